@@ -1,0 +1,22 @@
+# add_suite_program(<name> <source> [LINK <libraries>...])
+#
+# One console program of the suite: built from one source into bin/<name>.
+set(SUITE_PROGRAM_DIR "${CMAKE_BINARY_DIR}/bin")
+
+function(add_suite_program name source)
+  cmake_parse_arguments(PARSE_ARGV 2 PROGRAM "" "" "LINK")
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE suite_common ${PROGRAM_LINK})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_PROGRAM_DIR}")
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+endfunction()
+
+# add_suite_test(<name> <sources>... [LINK <libraries>...])
+#
+# A GoogleTest executable of unit tests, each test registered with CTest.
+function(add_suite_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 UNIT "" "" "LINK")
+  add_executable(${name} ${UNIT_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE suite_common ${UNIT_LINK} GTest::gtest_main)
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." PROPERTIES LABELS unit)
+endfunction()

@@ -1,0 +1,13 @@
+// Gaussian elimination with column pivoting on the 3x3 system, in double;
+// -2.835 becomes the first pivot. Prints the same digits as the plain run.
+#include <iostream>
+
+#include "elimination_program.hpp"
+#include "test_systems.hpp"
+
+int main() {
+  double a[3][4];
+  test_systems::fill_s3(a);
+  elimination::solve_and_print(a, elimination::Pivoting::column, std::cout);
+  return 0;
+}

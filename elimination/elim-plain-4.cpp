@@ -1,0 +1,16 @@
+// Gaussian elimination without row interchanges on the 4x4 system, in
+// extended precision. The first pivot is a00 = 3.00000000000000485516e-16;
+// its multipliers (about 1.76e16, 3.73e16, 3.33e15) swamp the other rows and
+// the printed solution is wrong in every digit: 16.954, 1.44781, 9.68999,
+// -55.5236 against 3.84571, 1.60952, -15.4761, 10.4113.
+#include <iostream>
+
+#include "elimination_program.hpp"
+#include "test_systems.hpp"
+
+int main() {
+  extended a[4][5];
+  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  elimination::solve_and_print(a, elimination::Pivoting::none, std::cout);
+  return 0;
+}

@@ -1,0 +1,79 @@
+// Gaussian elimination on an augmented array, without or with column
+// pivoting, and back substitution.
+//
+// Storage: a is n rows by n + 1 columns, row-major, the right-hand side in
+// column n. The solvers overwrite a.
+//
+// Rounding points. Every operation on entries of a is done in Real, the type
+// of the array, and rounded to it after each single operation; a product and
+// the difference that uses it are rounded separately. Two values leave Real:
+//   - the multiplier A[i][k] / A[k][k], formed in Real and rounded to
+//     Multiplier (double) when stored;
+//   - each unknown A[k][n] / A[k][k], formed in Real and rounded to Solution
+//     (double) when stored.
+// Each is widened exactly back to Real where it is used. With Real = extended
+// these two roundings change the printed digits of the 4x4 system; they are
+// template parameters so that a test can show it.
+#ifndef SUITE_ELIMINATION_GAUSSIAN_ELIMINATION_HPP
+#define SUITE_ELIMINATION_GAUSSIAN_ELIMINATION_HPP
+
+#include <utility>
+
+#include "pivot_search.hpp"
+
+namespace elimination {
+
+enum class Pivoting {
+  none,    // rows are used in their given order
+  column,  // before step k, the row of largest magnitude in column k comes up
+};
+
+inline constexpr int no_zero_pivot = -1;
+
+// Forward elimination, k = 0 .. n-2.
+//
+// With Pivoting::column, step k first finds the pivot row p (pivot_row) and,
+// if p != k, exchanges rows k and p exactly over all n + 1 columns. The pivot
+// A[k][k] is then compared with zero exactly (a NaN is not zero). Row i > k
+// gets m = A[i][k] / A[k][k], A[i][k] = 0 (set, not computed) and
+// A[i][j] = A[i][j] - A[k][j] * m for j = k+1 .. n.
+//
+// Returns the step k whose pivot was exactly zero, where elimination stopped
+// with rows below k untouched in column k and beyond; or no_zero_pivot. The
+// last pivot A[n-1][n-1] is never tested.
+template <typename Multiplier = double, typename Real, int n>
+int forward_eliminate(Real (&a)[n][n + 1], Pivoting pivoting) {
+  for (int k = 0; k < n - 1; ++k) {
+    if (pivoting == Pivoting::column) {
+      const int p = pivot_row(a, k, n);
+      if (p != k) {
+        for (int j = 0; j <= n; ++j) std::swap(a[k][j], a[p][j]);
+      }
+    }
+    if (a[k][k] == Real(0)) return k;
+    for (int i = k + 1; i < n; ++i) {
+      const Multiplier m = static_cast<Multiplier>(a[i][k] / a[k][k]);
+      a[i][k] = Real(0);
+      for (int j = k + 1; j <= n; ++j) a[i][j] = a[i][j] - a[k][j] * static_cast<Real>(m);
+    }
+  }
+  return no_zero_pivot;
+}
+
+// Back substitution on the reduced array: x[n-1] = A[n-1][n] / A[n-1][n-1];
+// then for k = n-2 down to 0 the right-hand-side entry A[k][n] is overwritten
+// term by term, A[k][n] = A[k][n] - A[k][j] * x[j] for j = k+1 .. n-1, and
+// x[k] = A[k][n] / A[k][k]. No pivot is tested: a zero one gives infinities
+// or NaNs by the floating-point rules.
+template <typename Solution = double, typename Real, int n>
+void back_substitute(Real (&a)[n][n + 1], Solution (&x)[n]) {
+  x[n - 1] = static_cast<Solution>(a[n - 1][n] / a[n - 1][n - 1]);
+  for (int k = n - 2; k >= 0; --k) {
+    for (int j = k + 1; j < n; ++j) a[k][n] = a[k][n] - a[k][j] * static_cast<Real>(x[j]);
+    x[k] = static_cast<Solution>(a[k][n] / a[k][k]);
+  }
+}
+
+}  // namespace elimination
+
+#endif

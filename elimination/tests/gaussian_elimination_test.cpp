@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "elimination_program.hpp"
+#include "test_systems.hpp"
+#include "texts.hpp"
+
+namespace {
+
+using elimination::Pivoting;
+
+template <typename Multiplier = double, typename Solution = double, typename Real, int n>
+std::string printed(Real (&a)[n][n + 1], Pivoting pivoting) {
+  std::ostringstream out;
+  elimination::solve_and_print<Multiplier, Solution>(a, pivoting, out);
+  return out.str();
+}
+
+// The two roundings to double and the power factor each decide the digits of
+// the plain 4x4 run; keeping any of them in extended precision, or forming
+// a00 from the nearest double to 1e-15, gives other lines.
+TEST(PlainElimination4, EveryRoundingPointChangesTheDigits) {
+  extended a[4][5];
+
+  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  EXPECT_EQ(printed(a, Pivoting::none), "16.954\n1.44781\n9.68999\n-55.5236\n");
+
+  test_systems::fill_s4_augmented(a, test_systems::literal_factor);
+  EXPECT_EQ(printed(a, Pivoting::none), "-11.4723\n1.271\n-16.0083\n32.0279\n");
+
+  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  EXPECT_EQ(printed<extended>(a, Pivoting::none), "23.8004\n1.60893\n-15.4617\n10.403\n");
+
+  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  const std::string solution_in_extended = printed<double, extended>(a, Pivoting::none);
+  EXPECT_EQ(solution_in_extended.substr(0, solution_in_extended.find('\n')), "33.3414");
+}
+
+// In double the third pivot of the plain 4x4 run cancels to exactly zero.
+TEST(PlainElimination4, InDoubleMeetsAZeroPivot) {
+  double a[4][5];
+  a[0][0] = test_systems::power_factor() * 0.3;
+  for (int entry = 0; entry < 15; ++entry) {
+    a[(entry + 1) / 4][(entry + 1) % 4] = test_systems::s4_entries[entry];
+  }
+  for (int i = 0; i < 4; ++i) a[i][4] = test_systems::s4_rhs_46_78[i];
+  EXPECT_EQ(elimination::forward_eliminate(a, Pivoting::none), 2);
+}
+
+// A zero pivot stops the elimination with the rows below untouched; the
+// message has no line end, so the first unknown follows it, and back
+// substitution runs on the unreduced rows: x2 = 4, x1 = 3, x0 = -5 / 0.
+// (Had the elimination gone on at k = 1, row 2 would give x2 = 1.)
+TEST(ZeroPivot, ReportsAndStillSubstitutesBack) {
+  for (Pivoting pivoting : {Pivoting::none, Pivoting::column}) {
+    double a[3][4] = {{0, 1, 1, 2}, {0, 1, 0, 3}, {0, 1, 1, 4}};
+    EXPECT_EQ(printed(a, pivoting), std::string(texts::solve_failed) + "-inf\n3\n4\n");
+  }
+}
+
+TEST(ZeroPivot, NaNPivotIsNotZero) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  double a[2][3] = {{nan, 1, 1}, {1, 1, 2}};
+  EXPECT_EQ(elimination::forward_eliminate(a, Pivoting::none), elimination::no_zero_pivot);
+}
+
+TEST(PivotSearch, StrictComparisonOfDoubleMagnitudes) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    double column[3];
+    int pivot;
+  };
+  const Case cases[] = {
+      {"largest magnitude wins", {1, -3, 2}, 1},
+      {"equal magnitudes keep the earlier row", {1, 2, -2}, 1},
+      {"a tie with row k keeps row k", {-2, 2, 1}, 0},
+      {"a NaN below is never chosen", {1, nan, 0.5}, 0},
+      {"a NaN in row k is never beaten", {nan, 5, 9}, 0},
+  };
+  for (const Case& c : cases) {
+    const double rows[3][1] = {{c.column[0]}, {c.column[1]}, {c.column[2]}};
+    EXPECT_EQ(elimination::pivot_row(rows, 0, 3), c.pivot) << c.what;
+  }
+}
+
+TEST(PivotSearch, ExtendedEntriesEqualAsDoublesTie) {
+  const extended one = 1.0L;
+  const extended just_above_one = 1.0L + std::numeric_limits<extended>::epsilon();
+  ASSERT_NE(one, just_above_one);
+  const extended rows[2][1] = {{one}, {just_above_one}};
+  EXPECT_EQ(elimination::pivot_row(rows, 0, 2), 0);
+}
+
+// The interchange moves whole rows, right-hand side and columns left of k
+// included, and does not reorder the unknowns.
+TEST(ColumnPivoting, ExchangesWholeRows) {
+  double a[2][3] = {{1, 2, 5}, {4, 1, 6}};
+  EXPECT_EQ(elimination::forward_eliminate(a, Pivoting::column), elimination::no_zero_pivot);
+  EXPECT_EQ(a[0][0], 4.0);
+  EXPECT_EQ(a[0][2], 6.0);
+  EXPECT_EQ(a[1][0], 0.0);
+  double x[2];
+  elimination::back_substitute(a, x);
+  EXPECT_DOUBLE_EQ(x[0], 1.0);
+  EXPECT_DOUBLE_EQ(x[1], 2.0);
+}
+
+}  // namespace
