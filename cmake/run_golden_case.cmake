@@ -53,5 +53,7 @@ if(different)
 endif()
 
 if(NOT failures STREQUAL "")
-  message(FATAL_ERROR "${PROGRAM}\n${failures}")
+  # A plain message is written as it stands; FATAL_ERROR would re-wrap the diff.
+  message("${PROGRAM}\n${failures}")
+  message(FATAL_ERROR "golden case failed")
 endif()
