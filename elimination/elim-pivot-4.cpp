@@ -4,9 +4,11 @@
 #include <iostream>
 
 #include "elimination_program.hpp"
+#include "fp_environment.hpp"
 #include "test_systems.hpp"
 
 int main() {
+  fp_environment::use_exact_extended_arithmetic();
   extended a[4][5];
   test_systems::fill_s4_augmented(a, test_systems::literal_factor);
   elimination::solve_and_print(a, elimination::Pivoting::column, std::cout);
