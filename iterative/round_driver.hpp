@@ -1,0 +1,95 @@
+// The round driver of the iterative solvers: five rounds, each of them read,
+// restart from (1, ..., 1), sweep until settled, report.
+//
+// A sweep is any callable sweep(x, y) that fills y[0..n-1] from the previous
+// iterate x (and from the entries of y it has already computed). The Jacobi,
+// Gauss-Seidel and relaxation programs differ only in the sweep they pass
+// and, for relaxation, in what a round reads.
+#ifndef SUITE_ITERATIVE_ROUND_DRIVER_HPP
+#define SUITE_ITERATIVE_ROUND_DRIVER_HPP
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "floating_point.hpp"
+#include "texts.hpp"
+
+namespace iterative {
+
+inline constexpr int rounds = 5;
+inline constexpr int sweep_limit = 5000;
+
+// The value of the tolerance (and of relax-4's factor) before any read has
+// stored one, used when the input ends before the first number. It is 0, the
+// value a read of a non-number stores, so a round whose read fails behaves
+// the same whether the input held a non-number or nothing at all.
+inline constexpr double unread_value = 0;
+
+// The largest |y[i] - x[i]|, starting from 0. A difference is taken over only
+// when it is strictly greater, so a NaN difference never raises the largest
+// change, and a sweep whose differences are all NaN has a largest change of 0.
+template <int n>
+double largest_change(const double (&x)[n], const double (&y)[n]) {
+  double largest = 0;
+  for (int i = 0; i < n; ++i) {
+    const double d = std::fabs(y[i] - x[i]);
+    if (d > largest) largest = d;
+  }
+  return largest;
+}
+
+// One round's iteration: x is reset to (1, ..., 1), then sweeps run (at least
+// one), each followed by the change measure and the copy of y into x, while
+// the largest change is strictly greater than the tolerance (false when
+// either is NaN) and fewer than sweep_limit sweeps have been made. A largest
+// change equal to the tolerance ends the round; a negative tolerance runs to
+// the limit. Returns the number of sweeps; y holds the last iterate.
+template <int n, typename Sweep>
+int sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double (&y)[n]) {
+  for (double& entry : x) entry = 1;
+  int sweeps = 0;
+  double change = 0;
+  do {
+    sweep(x, y);
+    ++sweeps;
+    change = largest_change(x, y);
+    for (int i = 0; i < n; ++i) x[i] = y[i];
+  } while (change > tolerance && sweeps < sweep_limit);
+  return sweeps;
+}
+
+// y[0], ..., y[n-1] one per line, then "迭代次数：" and the sweep count.
+template <int n>
+void write_report(const double (&y)[n], int sweeps, std::ostream& out) {
+  for (const double& entry : y) out << entry << std::endl;
+  out << texts::sweep_count << sweeps << std::endl;
+}
+
+// The five rounds. read_round(tolerance) does the round's reads; a read that
+// stores nothing leaves the tolerance of the round before (unread_value in the
+// first round). Nothing else carries from one round into the next.
+template <int n, typename ReadRound, typename Sweep>
+void run_rounds(ReadRound&& read_round, Sweep&& sweep, std::ostream& out) {
+  double tolerance = unread_value;
+  double x[n];
+  double y[n];
+  for (int round = 1; round <= rounds; ++round) {
+    read_round(tolerance);
+    const int sweeps = sweep_until_settled(sweep, tolerance, x, y);
+    write_report(y, sweeps, out);
+  }
+}
+
+// The rounds of a program that reads one tolerance per round, without a
+// prompt, and sweeps the system (a, b) with method(a, b, x, y).
+template <int n, typename Method>
+void run_tolerance_rounds(Method&& method, const double (&a)[n][n], const double (&b)[n], std::istream& in,
+                          std::ostream& out) {
+  run_rounds<n>([&in](double& tolerance) { in >> tolerance; },
+                [&](const double (&x)[n], double (&y)[n]) { method(a, b, x, y); }, out);
+}
+
+}  // namespace iterative
+
+#endif

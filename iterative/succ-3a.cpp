@@ -1,0 +1,13 @@
+// Gauss-Seidel iteration on T3c: the largest change doubles every sweep until
+// the iterates overflow and the differences become NaN.
+#include <iostream>
+
+#include "iteration_systems.hpp"
+#include "round_driver.hpp"
+#include "sweeps.hpp"
+
+int main() {
+  iterative::run_tolerance_rounds(iterative::gauss_seidel_sweep<3>, iteration_systems::t3c_matrix,
+                                  iteration_systems::t3c_rhs, std::cin, std::cout);
+  return 0;
+}

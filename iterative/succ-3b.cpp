@@ -1,0 +1,12 @@
+// Gauss-Seidel iteration on T3a: fewer sweeps than Jacobi for each tolerance.
+#include <iostream>
+
+#include "iteration_systems.hpp"
+#include "round_driver.hpp"
+#include "sweeps.hpp"
+
+int main() {
+  iterative::run_tolerance_rounds(iterative::gauss_seidel_sweep<3>, iteration_systems::t3a_matrix,
+                                  iteration_systems::t3a_rhs, std::cin, std::cout);
+  return 0;
+}

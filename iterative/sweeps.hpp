@@ -1,0 +1,70 @@
+// One sweep of each stationary method: the new iterate y from the previous
+// iterate x, entries y[0], ..., y[n-1] in this order.
+//
+// Rounding points: every operation is one double operation rounded to
+// nearest. Each product is rounded before it is added; the row sum starts at
+// 0 and takes its terms in ascending j, skipping j = i; the row's value is
+// (b[i] - s) / A[i][i], the subtraction rounded before the division.
+#ifndef SUITE_ITERATIVE_SWEEPS_HPP
+#define SUITE_ITERATIVE_SWEEPS_HPP
+
+#include "floating_point.hpp"
+
+namespace iterative {
+
+// Jacobi: row i uses only the previous iterate, so y[i] does not depend on
+// the entries of y computed before it.
+template <int n>
+void jacobi_sweep(const double (&a)[n][n], const double (&b)[n], const double (&x)[n], double (&y)[n]) {
+  for (int i = 0; i < n; ++i) {
+    double s = 0;
+    for (int j = 0; j < n; ++j) {
+      if (j != i) s = s + x[j] * a[i][j];
+    }
+    y[i] = (b[i] - s) / a[i][i];
+  }
+}
+
+// The Gauss-Seidel value of row i: entries j < i from this sweep (y), entries
+// j > i from the previous iterate (x). Row 0 never reads x[0], and later rows
+// take entry 0 from y, so x[0] enters no value.
+template <int n>
+double gauss_seidel_value(const double (&a)[n][n], const double (&b)[n], const double (&x)[n], const double (&y)[n],
+                          int i) {
+  double s = 0;
+  for (int j = 0; j < n; ++j) {
+    if (j < i) {
+      s = s + y[j] * a[i][j];
+    } else if (j > i) {
+      s = s + x[j] * a[i][j];
+    }
+  }
+  return (b[i] - s) / a[i][i];
+}
+
+// Gauss-Seidel: each new entry is stored in y before the next row is
+// computed; x keeps the whole previous iterate for the change measure.
+template <int n>
+void gauss_seidel_sweep(const double (&a)[n][n], const double (&b)[n], const double (&x)[n], double (&y)[n]) {
+  for (int i = 0; i < n; ++i) y[i] = gauss_seidel_value(a, b, x, y, i);
+}
+
+// Successive over-relaxation with factor w: the Gauss-Seidel value g of row i
+// mixed with x[i] as y[i] = g*w + (1 - w)*x[i], four roundings in the order
+// p = g*w, q = 1 - w, r = q*x[i], p + r. The rows after i use the relaxed
+// y[i]. For finite values, w = 1 gives q = 0 and y[i] = g, and w = 0 gives
+// y[i] = x[i].
+template <int n>
+void relaxation_sweep(const double (&a)[n][n], const double (&b)[n], double w, const double (&x)[n], double (&y)[n]) {
+  for (int i = 0; i < n; ++i) {
+    const double g = gauss_seidel_value(a, b, x, y, i);
+    const double p = g * w;
+    const double q = 1.0 - w;
+    const double r = q * x[i];
+    y[i] = p + r;
+  }
+}
+
+}  // namespace iterative
+
+#endif
