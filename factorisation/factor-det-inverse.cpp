@@ -1,0 +1,15 @@
+// Determinant and inverse of the 4x4 matrix from its pivoted LU factors, in
+// extended precision. Two interchanges leave the sign of the pivot product:
+// -1906.52. A zero pivot ends the program with status -1.
+#include <iostream>
+
+#include "factorisation_program.hpp"
+#include "fp_environment.hpp"
+#include "test_systems.hpp"
+
+int main() {
+  fp_environment::use_exact_extended_arithmetic();
+  extended a[4][4];
+  test_systems::fill_s4_matrix(a, test_systems::literal_factor);
+  return factorisation::print_determinant_and_inverse(a, std::cout);
+}

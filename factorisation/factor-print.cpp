@@ -1,0 +1,26 @@
+// Doolittle factors of the 4x4 system without pivoting, in extended
+// precision. The first pivot is a00 = 3e-16, so the multipliers of column 0
+// reach 1e16 and U's second row 1e18; U[2][2] and U[3][3] come out of a
+// cancellation (6 and 1.01515 against 6.00202 and 1.01513 exactly).
+#include <iostream>
+
+#include "doolittle.hpp"
+#include "fp_environment.hpp"
+#include "test_systems.hpp"
+#include "texts.hpp"
+
+int main() {
+  fp_environment::use_exact_extended_arithmetic();
+  extended A[N][N] = {};
+  test_systems::fill_s4_matrix(A, test_systems::literal_factor);
+
+  Matrix L(N, std::vector<extended>(N, 0));
+  Matrix U(N, std::vector<extended>(N, 0));
+  luDecomposition(A, L, U);
+
+  std::cout << texts::matrix_l;
+  printMatrix(L, N);
+  std::cout << texts::matrix_u;
+  printMatrix(U, N);
+  return 0;
+}

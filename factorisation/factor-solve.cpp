@@ -1,0 +1,19 @@
+// LU factorisation of the 4x4 system without pivoting, in extended precision,
+// and the solve with the 49.78 right-hand side. The tiny first pivot leaves
+// the solution 4.09106, 1.64333, -16.3158, 10.9309 against the exact 4.09972,
+// 1.64319, -16.3111, 10.925.
+#include <iostream>
+
+#include "factorisation_program.hpp"
+#include "fp_environment.hpp"
+#include "test_systems.hpp"
+
+int main() {
+  fp_environment::use_exact_extended_arithmetic();
+  extended a[4][4];
+  extended b[4];
+  test_systems::fill_s4_matrix(a, test_systems::literal_factor);
+  test_systems::fill_s4_rhs_49_78(b);
+  factorisation::print_unpivoted_solution(a, b, std::cout);
+  return 0;
+}

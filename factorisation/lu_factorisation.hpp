@@ -1,0 +1,160 @@
+// In-place LU factorisation, without or with partial pivoting, and what the
+// factors are used for: the two triangular solves, the determinant and the
+// inverse.
+//
+// Storage: after factorisation a is the combined factor array, a[i][j] for
+// i > j the multiplier l(i,j) of the unit lower factor (its diagonal of ones
+// is not stored), a[i][j] for i <= j the entry u(i,j) of the upper factor. A
+// permutation holds one-based row numbers: entry i names the row of the given
+// matrix that ended up in position i.
+//
+// Rounding points. Every product, difference and quotient is formed in Real,
+// the type of the array, and rounded to it on its own; a product and the
+// difference that uses it are rounded separately. The only values that pass
+// through double are the magnitudes compared in the pivot search and the
+// entry moving down in a row interchange.
+#ifndef SUITE_FACTORISATION_LU_FACTORISATION_HPP
+#define SUITE_FACTORISATION_LU_FACTORISATION_HPP
+
+#include <utility>
+
+#include "floating_point.hpp"
+#include "pivot_search.hpp"
+
+namespace factorisation {
+
+// What the factorisation does when the pivot a[k][k] is exactly zero (a NaN
+// is not zero).
+enum class OnZeroPivot {
+  stop,         // leave the factorisation; no later column is treated
+  skip_column,  // leave column k as it is (its entries below the pivot are
+                // later read as multipliers) and go on with column k + 1
+};
+
+namespace detail {
+
+// Exchanges rows k and p over all n columns through a double temporary: the
+// entry of row k is rounded to double on its way down, the entry of row p
+// moves up exactly.
+template <typename Real, int n>
+void exchange_rows_through_double(Real (&a)[n][n], int k, int p) {
+  for (int j = 0; j < n; ++j) {
+    const double moving_down = static_cast<double>(a[k][j]);
+    a[k][j] = a[p][j];
+    a[p][j] = static_cast<Real>(moving_down);
+  }
+}
+
+// Columns k = 0 .. n-2; permutation == nullptr means no pivoting.
+template <typename Real, int n>
+int factorise(Real (&a)[n][n], int* permutation, OnZeroPivot on_zero_pivot, int* interchange_count) {
+  int zero_pivots = 0;
+  for (int k = 0; k < n - 1; ++k) {
+    if (permutation != nullptr) {
+      const int p = elimination::pivot_row(a, k, n);
+      if (p != k) {
+        exchange_rows_through_double(a, k, p);
+        std::swap(permutation[k], permutation[p]);
+        if (interchange_count != nullptr) ++*interchange_count;
+      }
+    }
+    if (a[k][k] == Real(0)) {
+      ++zero_pivots;
+      if (on_zero_pivot == OnZeroPivot::stop) break;
+      continue;
+    }
+    for (int i = k + 1; i < n; ++i) {
+      a[i][k] = a[i][k] / a[k][k];
+      for (int j = k + 1; j < n; ++j) a[i][j] = a[i][j] - a[i][k] * a[k][j];
+    }
+  }
+  return zero_pivots;
+}
+
+}  // namespace detail
+
+// Doolittle factorisation in place, column by column for k = 0 .. n-2,
+// without row interchanges: if a[k][k] is not zero, each row i > k becomes
+// a[i][k] = a[i][k] / a[k][k] and a[i][j] = a[i][j] - a[i][k] * a[k][j] for
+// j > k. The last pivot a[n-1][n-1] is never tested. Returns the number of
+// zero pivots met (at most one with OnZeroPivot::stop).
+template <typename Real, int n>
+int factorise_in_place(Real (&a)[n][n], OnZeroPivot on_zero_pivot) {
+  return detail::factorise(a, nullptr, on_zero_pivot, nullptr);
+}
+
+// The same with partial pivoting: the permutation starts as 1 .. n; before
+// the zero test of column k the row p of largest double magnitude in column k
+// (elimination::pivot_row: strict comparison, the upper row wins a tie, a NaN
+// below row k is never chosen and a NaN in row k is never beaten) is
+// exchanged with row k through a double temporary over all n columns, and
+// entries k and p of the permutation are exchanged. Interchanges are counted
+// into *interchange_count, which starts at 0, when it is given.
+template <typename Real, int n>
+int factorise_in_place(Real (&a)[n][n], int (&permutation)[n], OnZeroPivot on_zero_pivot,
+                       int* interchange_count = nullptr) {
+  for (int i = 0; i < n; ++i) permutation[i] = i + 1;
+  if (interchange_count != nullptr) *interchange_count = 0;
+  return detail::factorise(a, permutation, on_zero_pivot, interchange_count);
+}
+
+// y = L^-1 rhs with the unit lower factor: y[i] = rhs[i], then
+// y[i] = y[i] - a[i][j] * y[j] for j = 0 .. i-1. No division.
+template <typename Real, int n>
+void forward_substitute(const Real (&a)[n][n], const Real (&rhs)[n], Real (&y)[n]) {
+  for (int i = 0; i < n; ++i) {
+    y[i] = rhs[i];
+    for (int j = 0; j < i; ++j) y[i] = y[i] - a[i][j] * y[j];
+  }
+}
+
+// x = U^-1 y with the upper factor, for i = n-1 down to 0: x[i] = y[i], then
+// x[i] = x[i] - a[i][j] * x[j] for j = i+1 .. n-1, then x[i] = x[i] / a[i][i].
+// No pivot is tested: a zero one gives infinities or NaNs in x[i] and in
+// every entry before it.
+template <typename Real, int n>
+void back_substitute(const Real (&a)[n][n], const Real (&y)[n], Real (&x)[n]) {
+  for (int i = n - 1; i >= 0; --i) {
+    x[i] = y[i];
+    for (int j = i + 1; j < n; ++j) x[i] = x[i] - a[i][j] * x[j];
+    x[i] = x[i] / a[i][i];
+  }
+}
+
+// Solves with the factors of a row-permuted matrix: the right-hand side is
+// permuted (entry i is rhs[permutation[i] - 1]), then substituted forward and
+// back.
+template <typename Real, int n>
+void solve_with_factors(const Real (&a)[n][n], const int (&permutation)[n], const Real (&rhs)[n], Real (&x)[n]) {
+  Real permuted[n];
+  for (int i = 0; i < n; ++i) permuted[i] = rhs[permutation[i] - 1];
+  Real y[n] = {};
+  forward_substitute(a, permuted, y);
+  back_substitute(a, y, x);
+}
+
+// The product of the pivots, a[0][0] first, each product rounded to Real,
+// negated when the number of interchanges is odd.
+template <typename Real, int n>
+Real determinant(const Real (&a)[n][n], int interchange_count) {
+  Real product = 1;
+  for (int i = 0; i < n; ++i) product = product * a[i][i];
+  if (interchange_count % 2 != 0) product = -product;
+  return product;
+}
+
+// The inverse column by column: column c solves with the unit vector e_c.
+template <typename Real, int n>
+void invert_with_factors(const Real (&a)[n][n], const int (&permutation)[n], Real (&inverse)[n][n]) {
+  for (int c = 0; c < n; ++c) {
+    Real unit[n] = {};
+    unit[c] = 1;
+    Real x[n] = {};
+    solve_with_factors(a, permutation, unit, x);
+    for (int i = 0; i < n; ++i) inverse[i][c] = x[i];
+  }
+}
+
+}  // namespace factorisation
+
+#endif

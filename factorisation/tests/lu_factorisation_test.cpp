@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "lu_factorisation.hpp"
+#include "test_systems.hpp"
+
+namespace {
+
+using factorisation::OnZeroPivot;
+
+// One unit in the last place of 1, 2^-63.
+const extended ulp_of_one = std::numeric_limits<extended>::epsilon();
+
+bool is_nan(const extended& value) { return value != value; }
+
+TEST(PivotedFactorisation, S4InterchangesTwiceIntoPermutation3124) {
+  extended a[4][4];
+  test_systems::fill_s4_matrix(a, test_systems::literal_factor);
+  int permutation[4];
+  int interchanges = -7;
+  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges), 0);
+  EXPECT_EQ(interchanges, 2);
+  const int expected[4] = {3, 1, 2, 4};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(permutation[i], expected[i]) << i;
+}
+
+// Magnitudes are compared as doubles with a strict '>': of two rows whose
+// entries round to the same double magnitude the upper one is the pivot row,
+// even where the lower one is larger in extended precision. The winner moves
+// up exactly.
+TEST(PivotedFactorisation, UpperOfRowsEqualAsDoublesWins) {
+  const extended two_and_a_bit = extended(2) + extended(2) * ulp_of_one;
+  ASSERT_NE(two_and_a_bit, extended(2));
+  ASSERT_EQ(static_cast<double>(two_and_a_bit), 2.0);
+  struct Case {
+    const char* what;
+    extended column[3];
+    int pivot_row;
+  };
+  const Case cases[] = {
+      {"equal magnitudes of opposite sign", {1, -2, 2}, 1},
+      {"lower row larger only beyond double precision", {1, 2, two_and_a_bit}, 1},
+      {"row k ties with a larger extended value below", {-2, two_and_a_bit, 1}, 0},
+  };
+  for (const Case& c : cases) {
+    extended a[3][3] = {{c.column[0], 1, 0}, {c.column[1], 0, 1}, {c.column[2], 1, 1}};
+    int permutation[3];
+    factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop);
+    EXPECT_EQ(permutation[0], c.pivot_row + 1) << c.what;
+    EXPECT_EQ(a[0][0], c.column[c.pivot_row]) << c.what;
+  }
+}
+
+// The interchange passes row k's entries through a double on their way down.
+// Here that turns 1 + 2^-63 into 1, and the eliminated entry becomes
+// 1 - 0.5 * (3 + 2^-62) = -0.5 - 2^-63 where an exact exchange would give
+// (1 + 2^-63) - (1.5 + 2^-63) = -0.5.
+TEST(PivotedFactorisation, EntryMovingDownIsRoundedToDouble) {
+  const extended one_and_a_bit = extended(1) + ulp_of_one;
+  const extended three_and_a_bit = extended(3) + extended(2) * ulp_of_one;
+  extended a[2][2] = {{1, one_and_a_bit}, {2, three_and_a_bit}};
+  int permutation[2];
+  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop), 0);
+  EXPECT_EQ(permutation[0], 2);
+  EXPECT_EQ(permutation[1], 1);
+  EXPECT_EQ(a[0][0], extended(2));
+  EXPECT_EQ(a[0][1], three_and_a_bit);
+  EXPECT_EQ(a[1][0], extended(0.5));
+  EXPECT_EQ(a[1][1], extended(-0.5) - ulp_of_one);
+}
+
+// A NaN is not a zero pivot, is never chosen from below, and is never beaten
+// in row k: it stays the pivot and its multipliers are NaN.
+TEST(PivotedFactorisation, NaNInTheSearch) {
+  const extended nan = std::numeric_limits<extended>::quiet_NaN();
+  {
+    extended a[2][2] = {{nan, 1}, {5, 1}};
+    int permutation[2];
+    int interchanges = 0;
+    EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges), 0);
+    EXPECT_EQ(interchanges, 0);
+    EXPECT_EQ(permutation[0], 1);
+    EXPECT_TRUE(is_nan(a[0][0]));
+    EXPECT_TRUE(is_nan(a[1][0]));
+  }
+  {
+    extended a[3][3] = {{1, 0, 0}, {nan, 1, 0}, {0.5, 0, 1}};
+    int permutation[3];
+    int interchanges = 0;
+    factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges);
+    EXPECT_EQ(permutation[0], 1);
+    EXPECT_EQ(a[0][0], extended(1));
+  }
+}
+
+// Columns 0 and 1 are zero on and below the diagonal. Stopping leaves the
+// array as it was; skipping reports both and goes on to column 2, which
+// brings up row 3.
+TEST(ZeroPivot, StopLeavesTheRestSkipGoesOn) {
+  const extended given[4][4] = {{0, 1, 1, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 1, 1}};
+  extended a[4][4];
+  int permutation[4];
+
+  std::copy(&given[0][0], &given[0][0] + 16, &a[0][0]);
+  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop), 1);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(permutation[i], i + 1);
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(a[i][j], given[i][j]) << i << "," << j;
+  }
+
+  std::copy(&given[0][0], &given[0][0] + 16, &a[0][0]);
+  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::skip_column), 2);
+  const int expected_permutation[4] = {1, 2, 4, 3};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(permutation[i], expected_permutation[i]) << i;
+}
+
+TEST(ZeroPivot, NaNPivotIsNotZeroAndLastPivotIsNotTested) {
+  const extended nan = std::numeric_limits<extended>::quiet_NaN();
+  extended a[2][2] = {{nan, 1}, {1, 0}};
+  EXPECT_EQ(factorisation::factorise_in_place(a, OnZeroPivot::stop), 0);
+  extended b[2][2] = {{1, 1}, {1, 1}};
+  EXPECT_EQ(factorisation::factorise_in_place(b, OnZeroPivot::stop), 0);
+  EXPECT_EQ(b[1][1], extended(0));
+}
+
+// One interchange negates the pivot product, two keep its sign.
+TEST(Determinant, SignFollowsTheInterchangeCount) {
+  const extended a[3][3] = {{2, 9, 9}, {0.5, 3, 9}, {0.25, 0.5, -1}};
+  EXPECT_EQ(factorisation::determinant(a, 0), extended(-6));
+  EXPECT_EQ(factorisation::determinant(a, 1), extended(6));
+  EXPECT_EQ(factorisation::determinant(a, 2), extended(-6));
+}
+
+}  // namespace
