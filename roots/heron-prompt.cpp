@@ -1,0 +1,46 @@
+// Heron's iteration x <- (5/x + x)/2 for sqrt(5), in double, in five rounds,
+// each from a start value read from standard input.
+#include <cmath>
+#include <iostream>
+
+#include "floating_point.hpp"
+#include "texts.hpp"
+
+namespace {
+
+// (5/x + x)/2, each operation rounded to double: 5 divided by x, plus x, then
+// divided by 2.
+double f(double x) {
+  const double quotient = 5.0 / x;
+  return (quotient + x) / 2.0;
+}
+
+}  // namespace
+
+int main() {
+  const int rounds = 5;
+  const double tolerance = 1e-5;
+  // A read that stores nothing leaves x as it is, so such a round starts from
+  // the result of the round before. Before the first read x is 0, the value
+  // that a read of a non-number stores.
+  double x = 0.0;
+  for (int round = 1; round <= rounds; ++round) {
+    // Standard input is tied to standard output: the read flushes the prompt.
+    std::cout << texts::start_value_prompt;
+    std::cin >> x;
+    // At least one step; the loop runs while the relative change |(previous
+    // - x) / x| is strictly above the tolerance, and a NaN change (from an
+    // infinite iterate) ends it. count starts at 1, so it ends one above the
+    // number of steps.
+    double relative_change = 1.0;
+    int count = 1;
+    while (relative_change > tolerance) {
+      const double previous = x;
+      x = f(x);
+      relative_change = std::fabs((previous - x) / x);
+      count = count + 1;
+    }
+    std::cout << x << texts::step_count << count << std::endl;
+  }
+  return 0;
+}

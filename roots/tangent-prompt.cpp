@@ -1,0 +1,55 @@
+// Newton's method for x^3 + x^2 - 3x - 3 = 0, in double, in ten rounds, each
+// from a start value read from standard input.
+#include <cmath>
+#include <iostream>
+
+#include "floating_point.hpp"
+#include "texts.hpp"
+
+namespace {
+
+// The Newton map (2x^3 + x^2 + 3) / (3x^2 + 2x - 3), each operation rounded to
+// double: numerator 3 + (x * x + ((x + x) * x) * x), the square and the cube
+// term summed before 3 is added; denominator ((x + x) + (3 * x) * x) - 3.
+double f(double x) {
+  const double numerator = 3.0 + (x * x + ((x + x) * x) * x);
+  const double denominator = ((x + x) + (3.0 * x) * x) - 3.0;
+  return numerator / denominator;
+}
+
+// The cubic itself, for the residual test: ((x * x + (x * x) * x) - 3 * x) - 3.
+double ff(double x) { return ((x * x + (x * x) * x) - 3.0 * x) - 3.0; }
+
+}  // namespace
+
+int main() {
+  const int rounds = 10;
+  const int step_limit = 2000;
+  const double change_tolerance = 1e-6;
+  const double residual_tolerance = 1e-9;
+  // A read that stores nothing (end of input, or any read after a failed one)
+  // leaves x as it is, so such a round starts from the last iterate of the
+  // round before. Before the first read x is 0, the value that a read of a
+  // non-number stores.
+  double x = 0.0;
+  for (int round = 1; round <= rounds; ++round) {
+    // Standard input is tied to standard output: the read flushes the prompt.
+    std::cout << texts::start_prompt;
+    std::cin >> x;
+    // Stops after the step whose change is at most the change tolerance, or
+    // whose new iterate has a residual strictly below the residual tolerance;
+    // both tests fail for a NaN, and then step ends at step_limit + 1.
+    int step = 1;
+    while (step <= step_limit) {
+      const double next = f(x);
+      std::cout << next << std::endl;
+      const double change = std::fabs(next - x);
+      x = next;
+      if (change <= change_tolerance) break;
+      if (std::fabs(ff(x)) < residual_tolerance) break;
+      step = step + 1;
+    }
+    std::cout << texts::step_count << step << std::endl;
+  }
+  return 0;
+}
