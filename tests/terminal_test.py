@@ -12,6 +12,7 @@ import argparse
 import os
 import pty
 import select
+import signal
 import sys
 import time
 
@@ -44,11 +45,26 @@ class Terminal:
     def type(self, line):
         os.write(self.fd, line.encode() + b"\n")
 
-    def close(self):
-        try:
-            os.close(self.fd)
-        finally:
-            _, status = os.waitpid(self.pid, 0)
+    def close(self, seconds=10, kill=False):
+        """Reads to the end of the output, then collects the exit status; the
+        terminal is closed only after the program has gone, so that no hangup
+        reaches a program still finishing."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([self.fd], [], [], deadline - time.monotonic())
+            if not ready:
+                break
+            try:
+                chunk = os.read(self.fd, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            self.screen += chunk
+        if kill:
+            os.kill(self.pid, signal.SIGKILL)
+        _, status = os.waitpid(self.pid, 0)
+        os.close(self.fd)
         return os.waitstatus_to_exitcode(status)
 
 
@@ -58,20 +74,20 @@ def dialogue(program, rounds, encoding):
     problems = []
     for number, (exchanges, report) in enumerate(rounds, 1):
         for prompt, typed in exchanges:
-            seen_before = len(terminal.screen)
+            # The screen holds only what came after the previous prompt or report.
             if not terminal.wait_for(prompt.encode(encoding)):
                 problems.append("round %d: the prompt %s never appeared before input; screen: %r"
-                                % (number, prompt, terminal.screen[seen_before:][-200:]))
-                terminal.close()
+                                % (number, prompt, terminal.screen[-200:]))
+                terminal.close(seconds=0, kill=True)
                 return problems
-            terminal.screen = terminal.screen[terminal.screen.index(prompt.encode(encoding), seen_before)
+            terminal.screen = terminal.screen[terminal.screen.index(prompt.encode(encoding))
                                               + len(prompt.encode(encoding)):]
             terminal.type(typed)
         report += "\r\n"  # the terminal turns each line feed into a carriage return and a line feed
         if not terminal.wait_for(report.encode(encoding)):
             problems.append("round %d: no report ending %r after the input; screen: %r"
                             % (number, report, terminal.screen[-300:]))
-            terminal.close()
+            terminal.close(seconds=0, kill=True)
             return problems
         terminal.screen = terminal.screen[terminal.screen.index(report.encode(encoding)) + len(report.encode(encoding)):]
     status = terminal.close()
