@@ -9,7 +9,20 @@
 # program reads an empty input). The status is what the shell sees: 255 for a
 # program whose main returns -1.
 
+#
+# In a cross build the program runs under CMAKE_CROSSCOMPILING_EMULATOR
+# (qemu-user). On ARM the one difference allowed is the sign in the text of a
+# not-a-number: x86 makes the default NaN with its sign bit set ("-nan"), ARM
+# with it clear ("nan"), so there the two texts count as equal.
+
 set(SUITE_GOLDEN_RUNNER "${CMAKE_CURRENT_LIST_DIR}/run_golden_case.cmake")
+
+string(JOIN " " SUITE_GOLDEN_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64|arm.*)$")
+  set(SUITE_GOLDEN_NAN_SIGN_FREE ON)
+else()
+  set(SUITE_GOLDEN_NAN_SIGN_FREE OFF)
+endif()
 
 function(add_golden_case case_name)
   cmake_parse_arguments(PARSE_ARGV 1 GOLDEN "" "PROGRAM;EXIT_CODE" "")
@@ -34,6 +47,9 @@ function(add_golden_case case_name)
                    -DEXPECTED=${expected}
                    -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/golden/${case_name}.actual
                    -DEXIT_CODE=${GOLDEN_EXIT_CODE}
+                   "-DEMULATOR=${SUITE_GOLDEN_EMULATOR}"
+                   -DNAN_SIGN_FREE=${SUITE_GOLDEN_NAN_SIGN_FREE}
+                   -DTEXT_ENCODING=${SUITE_TEXT_ENCODING}
                    -P ${SUITE_GOLDEN_RUNNER})
   set_tests_properties(golden.${case_name} PROPERTIES TIMEOUT 120 LABELS golden)
 endfunction()

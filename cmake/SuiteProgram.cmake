@@ -14,7 +14,11 @@ endfunction()
 # add_suite_test(<name> <sources>... [LINK <libraries>...])
 #
 # A GoogleTest executable of unit tests, each test registered with CTest.
+# Nothing when the unit tests are switched off (SUITE_UNIT_TESTS).
 function(add_suite_test name)
+  if(NOT SUITE_UNIT_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 UNIT "" "" "LINK")
   add_executable(${name} ${UNIT_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE suite_common ${UNIT_LINK} GTest::gtest_main)

@@ -11,6 +11,8 @@
 
 namespace {
 
+// The x87 precision control matters only where extended is the hardware type.
+#if (defined(__x86_64__) || defined(__i386__)) && SUITE_EXTENDED_IS_HARDWARE
 std::string plain_elimination_of_s4() {
   extended a[4][5];
   test_systems::fill_s4_augmented(a, test_systems::power_factor());
@@ -19,7 +21,6 @@ std::string plain_elimination_of_s4() {
   return out.str();
 }
 
-#if defined(__x86_64__) || defined(__i386__)
 // A process started with the x87 unit rounding to 53 bits computes other
 // digits; the start-up step of the extended programs restores 64 bits.
 TEST(FpEnvironment, StartUpStepUndoesA53BitPrecisionControl) {

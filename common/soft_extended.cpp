@@ -1,0 +1,343 @@
+#include "soft_extended.hpp"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <locale>
+#include <ostream>
+#include <string>
+
+#include <stdint.h>  // before mpfr.h: declares its intmax_t functions
+#include <mpfr.h>
+
+namespace {
+
+constexpr mpfr_prec_t significand_bits = 64;
+constexpr int exponent_bias = 16383;
+constexpr std::uint64_t integer_bit = std::uint64_t{1} << 63;
+constexpr std::uint64_t quiet_bit = std::uint64_t{1} << 62;
+// The exponent of a subnormal's lowest significand bit, and of the lowest
+// bit of a normal value with biased exponent e: e - bias - 63.
+constexpr int subnormal_scale = 1 - exponent_bias - 63;
+
+// MPFR writes a value as 0.1b... * 2^e. The format's largest finite value is
+// just below 2^16384 and its least subnormal is 2^-16445 = 0.1b * 2^-16444.
+constexpr mpfr_exp_t least_exponent = -16444;
+constexpr mpfr_exp_t greatest_exponent = 16384;
+
+// The exponent range is MPFR's (per-thread) state; each thread sets it once.
+void use_format_range() {
+  thread_local const bool range_set = [] {
+    mpfr_set_emin(least_exponent);
+    mpfr_set_emax(greatest_exponent);
+    return true;
+  }();
+  static_cast<void>(range_set);
+}
+
+constexpr soft_extended default_nan =
+    soft_extended::from_fields(soft_extended::sign_field | soft_extended::exponent_field, integer_bit | quiet_bit);
+
+// The value of a number that is not a NaN, exactly.
+void load(mpfr_ptr target, const soft_extended& value) {
+  const int sign = value.is_negative() ? -1 : 1;
+  const int biased_exponent = value.sign_exponent() & soft_extended::exponent_field;
+  if (biased_exponent == soft_extended::exponent_field) {
+    mpfr_set_inf(target, sign);
+  } else if (value.significand() == 0) {
+    mpfr_set_zero(target, sign);
+  } else {
+    const int scale = biased_exponent == 0 ? subnormal_scale : biased_exponent - exponent_bias - 63;
+    mpfr_set_uj_2exp(target, value.significand(), scale, MPFR_RNDN);  // exact: 64 bits fit
+    if (sign < 0) mpfr_neg(target, target, MPFR_RNDN);
+  }
+}
+
+// A value already rounded to the format (precision 64, exponent range and
+// subnormal grid), in the format's fields. MPFR's NaN is an invalid
+// operation's result: the default NaN.
+soft_extended store(mpfr_srcptr value) {
+  if (mpfr_nan_p(value)) return default_nan;
+  const std::uint16_t sign = mpfr_signbit(value) ? soft_extended::sign_field : 0;
+  if (mpfr_inf_p(value)) {
+    return soft_extended::from_fields(sign | soft_extended::exponent_field, integer_bit);
+  }
+  if (mpfr_zero_p(value)) return soft_extended::from_fields(sign, 0);
+
+  const mpfr_exp_t exponent = mpfr_get_exp(value);
+  const long biased_exponent = static_cast<long>(exponent) - 1 + exponent_bias;
+  MPFR_DECL_INIT(scaled, significand_bits);
+  if (biased_exponent >= 1) {
+    mpfr_mul_2si(scaled, value, significand_bits - exponent, MPFR_RNDN);  // into [2^63, 2^64)
+  } else {
+    mpfr_mul_2si(scaled, value, -subnormal_scale, MPFR_RNDN);  // a whole number below 2^63
+  }
+  mpfr_abs(scaled, scaled, MPFR_RNDN);
+  const std::uint64_t significand = mpfr_get_uj(scaled, MPFR_RNDN);
+  const std::uint16_t field = biased_exponent >= 1 ? static_cast<std::uint16_t>(biased_exponent) : 0;
+  return soft_extended::from_fields(sign | field, significand);
+}
+
+soft_extended quieted(const soft_extended& nan) {
+  return soft_extended::from_fields(nan.sign_exponent(), nan.significand() | quiet_bit);
+}
+
+// The x87 choice of result when an operand is a NaN.
+soft_extended propagated_nan(const soft_extended& a, const soft_extended& b) {
+  if (!b.is_nan()) return quieted(a);
+  if (!a.is_nan()) return quieted(b);
+  const std::uint64_t a_payload = a.significand() | quiet_bit;
+  const std::uint64_t b_payload = b.significand() | quiet_bit;
+  if (a_payload != b_payload) return quieted(a_payload > b_payload ? a : b);
+  return quieted(a.is_negative() ? b : a);
+}
+
+using mpfr_operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+// One operation, rounded to nearest at 64 bits and, below the normal range,
+// to the subnormal grid: mpfr_subnormalize uses the sign of the first
+// rounding's error, so the two steps round as one.
+soft_extended apply(mpfr_operation operation, const soft_extended& a, const soft_extended& b) {
+  if (a.is_nan() || b.is_nan()) return propagated_nan(a, b);
+  use_format_range();
+  MPFR_DECL_INIT(x, significand_bits);
+  MPFR_DECL_INIT(y, significand_bits);
+  MPFR_DECL_INIT(result, significand_bits);
+  load(x, a);
+  load(y, b);
+  const int ternary = operation(result, x, y, MPFR_RNDN);
+  mpfr_subnormalize(result, ternary, MPFR_RNDN);
+  return store(result);
+}
+
+// Signed comparison of two values that are not NaNs.
+int compare(const soft_extended& a, const soft_extended& b) {
+  use_format_range();
+  MPFR_DECL_INIT(x, significand_bits);
+  MPFR_DECL_INIT(y, significand_bits);
+  load(x, a);
+  load(y, b);
+  return mpfr_cmp(x, y);
+}
+
+constexpr bool long_double_is_x87 = std::numeric_limits<long double>::digits == 64 &&
+                                    std::numeric_limits<long double>::max_exponent == 16384 &&
+                                    std::numeric_limits<long double>::radix == 2;
+
+// The text glibc's printf gives for %La and %LA of an x87 value: the top
+// four significand bits before the point, the other sixty after it with
+// trailing zeros dropped, and the exponent of that first digit.
+std::string hexadecimal_text(const soft_extended& value, bool uppercase, bool show_point) {
+  const char* digits = uppercase ? "0123456789ABCDEF" : "0123456789abcdef";
+  const std::uint64_t significand = value.significand();
+  const int biased_exponent = value.sign_exponent() & soft_extended::exponent_field;
+  std::string text = uppercase ? "0X" : "0x";
+  text += digits[significand >> 60];
+  std::string fraction;
+  for (int shift = 56; shift >= 0; shift -= 4) fraction += digits[(significand >> shift) & 0xF];
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  if (!fraction.empty() || show_point) text += '.';
+  text += fraction;
+  int exponent = 0;
+  if (significand != 0) exponent = (biased_exponent == 0 ? 1 : biased_exponent) - exponent_bias - 3;
+  text += uppercase ? 'P' : 'p';
+  text += exponent < 0 ? '-' : '+';
+  text += std::to_string(exponent < 0 ? -exponent : exponent);
+  return text;
+}
+
+// The decimal exponent of the text of printf's %e-style conversion.
+long printed_exponent(const std::string& text) {
+  const std::string::size_type e = text.find_first_of("eE");
+  return e == std::string::npos ? 0 : std::strtol(text.c_str() + e + 1, nullptr, 10);
+}
+
+// glibc's %#.*Lg chooses between its two styles before rounding: a value in
+// [10^(P-1), 10^P) that rounds up to 10^P gets the exponent style, as it
+// must, but only the digit "1." before the exponent (99.5 with P = 2 prints
+// "1.e+02", not "1.0e+02"). The stream writes what glibc writes, so the
+// correctly formed text is cut the same way.
+void cut_as_glibc_after_carry(std::string& text, mpfr_srcptr value, int precision) {
+  const std::string::size_type e = text.find_first_of("eE");
+  const int digits = precision == 0 ? 1 : precision;
+  if (e == std::string::npos || printed_exponent(text) != digits) return;
+  char* truncated = nullptr;
+  if (mpfr_asprintf(&truncated, "%.*RZe", digits - 1, value) < 0) return;
+  const long exponent_before_rounding = printed_exponent(truncated);
+  mpfr_free_str(truncated);
+  if (exponent_before_rounding != digits - 1) return;
+  const std::string::size_type point = text.find('.');
+  if (point != std::string::npos) text.erase(point + 1, e - point - 1);
+}
+
+}  // namespace
+
+soft_extended::soft_extended(double value) {
+  if (std::isnan(value)) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const std::uint16_t sign = (bits >> 63) != 0 ? sign_field : 0;
+    const std::uint64_t payload = (bits & ((std::uint64_t{1} << 52) - 1)) << 11;
+    *this = from_fields(sign | exponent_field, integer_bit | quiet_bit | payload);
+    return;
+  }
+  use_format_range();
+  MPFR_DECL_INIT(x, significand_bits);
+  mpfr_set_d(x, value, MPFR_RNDN);  // exact
+  *this = store(x);
+}
+
+soft_extended::soft_extended(long double value) {
+  if constexpr (long_double_is_x87) {
+    std::memcpy(&significand_, &value, sizeof significand_);
+    std::memcpy(&sign_exponent_, reinterpret_cast<const unsigned char*>(&value) + sizeof significand_,
+                sizeof sign_exponent_);
+    return;
+  }
+  if (std::isnan(value)) {
+    *this = from_fields((std::signbit(value) ? sign_field : 0) | exponent_field, integer_bit | quiet_bit);
+    return;
+  }
+  use_format_range();
+  MPFR_DECL_INIT(x, significand_bits);
+  const int ternary = mpfr_set_ld(x, value, MPFR_RNDN);
+  mpfr_subnormalize(x, ternary, MPFR_RNDN);
+  *this = store(x);
+}
+
+soft_extended soft_extended::from_integer(std::intmax_t value) {
+  use_format_range();
+  MPFR_DECL_INIT(x, significand_bits);
+  mpfr_set_sj(x, value, MPFR_RNDN);  // exact for up to 64 bits
+  return store(x);
+}
+
+soft_extended::operator double() const {
+  if (is_nan()) {
+    const std::uint64_t bits = (std::uint64_t{is_negative()} << 63) | (std::uint64_t{0x7FF} << 52) |
+                               (std::uint64_t{1} << 51) | ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1));
+    double result;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
+  }
+  use_format_range();
+  MPFR_DECL_INIT(x, significand_bits);
+  load(x, *this);
+  return mpfr_get_d(x, MPFR_RNDN);
+}
+
+soft_extended::operator long double() const {
+  if constexpr (long_double_is_x87) {
+    long double result = 0;
+    std::memcpy(&result, &significand_, sizeof significand_);
+    std::memcpy(reinterpret_cast<unsigned char*>(&result) + sizeof significand_, &sign_exponent_,
+                sizeof sign_exponent_);
+    return result;
+  }
+  if (is_nan()) return is_negative() ? -std::numeric_limits<long double>::quiet_NaN()
+                                     : std::numeric_limits<long double>::quiet_NaN();
+  use_format_range();
+  MPFR_DECL_INIT(x, significand_bits);
+  load(x, *this);
+  return mpfr_get_ld(x, MPFR_RNDN);  // exact where long double is wider
+}
+
+soft_extended operator+(const soft_extended& a, const soft_extended& b) { return apply(mpfr_add, a, b); }
+soft_extended operator-(const soft_extended& a, const soft_extended& b) { return apply(mpfr_sub, a, b); }
+soft_extended operator*(const soft_extended& a, const soft_extended& b) { return apply(mpfr_mul, a, b); }
+soft_extended operator/(const soft_extended& a, const soft_extended& b) { return apply(mpfr_div, a, b); }
+
+bool operator==(const soft_extended& a, const soft_extended& b) {
+  return !a.is_nan() && !b.is_nan() && compare(a, b) == 0;
+}
+bool operator<(const soft_extended& a, const soft_extended& b) {
+  return !a.is_nan() && !b.is_nan() && compare(a, b) < 0;
+}
+bool operator<=(const soft_extended& a, const soft_extended& b) {
+  return !a.is_nan() && !b.is_nan() && compare(a, b) <= 0;
+}
+
+// The stream's own steps for a long double: the printf conversion that its
+// flags select (%Lf, %Le, %La or %Lg, with + for showpos, # for showpoint,
+// capitals for uppercase except with fixed), at its precision (6 when
+// negative; none for hexfloat), the locale's decimal point, then padding to
+// the width with the fill - for internal after a sign, or else after "0x";
+// for left on the right; else on the left - and the width is reset. The
+// digits are MPFR's correctly rounded decimal conversion, to nearest with
+// ties to even, as glibc's printf gives them; infinities and NaNs are
+// written as glibc writes them.
+std::ostream& operator<<(std::ostream& out, const soft_extended& value) {
+  const std::ostream::sentry ready(out);
+  if (!ready) return out;
+
+  const std::ios_base::fmtflags flags = out.flags();
+  const std::ios_base::fmtflags floatfield = flags & std::ios_base::floatfield;
+  const bool fixed = floatfield == std::ios_base::fixed;
+  const bool scientific = floatfield == std::ios_base::scientific;
+  const bool hexadecimal = floatfield == (std::ios_base::fixed | std::ios_base::scientific);
+  const bool uppercase = (flags & std::ios_base::uppercase) != 0 && !fixed;
+  const bool show_sign = (flags & std::ios_base::showpos) != 0;
+  const bool show_point = (flags & std::ios_base::showpoint) != 0;
+  const std::streamsize precision = out.precision() < 0 ? 6 : out.precision();
+
+  std::string text;
+  const bool negative = value.is_negative();
+  const int biased_exponent = value.sign_exponent() & soft_extended::exponent_field;
+  if (value.is_nan() || biased_exponent == soft_extended::exponent_field) {
+    text = negative ? "-" : (show_sign ? "+" : "");
+    text += value.is_nan() ? (uppercase ? "NAN" : "nan") : (uppercase ? "INF" : "inf");
+  } else if (hexadecimal) {
+    text = negative ? "-" : (show_sign ? "+" : "");
+    text += hexadecimal_text(value, uppercase, show_point);
+  } else {
+    std::string format = "%";
+    if (show_sign) format += '+';
+    if (show_point) format += '#';
+    format += ".*RN";
+    format += fixed ? 'f' : scientific ? (uppercase ? 'E' : 'e') : (uppercase ? 'G' : 'g');
+    use_format_range();
+    MPFR_DECL_INIT(x, significand_bits);
+    load(x, value);
+    char* digits = nullptr;
+    const int printed_precision = precision > INT32_MAX ? INT32_MAX : static_cast<int>(precision);
+    const int length = mpfr_asprintf(&digits, format.c_str(), printed_precision, x);
+    if (length < 0) {
+      out.setstate(std::ios_base::badbit);
+      return out;
+    }
+    text.assign(digits, static_cast<std::size_t>(length));
+    mpfr_free_str(digits);
+    if (show_point && !fixed && !scientific) cut_as_glibc_after_carry(text, x, printed_precision);
+  }
+
+  const char decimal_point = std::use_facet<std::numpunct<char>>(out.getloc()).decimal_point();
+  const std::string::size_type point = text.find('.');
+  if (point != std::string::npos) text[point] = decimal_point;
+
+  const std::streamsize width = out.width();
+  out.width(0);
+  if (width > static_cast<std::streamsize>(text.size())) {
+    const std::string padding(static_cast<std::size_t>(width) - text.size(), out.fill());
+    const std::ios_base::fmtflags adjust = flags & std::ios_base::adjustfield;
+    if (adjust == std::ios_base::left) {
+      text += padding;
+    } else if (adjust == std::ios_base::internal) {
+      std::string::size_type after = 0;
+      if (text[0] == '-' || text[0] == '+') {
+        after = 1;
+      } else if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        after = 2;
+      }
+      text.insert(after, padding);
+    } else {
+      text.insert(0, padding);
+    }
+  }
+  if (out.rdbuf()->sputn(text.data(), static_cast<std::streamsize>(text.size())) !=
+      static_cast<std::streamsize>(text.size())) {
+    out.setstate(std::ios_base::badbit);
+  }
+  return out;
+}
