@@ -42,9 +42,15 @@ TEST(Texts, GbkBytesDecodeToTheirUtf8Twin) {
   }
 }
 
-TEST(Texts, DefaultBuildWritesGbk) {
+// A default build writes GBK, a build with SUITE_TEXT_ENCODING=UTF-8 writes
+// UTF-8: the same table, other bytes.
+TEST(Texts, BuildWritesItsEncoding) {
+#if SUITE_TEXT_UTF8
+  EXPECT_STREQ(texts::sweep_count, "\xe8\xbf\xad\xe4\xbb\xa3\xe6\xac\xa1\xe6\x95\xb0\xef\xbc\x9a");  // 迭代次数：
+#else
   EXPECT_STREQ(texts::sweep_count, "\xb5\xfc\xb4\xfa\xb4\xce\xca\xfd\xa3\xba");  // 迭代次数：
   EXPECT_STREQ(texts::solve_failed, "\xc7\xf3\xbd\xe2\xca\xa7\xb0\xdc!");        // 求解失败!
+#endif
 }
 
 }  // namespace
