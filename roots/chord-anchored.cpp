@@ -1,10 +1,11 @@
 // The secant method with one end fixed, for x^3 + x^2 - 3x - 3 = 0 in double:
 // each new point is where the chord from the anchor (1.5, f(1.5)) through the
 // current point (x, f(x)) crosses zero.
-#include <cmath>
 #include <iostream>
 
+#include "convergence.hpp"
 #include "floating_point.hpp"
+#include "iteration.hpp"
 
 namespace {
 
@@ -24,18 +25,20 @@ int main() {
   const double residual_tolerance = 1e-9;
   const double anchor = 1.5;
   double x = ff(anchor);  // exactly 6.75
-  int step = 1;
-  while (step <= step_limit) {
-    const double numerator = f(x) * (x - anchor);
-    const double denominator = f(x) - f(anchor);
-    const double next = x - numerator / denominator;
-    std::cout << next << std::endl;
-    const double change = std::fabs(x - next);
-    x = next;
-    if (change < step_tolerance) break;
-    if (std::fabs(f(x)) < residual_tolerance) break;
-    step = step + 1;
-  }
+  // The zero of the chord from the anchor through (x, f(x)):
+  // x - f(x) * (x - anchor) / (f(x) - f(anchor)).
+  const auto chord_zero = [anchor](double current) {
+    const double numerator = f(current) * (current - anchor);
+    const double denominator = f(current) - f(anchor);
+    return current - numerator / denominator;
+  };
+  // The change |new - x| is |x - new| exactly: rounding to nearest is
+  // symmetric. Stops after the step whose change is below the step
+  // tolerance, or whose new iterate has a residual below the residual
+  // tolerance.
+  roots::iterate(chord_zero, x, step_limit,
+                 roots::either(roots::change_below(step_tolerance), roots::residual_below(f, residual_tolerance)),
+                 std::cout);
   // The newest iterate once more, with no line end.
   std::cout << x;
   return 0;

@@ -1,10 +1,10 @@
 // The two-point secant method for x^3 + x^2 - 3x - 3 = 0 from the points 1.5
 // and 1.6, in double, with a residual test besides the step test.
-#include <cmath>
 #include <iostream>
 
+#include "convergence.hpp"
 #include "floating_point.hpp"
-#include "secant_step.hpp"
+#include "iteration.hpp"
 
 namespace {
 
@@ -20,18 +20,12 @@ int main() {
   const double residual_tolerance = 1e-9;
   double x0 = 1.5;
   double x1 = 1.6;
-  int step = 1;
-  while (step <= step_limit) {
-    const double x2 = roots::secant_step(f, x0, x1);
-    std::cout << x2 << std::endl;
-    // The distance between the two points that produced x2.
-    const double distance = std::fabs(x1 - x0);
-    x0 = x1;
-    x1 = x2;
-    if (distance < step_tolerance) break;
-    if (std::fabs(f(x1)) < residual_tolerance) break;
-    step = step + 1;
-  }
+  // Stops after the step whose pair of points lay less than the step
+  // tolerance apart, or whose new iterate has a residual below the residual
+  // tolerance.
+  roots::iterate_secant(
+      f, x0, x1, step_limit,
+      roots::either(roots::change_below(step_tolerance), roots::residual_below(f, residual_tolerance)), std::cout);
   // The newest iterate once more, with no line end.
   std::cout << x1;
   return 0;

@@ -1,9 +1,10 @@
 // Newton's method for x^3 - 2x - 5 = 0 from x = 2, in double, the step
 // written as one rational function of the iterate.
-#include <cmath>
 #include <iostream>
 
+#include "convergence.hpp"
 #include "floating_point.hpp"
+#include "iteration.hpp"
 
 namespace {
 
@@ -20,19 +21,9 @@ double f(double x) {
 
 int main() {
   const int step_limit = 200;
-  const double change_tolerance = 0.0005;
   double x = 2.0;
-  int step = 1;
-  // Each iterate is printed; the loop stops after the step whose change is
-  // at most the tolerance (never for a NaN change) or after step_limit steps.
-  while (step <= step_limit) {
-    const double next = f(x);
-    std::cout << next << std::endl;
-    const double change = std::fabs(next - x);
-    x = next;
-    if (change <= change_tolerance) break;
-    step = step + 1;
-  }
+  // Stops after the step whose change is at most 0.0005, or after 200 steps.
+  roots::iterate(f, x, step_limit, roots::change_at_most(0.0005), std::cout);
   // The last iterate once more, with no line end.
   std::cout << x;
   return 0;

@@ -1,9 +1,10 @@
 // Newton's method for x^3 + x^2 - 3x - 3 = 0, in double, in ten rounds, each
 // from a start value read from standard input.
-#include <cmath>
 #include <iostream>
 
+#include "convergence.hpp"
 #include "floating_point.hpp"
+#include "iteration.hpp"
 #include "texts.hpp"
 
 namespace {
@@ -38,17 +39,11 @@ int main() {
     std::cin >> x;
     // Stops after the step whose change is at most the change tolerance, or
     // whose new iterate has a residual strictly below the residual tolerance;
-    // both tests fail for a NaN, and then step ends at step_limit + 1.
-    int step = 1;
-    while (step <= step_limit) {
-      const double next = f(x);
-      std::cout << next << std::endl;
-      const double change = std::fabs(next - x);
-      x = next;
-      if (change <= change_tolerance) break;
-      if (std::fabs(ff(x)) < residual_tolerance) break;
-      step = step + 1;
-    }
+    // both tests fail for a NaN, and then the count is step_limit + 1.
+    const int step = roots::iterate(
+        f, x, step_limit,
+        roots::either(roots::change_at_most(change_tolerance), roots::residual_below(ff, residual_tolerance)),
+        std::cout);
     std::cout << texts::step_count << step << std::endl;
   }
   return 0;
