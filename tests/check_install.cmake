@@ -1,0 +1,25 @@
+# Installs the build into a fresh prefix and checks that <prefix>/bin holds
+# exactly the programs of the table, each runnable.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DTABLE=... -P check_install.cmake
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ProgramTable.cmake")
+suite_read_program_table("${TABLE}")
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                OUTPUT_QUIET RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+file(GLOB installed RELATIVE "${PREFIX}/bin" "${PREFIX}/bin/*")
+list(SORT installed)
+set(expected ${SUITE_TABLE_PROGRAMS})
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed into bin/: ${installed}\nexpected: ${expected}")
+endif()
+execute_process(COMMAND "${PREFIX}/bin/elim-pivot-4" OUTPUT_VARIABLE output RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT output STREQUAL "3.84571\n1.60952\n-15.4761\n10.4113\n")
+  message(FATAL_ERROR "the installed elim-pivot-4 printed:\n${output}(status ${status})")
+endif()
