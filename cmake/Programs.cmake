@@ -1,5 +1,7 @@
 # The table of the suite's programs, programs.tsv at the top of the tree,
-# read once for the build (see ProgramTable.cmake for what it sets).
+# read once for the build (see ProgramTable.cmake for what it sets). The
+# build makes every program and its main golden case from it; a folder's
+# CMakeLists.txt names a program only where it adds a further case.
 
 include(ProgramTable)
 
@@ -7,18 +9,41 @@ set(SUITE_PROGRAM_TABLE "${CMAKE_SOURCE_DIR}/programs.tsv")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${SUITE_PROGRAM_TABLE}")
 suite_read_program_table("${SUITE_PROGRAM_TABLE}")
 
-# Every program the folders build is in the table, and every program of the
-# table that belongs to a configured folder is built.
+# suite_add_table_programs()
+#
+# Called once in a subsystem folder's CMakeLists.txt, after its kernel
+# target <folder>_kernels. For every program the table places in the folder:
+# bin/<name> from <name>.cpp, linked with the kernels, and the golden case
+# <name> (golden/<name>.out, with golden/<name>.in as standard input).
+function(suite_add_table_programs)
+  get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  if(NOT TARGET ${folder}_kernels)
+    message(FATAL_ERROR "${folder}/CMakeLists.txt: define ${folder}_kernels, the target its programs link, "
+                        "before calling suite_add_table_programs()")
+  endif()
+  foreach(name IN LISTS SUITE_TABLE_PROGRAMS)
+    if(NOT SUITE_PROGRAM_${name}_FOLDER STREQUAL folder)
+      continue()
+    endif()
+    add_suite_program(${name} ${name}.cpp LINK ${folder}_kernels)
+    add_golden_case(${name} PROGRAM ${name})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY SUITE_FOLDERS_WITH_PROGRAMS ${folder})
+endfunction()
+
+# Every folder of the table is a subsystem, and every configured subsystem
+# made its programs.
 function(suite_check_program_table)
-  get_property(built GLOBAL PROPERTY SUITE_PROGRAMS)
-  foreach(name IN LISTS built)
-    if(NOT name IN_LIST SUITE_TABLE_PROGRAMS)
-      message(FATAL_ERROR "program ${name} is built but missing from programs.tsv")
+  foreach(name IN LISTS SUITE_TABLE_PROGRAMS)
+    if(NOT SUITE_PROGRAM_${name}_FOLDER IN_LIST SUITE_ALL_SUBSYSTEMS)
+      message(FATAL_ERROR "programs.tsv places ${name} in ${SUITE_PROGRAM_${name}_FOLDER}/, "
+                          "which is not a subsystem (have: ${SUITE_ALL_SUBSYSTEMS})")
     endif()
   endforeach()
-  foreach(name IN LISTS SUITE_TABLE_PROGRAMS)
-    if(SUITE_PROGRAM_${name}_FOLDER IN_LIST SUITE_SUBSYSTEMS AND NOT name IN_LIST built)
-      message(FATAL_ERROR "programs.tsv lists ${name} in ${SUITE_PROGRAM_${name}_FOLDER}/, which does not build it")
+  get_property(made GLOBAL PROPERTY SUITE_FOLDERS_WITH_PROGRAMS)
+  foreach(folder IN LISTS SUITE_SUBSYSTEMS)
+    if(NOT folder IN_LIST made)
+      message(FATAL_ERROR "${folder}/CMakeLists.txt does not call suite_add_table_programs()")
     endif()
   endforeach()
 endfunction()
