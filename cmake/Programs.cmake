@@ -14,7 +14,10 @@ suite_read_program_table("${SUITE_PROGRAM_TABLE}")
 # Called once in a subsystem folder's CMakeLists.txt, after its kernel
 # target <folder>_kernels. For every program the table places in the folder:
 # bin/<name> from <name>.cpp, linked with the kernels, and the golden case
-# <name> (golden/<name>.out, with golden/<name>.in as standard input).
+# <name>, whose expected output is golden/<name>.out and whose standard input
+# is the table's sample input, written into the build tree (an empty input
+# for a program that reads nothing). A golden/<name>.in beside it would be a
+# second copy of the sample and is refused.
 function(suite_add_table_programs)
   get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
   if(NOT TARGET ${folder}_kernels)
@@ -26,7 +29,18 @@ function(suite_add_table_programs)
       continue()
     endif()
     add_suite_program(${name} ${name}.cpp LINK ${folder}_kernels)
-    add_golden_case(${name} PROGRAM ${name})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/golden/${name}.in")
+      message(FATAL_ERROR "${folder}/golden/${name}.in: the input of the case ${name} is the sample input "
+                          "of programs.tsv; give a further input a case name of its own")
+    endif()
+    suite_sample_input(${name} sample)
+    if(sample STREQUAL "")
+      add_golden_case(${name} PROGRAM ${name})
+    else()
+      set(input "${CMAKE_CURRENT_BINARY_DIR}/golden/${name}.sample.in")
+      file(WRITE "${input}" "${sample}")
+      add_golden_case(${name} PROGRAM ${name} INPUT "${input}")
+    endif()
   endforeach()
   set_property(GLOBAL APPEND PROPERTY SUITE_FOLDERS_WITH_PROGRAMS ${folder})
 endfunction()
