@@ -7,7 +7,7 @@
 # The expected output is golden/<case>.out beside the calling CMakeLists.txt;
 # the standard input is <file> when given, otherwise golden/<case>.in when it
 # exists, otherwise empty. The status is what the shell sees: 255 for a
-# program whose main returns -1.
+# program whose main returns -1. Nothing when BUILD_TESTING is off.
 
 #
 # In a cross build the program runs under CMAKE_CROSSCOMPILING_EMULATOR
@@ -25,6 +25,9 @@ else()
 endif()
 
 function(add_golden_case case_name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 GOLDEN "" "PROGRAM;EXIT_CODE;INPUT" "")
   if(NOT GOLDEN_PROGRAM)
     message(FATAL_ERROR "add_golden_case(${case_name}): PROGRAM is required")
