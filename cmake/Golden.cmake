@@ -2,12 +2,12 @@
 # compared byte for byte with a file of expected bytes, its exit status and
 # its silence on standard error checked.
 #
-#   add_golden_case(<case> PROGRAM <target> [EXIT_CODE <status>])
+#   add_golden_case(<case> PROGRAM <target> [EXIT_CODE <status>] [INPUT <file>])
 #
 # The expected output is golden/<case>.out beside the calling CMakeLists.txt;
-# golden/<case>.in, when it exists, is the standard input (otherwise the
-# program reads an empty input). The status is what the shell sees: 255 for a
-# program whose main returns -1.
+# the standard input is <file> when given, otherwise golden/<case>.in when it
+# exists, otherwise empty. The status is what the shell sees: 255 for a
+# program whose main returns -1. Nothing when BUILD_TESTING is off.
 
 #
 # In a cross build the program runs under CMAKE_CROSSCOMPILING_EMULATOR
@@ -25,7 +25,10 @@ else()
 endif()
 
 function(add_golden_case case_name)
-  cmake_parse_arguments(PARSE_ARGV 1 GOLDEN "" "PROGRAM;EXIT_CODE" "")
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 GOLDEN "" "PROGRAM;EXIT_CODE;INPUT" "")
   if(NOT GOLDEN_PROGRAM)
     message(FATAL_ERROR "add_golden_case(${case_name}): PROGRAM is required")
   endif()
@@ -33,7 +36,11 @@ function(add_golden_case case_name)
     set(GOLDEN_EXIT_CODE 0)
   endif()
   set(expected "${CMAKE_CURRENT_SOURCE_DIR}/golden/${case_name}.out")
-  set(input "${CMAKE_CURRENT_SOURCE_DIR}/golden/${case_name}.in")
+  if(DEFINED GOLDEN_INPUT)
+    set(input "${GOLDEN_INPUT}")
+  else()
+    set(input "${CMAKE_CURRENT_SOURCE_DIR}/golden/${case_name}.in")
+  endif()
   if(NOT EXISTS "${expected}")
     message(FATAL_ERROR "add_golden_case(${case_name}): ${expected} is missing")
   endif()

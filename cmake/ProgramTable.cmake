@@ -28,3 +28,18 @@ macro(suite_read_program_table _suite_table_file)
     list(APPEND SUITE_TABLE_PROGRAMS ${_suite_name})
   endforeach()
 endmacro()
+
+# suite_sample_input(<name> <variable>)
+#
+# sets <variable> to the standard input of <name>'s sample run: the numbers
+# of its sample input field, one a line, or to "" for a program that reads
+# nothing.
+function(suite_sample_input name variable)
+  set(sample "${SUITE_PROGRAM_${name}_SAMPLE}")
+  if(sample STREQUAL "")
+    set(${variable} "" PARENT_SCOPE)
+  else()
+    string(REPLACE " " "\n" lines "${sample}")
+    set(${variable} "${lines}\n" PARENT_SCOPE)
+  endif()
+endfunction()

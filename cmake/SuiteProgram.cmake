@@ -14,7 +14,8 @@ endfunction()
 # add_suite_test(<name> <sources>... [LINK <libraries>...])
 #
 # A GoogleTest executable of unit tests, each test registered with CTest.
-# Nothing when the unit tests are switched off (SUITE_UNIT_TESTS).
+# Nothing when the unit tests are switched off (SUITE_UNIT_TESTS, which
+# BUILD_TESTING=OFF switches off too).
 function(add_suite_test name)
   if(NOT SUITE_UNIT_TESTS)
     return()

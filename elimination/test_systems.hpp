@@ -39,12 +39,14 @@ inline constexpr double s3[3][4] = {
     {-2.835, 1.072, 5.643, 3.035},
 };
 
-// 10 to the power -15 as the C library's power function forms a negative
-// whole power: the base becomes 1/10 rounded to double, and the result is
-// built by repeated squaring over the bits of 15, each product rounded to
-// double. Gives 1.0000000000000017e-15, eight units in the last place above
-// the double nearest 1e-15, on every machine with IEEE double arithmetic,
-// whatever the machine's own pow returns (glibc's returns the nearest double).
+// 10 to the power -15 as pow(10, -15) comes out of the C library of the
+// platform the exercises were written for, whose pow forms a negative whole
+// power by repeated squaring: the base becomes 1/10 rounded to double, and
+// the result is built over the bits of 15, each product rounded to double.
+// Gives 1.0000000000000017e-15, eight units in the last place above the
+// double nearest 1e-15, on every machine with IEEE double arithmetic,
+// whatever the machine's own pow returns (glibc's, for one, returns the
+// nearest double).
 double power_factor();
 
 // a00 = e * 0.3: both doubles widened exactly, the product rounded once to
