@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
-#include <csignal>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
@@ -50,7 +49,7 @@ TEST(FpEnvironment, StartUpStepRoundsToNearest) {
 
 // Exceptions are masked by default, so the start-up step is shown to mask
 // one that a process started with: a division-by-zero trap, enabled with
-// glibc's feenableexcept, kills a process with SIGFPE, and after the
+// glibc's feenableexcept, ends a process with SIGFPE, and after the
 // start-up step the same division gives an infinity.
 #if defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
 double divide_one_by_zero() {
@@ -60,13 +59,14 @@ double divide_one_by_zero() {
 }
 
 TEST(FpEnvironmentDeathTest, StartUpStepMasksAnEnabledDivisionByZeroTrap) {
-  EXPECT_EXIT(
+  // Killed by SIGFPE, or, under AddressSanitizer, reported and exited.
+  EXPECT_DEATH(
       {
         feenableexcept(FE_DIVBYZERO);
         divide_one_by_zero();
         std::_Exit(0);
       },
-      ::testing::KilledBySignal(SIGFPE), "")
+      "")
       << "the trap did not take effect";
   EXPECT_EXIT(
       {
