@@ -44,22 +44,41 @@ else()
 endif()
 message(STATUS "extended: ${SUITE_EXTENDED_TYPE} (SUITE_EXTENDED=${SUITE_EXTENDED})")
 
+# MPFR and GMP as pkg-config describes them for the target: the shared
+# libraries by default, as a distribution links them. A packager who wants
+# the programs to load no shared library for the type (a static program, or
+# a machine without the MPFR runtime) configures with
+#   -DSUITE_EXTENDED_STATIC_MPFR=ON
+# and gets the static archives (libmpfr.a, libgmp.a, Debian's -dev packages
+# ship them) with the libraries pkg-config --static names for them. A cross
+# build's toolchain file points pkg-config at the target's .pc files.
+option(SUITE_EXTENDED_STATIC_MPFR "Link the software extended type with the static MPFR and GMP archives" OFF)
+
 if(SUITE_EXTENDED_TYPE STREQUAL "software")
-  find_path(MPFR_INCLUDE_DIR mpfr.h)
-  # The static archives where they exist: a program then loads no shared
-  # library for the type, and its start-up stays that of the hardware build.
-  find_library(MPFR_LIBRARY NAMES libmpfr.a mpfr)
-  find_library(GMP_LIBRARY NAMES libgmp.a gmp)
-  if(NOT MPFR_INCLUDE_DIR OR NOT MPFR_LIBRARY OR NOT GMP_LIBRARY)
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(MPFR QUIET IMPORTED_TARGET mpfr gmp)
+  endif()
+  if(NOT MPFR_FOUND)
     message(FATAL_ERROR
-      "The software extended type needs the MPFR and GMP libraries (Debian: libmpfr-dev, "
-      "which brings libgmp-dev) for the target machine.")
+      "The software extended type needs pkg-config and the MPFR and GMP libraries for the target "
+      "machine (Debian: pkg-config and libmpfr-dev, which brings libgmp-dev).")
   endif()
 
   add_library(soft_extended STATIC "${CMAKE_CURRENT_SOURCE_DIR}/common/soft_extended.cpp")
   target_include_directories(soft_extended PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/common")
-  target_include_directories(soft_extended SYSTEM PRIVATE "${MPFR_INCLUDE_DIR}")
-  target_link_libraries(soft_extended PUBLIC "${MPFR_LIBRARY}" "${GMP_LIBRARY}")
+  if(SUITE_EXTENDED_STATIC_MPFR)
+    target_include_directories(soft_extended SYSTEM PUBLIC ${MPFR_STATIC_INCLUDE_DIRS})
+    foreach(library IN LISTS MPFR_STATIC_LIBRARIES)
+      find_library(SUITE_STATIC_${library} NAMES lib${library}.a HINTS ${MPFR_STATIC_LIBRARY_DIRS})
+      if(NOT SUITE_STATIC_${library})
+        message(FATAL_ERROR "SUITE_EXTENDED_STATIC_MPFR: no static archive lib${library}.a for the target.")
+      endif()
+      target_link_libraries(soft_extended PUBLIC "${SUITE_STATIC_${library}}")
+    endforeach()
+  else()
+    target_link_libraries(soft_extended PUBLIC PkgConfig::MPFR)
+  endif()
 
   target_compile_definitions(suite_common INTERFACE SUITE_EXTENDED_SOFTWARE)
   target_link_libraries(suite_common INTERFACE soft_extended)

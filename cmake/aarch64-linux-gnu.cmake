@@ -18,6 +18,10 @@ set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 # multiarch folders; qemu looks up the loader under its -L prefix.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
 
+# pkg-config reads the target's .pc files (Debian's arm64 -dev packages put
+# them in the multiarch folder), never the build machine's.
+set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig")
+
 # Headers and libraries of the target only, programs of the build machine.
 set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu /usr)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -1,8 +1,6 @@
 #include "soft_extended.hpp"
 
-#include <cfloat>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <locale>
@@ -27,15 +25,30 @@ constexpr int subnormal_scale = 1 - exponent_bias - 63;
 constexpr mpfr_exp_t least_exponent = -16444;
 constexpr mpfr_exp_t greatest_exponent = 16384;
 
-// The exponent range is MPFR's (per-thread) state; each thread sets it once.
-void use_format_range() {
-  thread_local const bool range_set = [] {
+// MPFR's exponent range and its exception flags are per-thread state that
+// other MPFR code in the process (a library, the program itself) relies on.
+// Each operation sets the format's range for its own steps and gives back
+// the range and the flags it found, so that nothing of the type leaks out.
+class format_range {
+ public:
+  format_range()
+      : saved_least_(mpfr_get_emin()), saved_greatest_(mpfr_get_emax()), saved_flags_(mpfr_flags_save()) {
     mpfr_set_emin(least_exponent);
     mpfr_set_emax(greatest_exponent);
-    return true;
-  }();
-  static_cast<void>(range_set);
-}
+  }
+  ~format_range() {
+    mpfr_set_emin(saved_least_);
+    mpfr_set_emax(saved_greatest_);
+    mpfr_flags_restore(saved_flags_, MPFR_FLAGS_ALL);
+  }
+  format_range(const format_range&) = delete;
+  format_range& operator=(const format_range&) = delete;
+
+ private:
+  const mpfr_exp_t saved_least_;
+  const mpfr_exp_t saved_greatest_;
+  const mpfr_flags_t saved_flags_;
+};
 
 constexpr soft_extended default_nan =
     soft_extended::from_fields(soft_extended::sign_field | soft_extended::exponent_field, integer_bit | quiet_bit);
@@ -101,7 +114,7 @@ using mpfr_operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 // rounding's error, so the two steps round as one.
 soft_extended apply(mpfr_operation operation, const soft_extended& a, const soft_extended& b) {
   if (a.is_nan() || b.is_nan()) return propagated_nan(a, b);
-  use_format_range();
+  const format_range range;
   MPFR_DECL_INIT(x, significand_bits);
   MPFR_DECL_INIT(y, significand_bits);
   MPFR_DECL_INIT(result, significand_bits);
@@ -114,7 +127,7 @@ soft_extended apply(mpfr_operation operation, const soft_extended& a, const soft
 
 // Signed comparison of two values that are not NaNs.
 int compare(const soft_extended& a, const soft_extended& b) {
-  use_format_range();
+  const format_range range;
   MPFR_DECL_INIT(x, significand_bits);
   MPFR_DECL_INIT(y, significand_bits);
   load(x, a);
@@ -125,52 +138,6 @@ int compare(const soft_extended& a, const soft_extended& b) {
 constexpr bool long_double_is_x87 = std::numeric_limits<long double>::digits == 64 &&
                                     std::numeric_limits<long double>::max_exponent == 16384 &&
                                     std::numeric_limits<long double>::radix == 2;
-
-// The text glibc's printf gives for %La and %LA of an x87 value: the top
-// four significand bits before the point, the other sixty after it with
-// trailing zeros dropped, and the exponent of that first digit.
-std::string hexadecimal_text(const soft_extended& value, bool uppercase, bool show_point) {
-  const char* digits = uppercase ? "0123456789ABCDEF" : "0123456789abcdef";
-  const std::uint64_t significand = value.significand();
-  const int biased_exponent = value.sign_exponent() & soft_extended::exponent_field;
-  std::string text = uppercase ? "0X" : "0x";
-  text += digits[significand >> 60];
-  std::string fraction;
-  for (int shift = 56; shift >= 0; shift -= 4) fraction += digits[(significand >> shift) & 0xF];
-  fraction.erase(fraction.find_last_not_of('0') + 1);
-  if (!fraction.empty() || show_point) text += '.';
-  text += fraction;
-  int exponent = 0;
-  if (significand != 0) exponent = (biased_exponent == 0 ? 1 : biased_exponent) - exponent_bias - 3;
-  text += uppercase ? 'P' : 'p';
-  text += exponent < 0 ? '-' : '+';
-  text += std::to_string(exponent < 0 ? -exponent : exponent);
-  return text;
-}
-
-// The decimal exponent of the text of printf's %e-style conversion.
-long printed_exponent(const std::string& text) {
-  const std::string::size_type e = text.find_first_of("eE");
-  return e == std::string::npos ? 0 : std::strtol(text.c_str() + e + 1, nullptr, 10);
-}
-
-// glibc's %#.*Lg chooses between its two styles before rounding: a value in
-// [10^(P-1), 10^P) that rounds up to 10^P gets the exponent style, as it
-// must, but only the digit "1." before the exponent (99.5 with P = 2 prints
-// "1.e+02", not "1.0e+02"). The stream writes what glibc writes, so the
-// correctly formed text is cut the same way.
-void cut_as_glibc_after_carry(std::string& text, mpfr_srcptr value, int precision) {
-  const std::string::size_type e = text.find_first_of("eE");
-  const int digits = precision == 0 ? 1 : precision;
-  if (e == std::string::npos || printed_exponent(text) != digits) return;
-  char* truncated = nullptr;
-  if (mpfr_asprintf(&truncated, "%.*RZe", digits - 1, value) < 0) return;
-  const long exponent_before_rounding = printed_exponent(truncated);
-  mpfr_free_str(truncated);
-  if (exponent_before_rounding != digits - 1) return;
-  const std::string::size_type point = text.find('.');
-  if (point != std::string::npos) text.erase(point + 1, e - point - 1);
-}
 
 }  // namespace
 
@@ -183,7 +150,7 @@ soft_extended::soft_extended(double value) {
     *this = from_fields(sign | exponent_field, integer_bit | quiet_bit | payload);
     return;
   }
-  use_format_range();
+  const format_range range;
   MPFR_DECL_INIT(x, significand_bits);
   mpfr_set_d(x, value, MPFR_RNDN);  // exact
   *this = store(x);
@@ -194,23 +161,28 @@ soft_extended::soft_extended(long double value) {
     std::memcpy(&significand_, &value, sizeof significand_);
     std::memcpy(&sign_exponent_, reinterpret_cast<const unsigned char*>(&value) + sizeof significand_,
                 sizeof sign_exponent_);
-    return;
-  }
-  if (std::isnan(value)) {
+  } else if (std::isnan(value)) {
     *this = from_fields((std::signbit(value) ? sign_field : 0) | exponent_field, integer_bit | quiet_bit);
-    return;
+  } else {
+    const format_range range;
+    MPFR_DECL_INIT(x, significand_bits);
+    const int ternary = mpfr_set_ld(x, value, MPFR_RNDN);
+    mpfr_subnormalize(x, ternary, MPFR_RNDN);
+    *this = store(x);
   }
-  use_format_range();
-  MPFR_DECL_INIT(x, significand_bits);
-  const int ternary = mpfr_set_ld(x, value, MPFR_RNDN);
-  mpfr_subnormalize(x, ternary, MPFR_RNDN);
-  *this = store(x);
 }
 
-soft_extended soft_extended::from_integer(std::intmax_t value) {
-  use_format_range();
+soft_extended soft_extended::from_integer(std::int64_t value) {
+  const format_range range;
   MPFR_DECL_INIT(x, significand_bits);
-  mpfr_set_sj(x, value, MPFR_RNDN);  // exact for up to 64 bits
+  mpfr_set_sj(x, value, MPFR_RNDN);  // exact: 64 bits fit
+  return store(x);
+}
+
+soft_extended soft_extended::from_integer(std::uint64_t value) {
+  const format_range range;
+  MPFR_DECL_INIT(x, significand_bits);
+  mpfr_set_uj(x, value, MPFR_RNDN);  // exact: 64 bits fit
   return store(x);
 }
 
@@ -222,7 +194,7 @@ soft_extended::operator double() const {
     std::memcpy(&result, &bits, sizeof result);
     return result;
   }
-  use_format_range();
+  const format_range range;
   MPFR_DECL_INIT(x, significand_bits);
   load(x, *this);
   return mpfr_get_d(x, MPFR_RNDN);
@@ -235,13 +207,15 @@ soft_extended::operator long double() const {
     std::memcpy(reinterpret_cast<unsigned char*>(&result) + sizeof significand_, &sign_exponent_,
                 sizeof sign_exponent_);
     return result;
+  } else if (is_nan()) {
+    return is_negative() ? -std::numeric_limits<long double>::quiet_NaN()
+                         : std::numeric_limits<long double>::quiet_NaN();
+  } else {
+    const format_range range;
+    MPFR_DECL_INIT(x, significand_bits);
+    load(x, *this);
+    return mpfr_get_ld(x, MPFR_RNDN);  // exact where long double is wider
   }
-  if (is_nan()) return is_negative() ? -std::numeric_limits<long double>::quiet_NaN()
-                                     : std::numeric_limits<long double>::quiet_NaN();
-  use_format_range();
-  MPFR_DECL_INIT(x, significand_bits);
-  load(x, *this);
-  return mpfr_get_ld(x, MPFR_RNDN);  // exact where long double is wider
 }
 
 soft_extended operator+(const soft_extended& a, const soft_extended& b) { return apply(mpfr_add, a, b); }
@@ -259,81 +233,50 @@ bool operator<=(const soft_extended& a, const soft_extended& b) {
   return !a.is_nan() && !b.is_nan() && compare(a, b) <= 0;
 }
 
-// The stream's own steps for a long double: the printf conversion that its
-// flags select (%Lf, %Le, %La or %Lg, with + for showpos, # for showpoint,
-// capitals for uppercase except with fixed), at its precision (6 when
-// negative; none for hexfloat), the locale's decimal point, then padding to
-// the width with the fill - for internal after a sign, or else after "0x";
-// for left on the right; else on the left - and the width is reset. The
-// digits are MPFR's correctly rounded decimal conversion, to nearest with
-// ties to even, as glibc's printf gives them; infinities and NaNs are
-// written as glibc writes them.
+// The stream's steps for a long double in its default notation: printf's
+// %Lg at the stream's precision (6 when negative), then the fill on the
+// left up to the width, and the width reset. The digits are MPFR's correctly
+// rounded decimal conversion, to nearest with ties to even, as glibc's printf
+// gives them; infinities and NaNs are written as glibc writes them.
 std::ostream& operator<<(std::ostream& out, const soft_extended& value) {
   const std::ostream::sentry ready(out);
   if (!ready) return out;
 
   const std::ios_base::fmtflags flags = out.flags();
-  const std::ios_base::fmtflags floatfield = flags & std::ios_base::floatfield;
-  const bool fixed = floatfield == std::ios_base::fixed;
-  const bool scientific = floatfield == std::ios_base::scientific;
-  const bool hexadecimal = floatfield == (std::ios_base::fixed | std::ios_base::scientific);
-  const bool uppercase = (flags & std::ios_base::uppercase) != 0 && !fixed;
-  const bool show_sign = (flags & std::ios_base::showpos) != 0;
-  const bool show_point = (flags & std::ios_base::showpoint) != 0;
-  const std::streamsize precision = out.precision() < 0 ? 6 : out.precision();
+  const std::ios_base::fmtflags adjustment = flags & std::ios_base::adjustfield;
+  const std::ios_base::fmtflags unsupported = std::ios_base::floatfield | std::ios_base::showpos |
+                                              std::ios_base::showpoint | std::ios_base::uppercase;
+  if ((flags & unsupported) != 0 || (adjustment != 0 && adjustment != std::ios_base::right) ||
+      std::use_facet<std::numpunct<char>>(out.getloc()).decimal_point() != '.') {
+    out.setstate(std::ios_base::failbit);
+    return out;
+  }
 
   std::string text;
-  const bool negative = value.is_negative();
   const int biased_exponent = value.sign_exponent() & soft_extended::exponent_field;
   if (value.is_nan() || biased_exponent == soft_extended::exponent_field) {
-    text = negative ? "-" : (show_sign ? "+" : "");
-    text += value.is_nan() ? (uppercase ? "NAN" : "nan") : (uppercase ? "INF" : "inf");
-  } else if (hexadecimal) {
-    text = negative ? "-" : (show_sign ? "+" : "");
-    text += hexadecimal_text(value, uppercase, show_point);
+    text = value.is_negative() ? "-" : "";
+    text += value.is_nan() ? "nan" : "inf";
   } else {
-    std::string format = "%";
-    if (show_sign) format += '+';
-    if (show_point) format += '#';
-    format += ".*RN";
-    format += fixed ? 'f' : scientific ? (uppercase ? 'E' : 'e') : (uppercase ? 'G' : 'g');
-    use_format_range();
+    const std::streamsize precision = out.precision() < 0 ? 6 : out.precision();
+    const format_range range;
     MPFR_DECL_INIT(x, significand_bits);
     load(x, value);
     char* digits = nullptr;
-    const int printed_precision = precision > INT32_MAX ? INT32_MAX : static_cast<int>(precision);
-    const int length = mpfr_asprintf(&digits, format.c_str(), printed_precision, x);
+    const int length =
+        mpfr_asprintf(&digits, "%.*RNg", precision > INT32_MAX ? INT32_MAX : static_cast<int>(precision), x);
     if (length < 0) {
       out.setstate(std::ios_base::badbit);
       return out;
     }
     text.assign(digits, static_cast<std::size_t>(length));
     mpfr_free_str(digits);
-    if (show_point && !fixed && !scientific) cut_as_glibc_after_carry(text, x, printed_precision);
   }
-
-  const char decimal_point = std::use_facet<std::numpunct<char>>(out.getloc()).decimal_point();
-  const std::string::size_type point = text.find('.');
-  if (point != std::string::npos) text[point] = decimal_point;
 
   const std::streamsize width = out.width();
   out.width(0);
   if (width > static_cast<std::streamsize>(text.size())) {
-    const std::string padding(static_cast<std::size_t>(width) - text.size(), out.fill());
-    const std::ios_base::fmtflags adjust = flags & std::ios_base::adjustfield;
-    if (adjust == std::ios_base::left) {
-      text += padding;
-    } else if (adjust == std::ios_base::internal) {
-      std::string::size_type after = 0;
-      if (text[0] == '-' || text[0] == '+') {
-        after = 1;
-      } else if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        after = 2;
-      }
-      text.insert(after, padding);
-    } else {
-      text.insert(0, padding);
-    }
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), out.fill());
   }
   if (out.rdbuf()->sputn(text.data(), static_cast<std::streamsize>(text.size())) !=
       static_cast<std::streamsize>(text.size())) {

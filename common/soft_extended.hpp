@@ -29,8 +29,10 @@ class soft_extended {
   soft_extended() = default;  // like a built-in type: uninitialised unless value-initialised
   soft_extended(double value);
   soft_extended(long double value);  // rounded to nearest where long double is wider
+  // Exact: every integer of up to 64 bits, signed or unsigned, is a value of
+  // the format.
   template <typename Integer, std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
-  soft_extended(Integer value) : soft_extended(from_integer(static_cast<std::intmax_t>(value))) {}
+  soft_extended(Integer value) : soft_extended(from_integer(widened(value))) {}
 
   // Rounded to nearest, ties to even, in one step; subnormal doubles included.
   explicit operator double() const;
@@ -72,8 +74,12 @@ class soft_extended {
   friend bool operator>(const soft_extended& a, const soft_extended& b) { return b < a; }
   friend bool operator>=(const soft_extended& a, const soft_extended& b) { return b <= a; }
 
-  // What the stream writes for a long double of this value under its flags,
-  // precision, width, fill and adjustment (and the locale's decimal point).
+  // What the stream writes for a long double of this value in the default
+  // notation, at the stream's precision, right-adjusted to its width with its
+  // fill: the printing of the programs, setw columns included. Any other
+  // notation, showpos, showpoint, uppercase, left or internal adjustment, or
+  // a locale whose decimal point is not '.', is not supported: nothing is
+  // written and the stream's failbit is set.
   friend std::ostream& operator<<(std::ostream& out, const soft_extended& value);
 
   static constexpr std::uint16_t sign_field = 0x8000;
@@ -83,7 +89,17 @@ class soft_extended {
   struct fields_tag {};
   constexpr soft_extended(std::uint16_t sign_exponent, std::uint64_t significand, fields_tag)
       : significand_(significand), sign_exponent_(sign_exponent) {}
-  static soft_extended from_integer(std::intmax_t value);
+  template <typename Integer>
+  static constexpr auto widened(Integer value) {
+    static_assert(sizeof(Integer) <= sizeof(std::uint64_t), "integers of up to 64 bits");
+    if constexpr (std::is_signed_v<Integer>) {
+      return static_cast<std::int64_t>(value);
+    } else {
+      return static_cast<std::uint64_t>(value);
+    }
+  }
+  static soft_extended from_integer(std::int64_t value);
+  static soft_extended from_integer(std::uint64_t value);
 
   std::uint64_t significand_;
   std::uint16_t sign_exponent_;

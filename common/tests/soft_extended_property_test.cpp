@@ -1,7 +1,8 @@
 // The software extended type against the x87 hardware, bit for bit: seeded
 // random and edge-case operands through the four operations, the comparisons,
-// the conversions to and from double and the stream's output. NaNs compare by
-// NaN-ness and sign. Set SOFT_EXTENDED_SEED to repeat a failing run.
+// the conversions to and from double and from integers, and the stream's
+// output. NaNs compare by NaN-ness and sign. Set SOFT_EXTENDED_SEED to repeat
+// a failing run.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -189,6 +190,29 @@ TEST_F(SoftExtendedAgainstHardware, ConversionsWithDouble) {
   }
 }
 
+// Integers of up to 64 bits, signed and unsigned: the ends of each type and
+// their neighbours, powers of two and their neighbours, and random ones with
+// every bit length.
+TEST_F(SoftExtendedAgainstHardware, ConversionsFromIntegers) {
+  SCOPED_TRACE("SOFT_EXTENDED_SEED=" + std::to_string(seed_));
+  std::vector<std::uint64_t> values = {0, 1, 2, 3};
+  for (int bit = 1; bit < 64; ++bit) {
+    const std::uint64_t power = std::uint64_t{1} << bit;
+    values.insert(values.end(), {power - 1, power, power + 1, ~power, ~(power - 1)});
+  }
+  std::mt19937_64 random(seed_);
+  for (int round = 0; round < 10000; ++round) values.push_back(random() >> (random() % 64));
+  for (const std::uint64_t u : values) {
+    const auto i = static_cast<std::int64_t>(u);
+    EXPECT_TRUE(same_value(static_cast<long double>(u), soft_extended(u))) << "uint64_t " << u;
+    EXPECT_TRUE(same_value(static_cast<long double>(i), soft_extended(i))) << "int64_t " << i;
+    const auto u32 = static_cast<std::uint32_t>(u);
+    const auto i32 = static_cast<std::int32_t>(u32);
+    EXPECT_TRUE(same_value(static_cast<long double>(u32), soft_extended(u32))) << "uint32_t " << u32;
+    EXPECT_TRUE(same_value(static_cast<long double>(i32), soft_extended(i32))) << "int32_t " << i32;
+  }
+}
+
 std::string printed(const std::ostringstream& settings, long double hardware) {
   std::ostringstream out;
   out.copyfmt(settings);
@@ -203,14 +227,11 @@ std::string printed(const std::ostringstream& settings, const soft_extended& sof
   return out.str();
 }
 
+// The printing the programs use: the default notation at any precision,
+// right-adjusted to a width with a fill.
 TEST_F(SoftExtendedAgainstHardware, Printing) {
   SCOPED_TRACE("SOFT_EXTENDED_SEED=" + std::to_string(seed_));
   Operands operands(seed_);
-  using std::ios_base;
-  const ios_base::fmtflags notations[] = {ios_base::fmtflags{}, ios_base::fixed, ios_base::scientific,
-                                          ios_base::fixed | ios_base::scientific};
-  const ios_base::fmtflags adjustments[] = {ios_base::fmtflags{}, ios_base::left, ios_base::right,
-                                            ios_base::internal};
   const std::streamsize precisions[] = {6, 6, 6, 0, 1, 2, 3, 10, 17, 18, 20, 21, 25, -1};
   const int widths[] = {0, 0, 12, 12, 30};
   std::vector<long double> ties = {0.5L, 1.5L, 2.5L, 0.125L, 0.375L, 123456.5L, 1234565.0L, 9.5L, 99.5L};
@@ -219,17 +240,10 @@ TEST_F(SoftExtendedAgainstHardware, Printing) {
     std::mt19937_64& random = operands.random();
     Fields fields = operands.next();
     if (round % 8 == 0) fields = fields_of(ties[random() % ties.size()] * ((random() & 1) ? 1 : -1));
-    const ios_base::fmtflags notation = notations[random() % 4];
     const std::streamsize precision = precisions[random() % std::size(precisions)];
-    const int biased_exponent = fields.sign_exponent & 0x7FFF;
-    // %Lf of a huge value with many decimals is long but exact; keep it short.
-    if (notation == ios_base::fixed && biased_exponent > 0x3FFF + 400 && biased_exponent != 0x7FFF) continue;
 
     std::ostringstream settings;
-    settings.flags(notation | adjustments[random() % 4]);
-    if (random() % 4 == 0) settings.setf(ios_base::showpos);
-    if (random() % 4 == 0) settings.setf(ios_base::showpoint);
-    if (random() % 4 == 0) settings.setf(ios_base::uppercase);
+    if (random() % 2 == 0) settings.setf(std::ios_base::right, std::ios_base::adjustfield);
     settings.precision(precision);
     settings.width(widths[random() % std::size(widths)]);
     if (random() % 2 == 0) settings.fill('*');
@@ -238,8 +252,8 @@ TEST_F(SoftExtendedAgainstHardware, Printing) {
     const std::string software =
         printed(settings, soft_extended::from_fields(fields.sign_exponent, fields.significand));
     if (hardware != software) ++failures;
-    EXPECT_EQ(hardware, software) << describe(fields) << " flags " << std::hex << settings.flags() << std::dec
-                                  << " precision " << precision << " width " << settings.width();
+    EXPECT_EQ(hardware, software) << describe(fields) << " precision " << precision << " width "
+                                  << settings.width();
   }
 }
 

@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <iomanip>
 #include <limits>
+#include <locale>
 #include <sstream>
 #include <string>
+
+#include <stdint.h>  // before mpfr.h: declares its intmax_t functions
+#include <mpfr.h>
 
 #include "soft_extended.hpp"
 
@@ -60,6 +64,29 @@ TEST(SoftExtended, RoundsEachOperationToNearestEven) {
       {"-1 / 0 is -inf", -one / soft_extended(0), {0xFFFF, integer_bit}},
   };
   for (const auto& c : cases) expect_fields(c.result, c.expected, c.what);
+}
+
+// Every integer of up to 64 bits is a value of the format, exactly; the
+// unsigned ones from 2^63 up have their top bit set and must not be read as
+// negative.
+TEST(SoftExtended, ConvertsIntegersExactly) {
+  constexpr std::uint64_t two_to_63 = std::uint64_t{1} << 63;
+  const struct {
+    const char* what;
+    soft_extended value;
+    Fields expected;
+  } cases[] = {
+      {"0u", soft_extended(0u), {0x0000, 0}},
+      {"-1", soft_extended(-1), {0xBFFF, integer_bit}},
+      {"UINT32_MAX", soft_extended(std::uint32_t{0xFFFFFFFFu}), {0x401E, 0xFFFFFFFF00000000u}},
+      {"INT64_MAX", soft_extended(std::numeric_limits<std::int64_t>::max()), {0x403D, 0xFFFFFFFFFFFFFFFEu}},
+      {"INT64_MIN", soft_extended(std::numeric_limits<std::int64_t>::min()), {0xC03E, integer_bit}},
+      {"2^63", soft_extended(two_to_63), {0x403E, integer_bit}},
+      {"2^63 + 1", soft_extended(two_to_63 + 1), {0x403E, integer_bit | 1}},
+      {"UINT64_MAX - 1", soft_extended(~std::uint64_t{1}), {0x403E, 0xFFFFFFFFFFFFFFFEu}},
+      {"UINT64_MAX", soft_extended(~std::uint64_t{0}), {0x403E, 0xFFFFFFFFFFFFFFFFu}},
+  };
+  for (const auto& c : cases) expect_fields(c.value, c.expected, c.what);
 }
 
 // Below 2^-16382 the result is rounded once, to the subnormal grid: rounding
@@ -161,6 +188,42 @@ TEST(SoftExtended, ComparesLikeIeee) {
   }
 }
 
+// MPFR's exponent range and flags belong to the thread, and other MPFR code
+// sets its own: the type computes in the format's range whatever the caller
+// set, and leaves the caller's range and flags as they were.
+TEST(SoftExtended, LeavesTheCallersMpfrStateAlone) {
+  const mpfr_exp_t least = mpfr_get_emin();
+  const mpfr_exp_t greatest = mpfr_get_emax();
+  mpfr_set_emin(-100);
+  mpfr_set_emax(100);
+  mpfr_clear_flags();
+  mpfr_set_divby0();
+
+  // 2^200, beyond the caller's range; an overflow, an inexact and an
+  // underflowing result, and a printed value.
+  const soft_extended big = normal(100) * normal(100);
+  const soft_extended overflow = limits::max() * soft_extended(2);
+  const soft_extended third = soft_extended(1) / soft_extended(3);
+  const soft_extended tiny = limits::denorm_min() / soft_extended(3);
+  const std::string text = printed(normal(-200));
+
+  const mpfr_exp_t least_after = mpfr_get_emin();
+  const mpfr_exp_t greatest_after = mpfr_get_emax();
+  const mpfr_flags_t flags_after = mpfr_flags_save();
+  mpfr_set_emin(least);
+  mpfr_set_emax(greatest);
+  mpfr_clear_flags();
+
+  expect_fields(big, {0x3FFF + 200, integer_bit}, "2^100 * 2^100");
+  expect_fields(overflow, {0x7FFF, integer_bit}, "the largest value times 2");
+  expect_fields(third, {0x3FFD, 0xAAAAAAAAAAAAAAABu}, "1/3");
+  expect_fields(tiny, {0x0000, 0}, "a third of the least subnormal");
+  EXPECT_EQ(text, "6.22302e-61");
+  EXPECT_EQ(least_after, -100);
+  EXPECT_EQ(greatest_after, 100);
+  EXPECT_EQ(flags_after, MPFR_FLAGS_DIVBY0);
+}
+
 TEST(SoftExtended, PrintsAsTheStreamPrintsALongDouble) {
   const soft_extended zero = 0;
   const struct {
@@ -182,12 +245,46 @@ TEST(SoftExtended, PrintsAsTheStreamPrintsALongDouble) {
       {-(zero / zero), 0, "nan"},
       {soft_extended(-2.60547), 12, "    -2.60547"},
       {soft_extended(-1.04303e18), 12, "-1.04303e+18"},
+      {soft_extended(std::uint64_t{1} << 63), 0, "9.22337e+18"},
+      {soft_extended(~std::uint64_t{0}), 0, "1.84467e+19"},
   };
   for (const auto& c : cases) EXPECT_EQ(printed(c.value, c.width), c.text);
 
   std::ostringstream out;
   out << std::setw(8) << soft_extended(1) << '|' << soft_extended(2);
   EXPECT_EQ(out.str(), "       1|2") << "the width applies to one number only";
+
+  std::ostringstream filled;
+  filled << std::setfill('*') << std::setprecision(3) << std::right << std::setw(7) << soft_extended(2.0 / 3);
+  EXPECT_EQ(filled.str(), "**0.667");
+}
+
+// Notations and flags the programs never use are refused, not approximated.
+TEST(SoftExtended, RefusesThePrintingItDoesNotDo) {
+  struct comma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  const struct {
+    const char* what;
+    void (*set)(std::ostream&);
+  } cases[] = {
+      {"fixed", [](std::ostream& out) { out << std::fixed; }},
+      {"scientific", [](std::ostream& out) { out << std::scientific; }},
+      {"hexfloat", [](std::ostream& out) { out << std::hexfloat; }},
+      {"showpos", [](std::ostream& out) { out << std::showpos; }},
+      {"showpoint", [](std::ostream& out) { out << std::showpoint; }},
+      {"uppercase", [](std::ostream& out) { out << std::uppercase; }},
+      {"left", [](std::ostream& out) { out << std::left; }},
+      {"internal", [](std::ostream& out) { out << std::internal; }},
+      {"a decimal comma", [](std::ostream& out) { out.imbue(std::locale(out.getloc(), new comma)); }},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    c.set(out);
+    out << soft_extended(1.5);
+    EXPECT_TRUE(out.fail()) << c.what;
+    EXPECT_EQ(out.str(), "") << c.what;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -40,12 +41,41 @@ TEST(FpEnvironment, StartUpStepUndoesA53BitPrecisionControl) {
 }
 #endif
 
-TEST(FpEnvironment, StartUpStepRoundsToNearestAndMasksDivisionByZero) {
+TEST(FpEnvironment, StartUpStepRoundsToNearest) {
   std::fesetround(FE_UPWARD);
   fp_environment::use_exact_extended_arithmetic();
   EXPECT_EQ(std::fegetround(), FE_TONEAREST);
-  volatile double zero = 0.0;
-  EXPECT_EQ(1.0 / zero, std::numeric_limits<double>::infinity());
 }
+
+// Exceptions are masked by default, so the start-up step is shown to mask
+// one that a process started with: a division-by-zero trap, enabled with
+// glibc's feenableexcept, ends a process with SIGFPE, and after the
+// start-up step the same division gives an infinity.
+#if defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
+double divide_one_by_zero() {
+  volatile double zero = 0.0;
+  volatile double quotient = 1.0 / zero;  // kept, so the division is done
+  return quotient;
+}
+
+TEST(FpEnvironmentDeathTest, StartUpStepMasksAnEnabledDivisionByZeroTrap) {
+  // Killed by SIGFPE, or, under AddressSanitizer, reported and exited.
+  EXPECT_DEATH(
+      {
+        feenableexcept(FE_DIVBYZERO);
+        divide_one_by_zero();
+        std::_Exit(0);
+      },
+      "")
+      << "the trap did not take effect";
+  EXPECT_EXIT(
+      {
+        feenableexcept(FE_DIVBYZERO);
+        fp_environment::use_exact_extended_arithmetic();
+        std::_Exit(divide_one_by_zero() == std::numeric_limits<double>::infinity() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 }  // namespace

@@ -8,11 +8,9 @@
 namespace {
 
 TEST(PowerFactor, IsEightUnitsInTheLastPlaceAboveTheNearestDouble) {
-  const double factor = test_systems::power_factor();
-  EXPECT_EQ(factor, 1.0000000000000017e-15);
-  double nearest = test_systems::literal_factor;
-  for (int ulp = 0; ulp < 8; ++ulp) nearest = std::nextafter(nearest, 1.0);
-  EXPECT_EQ(factor, nearest);
+  double expected = 1e-15;
+  for (int ulp = 0; ulp < 8; ++ulp) expected = std::nextafter(expected, 1.0);
+  EXPECT_EQ(test_systems::power_factor(), expected);  // 1.0000000000000017e-15
 }
 
 TEST(LeadingEntry, IsTheExtendedProductOfTheWidenedFactors) {

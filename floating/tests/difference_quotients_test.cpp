@@ -36,7 +36,6 @@ TEST(DifferenceQuotients, ExactValues) {
   }
   // 2.9999999999752447, printed as 3.
   EXPECT_EQ(floating::central_quotient(floating::step_size(6)), 0x1.7ffffffff264p+1);
-  EXPECT_EQ(floating::central_quotient(floating::step_size(6)), 2.9999999999752447);
 }
 
 }  // namespace

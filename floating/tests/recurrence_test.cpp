@@ -10,8 +10,7 @@ namespace {
 // I_5 and is not printed.
 TEST(BackwardRecurrence, EndsAtTheApproximationOfI5) {
   const floating::RecurrenceRun run = floating::run_backward(floating::backward_start);
-  EXPECT_EQ(run.last_value, 0x1.d26cec71c98d8p-6);
-  EXPECT_EQ(run.last_value, 0.02846835222512642);
+  EXPECT_EQ(run.last_value, 0x1.d26cec71c98d8p-6);  // 0.02846835222512642
 }
 
 // All 100 forward steps run although nothing after step 14 is reported; the

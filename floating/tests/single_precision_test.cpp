@@ -14,18 +14,14 @@ TEST(FloatDigits, TheSingleIsTheDoubleRoundedOnce) {
 
 TEST(FloatSum, HundredAdditionsAgainstOneMultipliedAddition) {
   ASSERT_EQ(floating::sum_start, 0x1.00001p+0f);  // 1 + 8 * 2^-23
-  // Every addition moves the sum up one unit, 2^-23: 1 + 108 * 2^-23.
+  // Every addition moves the sum up one unit, 2^-23: 1 + 108 * 2^-23,
+  // 1.0000128746032715.
   EXPECT_EQ(floating::repeated_sum(floating::sum_start, floating::sum_increment, floating::sum_additions),
             0x1.0000d8p+0f);
-  EXPECT_EQ(static_cast<double>(
-                floating::repeated_sum(floating::sum_start, floating::sum_increment, floating::sum_additions)),
-            1.0000128746032715);
-  // 100 * 1e-7 rounds to 9.99999974737875e-6, which adds 92 units.
+  // 100 * 1e-7 rounds to 9.99999974737875e-6, which adds 92 units:
+  // 1.0000109672546387.
   EXPECT_EQ(floating::multiplied_sum(floating::sum_start, floating::sum_increment, floating::sum_multiplier),
             0x1.0000b8p+0f);
-  EXPECT_EQ(static_cast<double>(floating::multiplied_sum(floating::sum_start, floating::sum_increment,
-                                                         floating::sum_multiplier)),
-            1.0000109672546387);
 }
 
 // Each sum is rounded to single before the next addition: an increment of
@@ -54,9 +50,7 @@ TEST(FloatAbsorb, QuotientLandsOnAWholeNumberAndTheDifferenceIsExact) {
   EXPECT_EQ(floating::absorb_dividend / floating::absorb_divisor, 10000009.0f);
   EXPECT_EQ(floating::quotient_plus(floating::absorb_dividend, floating::absorb_divisor, floating::absorb_addend),
             10000010.0f);
-  EXPECT_EQ(floating::difference(floating::absorb_dividend, floating::absorb_addend), 0x1p-20f);
-  EXPECT_EQ(static_cast<double>(floating::difference(floating::absorb_dividend, floating::absorb_addend)),
-            9.5367431640625e-07);
+  EXPECT_EQ(floating::difference(floating::absorb_dividend, floating::absorb_addend), 0x1p-20f);  // 9.5367431640625e-07
 }
 
 // The quotient is rounded before the addition: 50331652 / 3 = 16777217.33...
