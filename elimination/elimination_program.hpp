@@ -16,7 +16,7 @@ namespace elimination {
 // unknowns are written x[0] first, one per line, each line ended by endl.
 template <typename Multiplier = double, typename Solution = double, typename Real, int n>
 void solve_and_print(Real (&a)[n][n + 1], Pivoting pivoting, std::ostream& out) {
-  if (forward_eliminate<Multiplier>(a, pivoting) != no_zero_pivot) out << texts::solve_failed;
+  if (forward_eliminate<Multiplier>(a, pivoting).info != 0) out << texts::solve_failed;
   Solution x[n];
   back_substitute(a, x);
   for (const Solution& unknown : x) out << unknown << std::endl;

@@ -28,8 +28,6 @@ enum class Pivoting {
   column,  // before step k, the row of largest magnitude in column k comes up
 };
 
-inline constexpr int no_zero_pivot = -1;
-
 // Forward elimination, k = 0 .. n-2.
 //
 // With Pivoting::column, step k first finds the pivot row p (pivot_row) and,
@@ -38,11 +36,11 @@ inline constexpr int no_zero_pivot = -1;
 // gets m = A[i][k] / A[k][k], A[i][k] = 0 (set, not computed) and
 // A[i][j] = A[i][j] - A[k][j] * m for j = k+1 .. n.
 //
-// Returns the step k whose pivot was exactly zero, where elimination stopped
-// with rows below k untouched in column k and beyond; or no_zero_pivot. The
-// last pivot A[n-1][n-1] is never tested.
+// Zero pivot (ZeroPivotReport): the elimination stops at the first, with
+// rows below k untouched in column k and beyond, and reports info = k + 1,
+// count = 1. The last pivot A[n-1][n-1] is never tested.
 template <typename Multiplier = double, typename Real, int n>
-int forward_eliminate(Real (&a)[n][n + 1], Pivoting pivoting) {
+ZeroPivotReport forward_eliminate(Real (&a)[n][n + 1], Pivoting pivoting) {
   for (int k = 0; k < n - 1; ++k) {
     if (pivoting == Pivoting::column) {
       const int p = pivot_row(a, k, n);
@@ -50,14 +48,14 @@ int forward_eliminate(Real (&a)[n][n + 1], Pivoting pivoting) {
         for (int j = 0; j <= n; ++j) std::swap(a[k][j], a[p][j]);
       }
     }
-    if (a[k][k] == Real(0)) return k;
+    if (a[k][k] == Real(0)) return {k + 1, 1};
     for (int i = k + 1; i < n; ++i) {
       const Multiplier m = static_cast<Multiplier>(a[i][k] / a[k][k]);
       a[i][k] = Real(0);
       for (int j = k + 1; j <= n; ++j) a[i][j] = a[i][j] - a[k][j] * static_cast<Real>(m);
     }
   }
-  return no_zero_pivot;
+  return {};
 }
 
 // Back substitution on the reduced array: x[n-1] = A[n-1][n] / A[n-1][n-1];

@@ -37,7 +37,7 @@ void print_solution(const Real (&x)[n], std::ostream& out) {
 // still printed and solved with.
 template <typename Real, int n>
 void print_unpivoted_solution(Real (&a)[n][n], const Real (&b)[n], std::ostream& out) {
-  if (factorise_in_place(a, OnZeroPivot::stop) > 0) out << texts::zero_pivot << std::endl;
+  if (factorise_in_place(a, OnZeroPivot::stop).info != 0) out << texts::zero_pivot << std::endl;
   print_rows(a, out);
   Real y[n] = {};
   Real x[n] = {};
@@ -52,7 +52,7 @@ void print_unpivoted_solution(Real (&a)[n][n], const Real (&b)[n], std::ostream&
 template <typename Real, int n>
 void print_pivoted_solution(Real (&a)[n][n], const Real (&b)[n], std::ostream& out) {
   int permutation[n];
-  const int zero_pivots = factorise_in_place(a, permutation, OnZeroPivot::skip_column);
+  const int zero_pivots = factorise_in_place(a, permutation, OnZeroPivot::skip_column).count;
   for (int message = 0; message < zero_pivots; ++message) out << texts::zero_pivot_found << std::endl;
   print_rows(a, out);
   for (const int row : permutation) out << row << std::endl;
@@ -69,7 +69,7 @@ template <typename Real, int n>
 int print_determinant_and_inverse(Real (&a)[n][n], std::ostream& out) {
   int permutation[n];
   int interchanges = 0;
-  if (factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges) > 0) {
+  if (factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges).info != 0) {
     out << texts::zero_pivot_found << std::endl;
     return -1;
   }

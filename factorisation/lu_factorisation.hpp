@@ -47,8 +47,9 @@ void exchange_rows_through_double(Real (&a)[n][n], int k, int p) {
 
 // Columns k = 0 .. n-2; permutation == nullptr means no pivoting.
 template <typename Real, int n>
-int factorise(Real (&a)[n][n], int* permutation, OnZeroPivot on_zero_pivot, int* interchange_count) {
-  int zero_pivots = 0;
+elimination::ZeroPivotReport factorise(Real (&a)[n][n], int* permutation, OnZeroPivot on_zero_pivot,
+                                       int* interchange_count) {
+  elimination::ZeroPivotReport report;
   for (int k = 0; k < n - 1; ++k) {
     if (permutation != nullptr) {
       const int p = elimination::pivot_row(a, k, n);
@@ -59,7 +60,8 @@ int factorise(Real (&a)[n][n], int* permutation, OnZeroPivot on_zero_pivot, int*
       }
     }
     if (a[k][k] == Real(0)) {
-      ++zero_pivots;
+      if (report.count == 0) report.info = k + 1;
+      ++report.count;
       if (on_zero_pivot == OnZeroPivot::stop) break;
       continue;
     }
@@ -68,7 +70,7 @@ int factorise(Real (&a)[n][n], int* permutation, OnZeroPivot on_zero_pivot, int*
       for (int j = k + 1; j < n; ++j) a[i][j] = a[i][j] - a[i][k] * a[k][j];
     }
   }
-  return zero_pivots;
+  return report;
 }
 
 }  // namespace detail
@@ -76,10 +78,12 @@ int factorise(Real (&a)[n][n], int* permutation, OnZeroPivot on_zero_pivot, int*
 // Doolittle factorisation in place, column by column for k = 0 .. n-2,
 // without row interchanges: if a[k][k] is not zero, each row i > k becomes
 // a[i][k] = a[i][k] / a[k][k] and a[i][j] = a[i][j] - a[i][k] * a[k][j] for
-// j > k. The last pivot a[n-1][n-1] is never tested. Returns the number of
-// zero pivots met (at most one with OnZeroPivot::stop).
+// j > k. Zero pivots are reported as elimination::ZeroPivotReport says: info
+// is the one-based step of the first (column info - 1), count their number,
+// at most one with OnZeroPivot::stop. The last pivot a[n-1][n-1] is never
+// tested.
 template <typename Real, int n>
-int factorise_in_place(Real (&a)[n][n], OnZeroPivot on_zero_pivot) {
+elimination::ZeroPivotReport factorise_in_place(Real (&a)[n][n], OnZeroPivot on_zero_pivot) {
   return detail::factorise(a, nullptr, on_zero_pivot, nullptr);
 }
 
@@ -91,8 +95,8 @@ int factorise_in_place(Real (&a)[n][n], OnZeroPivot on_zero_pivot) {
 // entries k and p of the permutation are exchanged. Interchanges are counted
 // into *interchange_count, which starts at 0, when it is given.
 template <typename Real, int n>
-int factorise_in_place(Real (&a)[n][n], int (&permutation)[n], OnZeroPivot on_zero_pivot,
-                       int* interchange_count = nullptr) {
+elimination::ZeroPivotReport factorise_in_place(Real (&a)[n][n], int (&permutation)[n], OnZeroPivot on_zero_pivot,
+                                                int* interchange_count = nullptr) {
   for (int i = 0; i < n; ++i) permutation[i] = i + 1;
   if (interchange_count != nullptr) *interchange_count = 0;
   return detail::factorise(a, permutation, on_zero_pivot, interchange_count);

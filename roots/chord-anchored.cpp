@@ -38,7 +38,7 @@ int main() {
   // tolerance.
   roots::iterate(chord_zero, x, step_limit,
                  roots::either(roots::change_below(step_tolerance), roots::residual_below(f, residual_tolerance)),
-                 std::cout);
+                 [](int, double new_x, double) { std::cout << new_x << std::endl; });
   // The newest iterate once more, with no line end.
   std::cout << x;
   return 0;

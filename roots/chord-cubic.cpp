@@ -18,7 +18,8 @@ int main() {
   double x0 = 2.0;
   double x1 = 2.2;
   // Stops after the step whose pair of points lay at most 0.0005 apart.
-  roots::iterate_secant(f, x0, x1, step_limit, roots::change_at_most(0.0005), std::cout);
+  roots::iterate_secant(f, x0, x1, step_limit, roots::change_at_most(0.0005),
+                        [](int, double x2, double) { std::cout << x2 << std::endl; });
   // x0 after the shift: the second point of the last pair used, which is the
   // iterate printed one line before the last. No line end.
   std::cout << x0;

@@ -25,7 +25,8 @@ int main() {
   // tolerance.
   roots::iterate_secant(
       f, x0, x1, step_limit,
-      roots::either(roots::change_below(step_tolerance), roots::residual_below(f, residual_tolerance)), std::cout);
+      roots::either(roots::change_below(step_tolerance), roots::residual_below(f, residual_tolerance)),
+      [](int, double x2, double) { std::cout << x2 << std::endl; });
   // The newest iterate once more, with no line end.
   std::cout << x1;
   return 0;

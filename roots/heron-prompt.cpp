@@ -1,9 +1,11 @@
 // Heron's iteration x <- (5/x + x)/2 for sqrt(5), in double, in five rounds,
 // each from a start value read from standard input.
-#include <cmath>
 #include <iostream>
+#include <limits>
 
+#include "convergence.hpp"
 #include "floating_point.hpp"
+#include "iteration.hpp"
 #include "texts.hpp"
 
 namespace {
@@ -20,6 +22,9 @@ double f(double x) {
 int main() {
   const int rounds = 5;
   const double tolerance = 1e-5;
+  // No bound in effect: the relative test ends every run, a NaN one too. The
+  // largest budget whose count (budget + 2 when it runs out) is still an int.
+  const int step_limit = std::numeric_limits<int>::max() - 2;
   // A read that stores nothing leaves x as it is, so such a round starts from
   // the result of the round before. Before the first read x is 0, the value
   // that a read of a non-number stores.
@@ -28,19 +33,12 @@ int main() {
     // Standard input is tied to standard output: the read flushes the prompt.
     std::cout << texts::start_value_prompt;
     std::cin >> x;
-    // At least one step; the loop runs while the relative change |(previous
-    // - x) / x| is strictly above the tolerance, and a NaN change (from an
-    // infinite iterate) ends it. count starts at 1, so it ends one above the
+    // At least one step; the iteration goes on while the relative change
+    // |(previous - x) / x| is strictly above the tolerance, and a NaN change
+    // (from an infinite iterate) ends it. The count printed is one above the
     // number of steps.
-    double relative_change = 1.0;
-    int count = 1;
-    while (relative_change > tolerance) {
-      const double previous = x;
-      x = f(x);
-      relative_change = std::fabs((previous - x) / x);
-      count = count + 1;
-    }
-    std::cout << x << texts::step_count << count << std::endl;
+    const int steps = roots::iterate(f, x, step_limit, roots::relative_change_not_above(tolerance));
+    std::cout << x << texts::step_count << steps + 1 << std::endl;
   }
   return 0;
 }

@@ -1,50 +1,60 @@
-// The two loop shapes of the root finders. Each prints every new iterate on
-// a line of its own, takes its step budget as a parameter and hands back the
-// number of the step at which its stopping rule (convergence.hpp) held, or
-// step_limit + 1 when the budget ran out first.
+// The two loop shapes of the root finders. Each takes its step budget and its
+// stopping rule (convergence.hpp) as parameters, does no I/O and hands every
+// step to the caller's observer; it returns the number of the step at which
+// the rule held, or step_limit + 1 when the budget ran out first.
+//
+// The observer is called once per step, steps 1, 2, ... in order, as
+// on_step(step, new_iterate, change), after the step's new iterate and change
+// measure are formed and before the stopping rule is asked, so the step at
+// which the rule holds is observed too. The default observes nothing.
+//
+// Templated on the working type Real (deduced from the iterate): every
+// operation, and the change measure, is rounded to Real.
 #ifndef SUITE_ROOTS_ITERATION_HPP
 #define SUITE_ROOTS_ITERATION_HPP
 
 #include <cmath>
-#include <ostream>
 
 #include "floating_point.hpp"
+#include "observer.hpp"
 #include "secant_step.hpp"
 
 namespace roots {
 
 // A one-point iteration x <- next(x), for steps 1 .. step_limit: the new
-// iterate is printed, the change |new - x| is measured, x becomes the new
-// iterate, then stop(change, x) is asked. x holds the last iterate at the
-// end.
-template <typename Next, typename Stop>
-int iterate(Next&& next, double& x, int step_limit, Stop&& stop, std::ostream& out) {
+// iterate is formed, the change |new - x| is measured, x becomes the new
+// iterate, on_step(step, x, change) is called, then stop(change, x) is
+// asked. x holds the last iterate at the end.
+template <typename Real, typename Next, typename Stop, typename OnStep = no_observer>
+int iterate(Next&& next, Real& x, int step_limit, Stop&& stop, OnStep&& on_step = OnStep{}) {
+  using std::fabs;
   int step = 1;
   while (step <= step_limit) {
-    const double new_x = next(x);
-    out << new_x << std::endl;
-    const double change = std::fabs(new_x - x);
+    const Real new_x = next(x);
+    const Real change = fabs(new_x - x);
     x = new_x;
+    on_step(step, x, change);
     if (stop(change, x)) break;
     step = step + 1;
   }
   return step;
 }
 
-// The two-point secant method, for steps 1 .. step_limit: x2 from the pair
-// (x0, x1) by secant_step is printed; the change measured is |x1 - x0|, the
+// The two-point secant method, for steps 1 .. step_limit: x2 is formed from
+// the pair (x0, x1) by secant_step; the change measured is |x1 - x0|, the
 // distance between the two points that produced x2, not the change x2
-// makes; the pair shifts to (x1, x2); then stop(distance, x1) is asked with
-// the newest iterate.
-template <typename Function, typename Stop>
-int iterate_secant(Function&& f, double& x0, double& x1, int step_limit, Stop&& stop, std::ostream& out) {
+// makes; the pair shifts to (x1, x2); on_step(step, x2, distance) is called;
+// then stop(distance, x1) is asked with the newest iterate.
+template <typename Real, typename Function, typename Stop, typename OnStep = no_observer>
+int iterate_secant(Function&& f, Real& x0, Real& x1, int step_limit, Stop&& stop, OnStep&& on_step = OnStep{}) {
+  using std::fabs;
   int step = 1;
   while (step <= step_limit) {
-    const double x2 = secant_step(f, x0, x1);
-    out << x2 << std::endl;
-    const double distance = std::fabs(x1 - x0);
+    const Real x2 = secant_step(f, x0, x1);
+    const Real distance = fabs(x1 - x0);
     x0 = x1;
     x1 = x2;
+    on_step(step, x1, distance);
     if (stop(distance, x1)) break;
     step = step + 1;
   }

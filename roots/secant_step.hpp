@@ -9,15 +9,15 @@ namespace roots {
 // The zero of the chord through (x0, f(x0)) and (x1, f(x1)), in the symmetric
 // form (f(x1)*x0 - f(x0)*x1) / (f(x1) - f(x0)), not as
 // x1 - f(x1)*(x1 - x0) / (f(x1) - f(x0)); the two forms round differently.
-// Every operation is rounded to double: both products, then their difference,
+// Every operation is rounded to Real: both products, then their difference,
 // then the difference of the values, then the quotient. A zero denominator is
 // not guarded: it gives an infinity, or a NaN when the numerator is zero too.
-template <typename Function>
-double secant_step(Function&& f, double x0, double x1) {
-  const double f0 = f(x0);
-  const double f1 = f(x1);
-  const double numerator = f1 * x0 - f0 * x1;
-  const double denominator = f1 - f0;
+template <typename Real, typename Function>
+Real secant_step(Function&& f, const Real& x0, const Real& x1) {
+  const Real f0 = f(x0);
+  const Real f1 = f(x1);
+  const Real numerator = f1 * x0 - f0 * x1;
+  const Real denominator = f1 - f0;
   return numerator / denominator;
 }
 

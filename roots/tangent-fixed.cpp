@@ -23,7 +23,8 @@ int main() {
   const int step_limit = 200;
   double x = 2.0;
   // Stops after the step whose change is at most 0.0005, or after 200 steps.
-  roots::iterate(f, x, step_limit, roots::change_at_most(0.0005), std::cout);
+  roots::iterate(f, x, step_limit, roots::change_at_most(0.0005),
+                 [](int, double new_x, double) { std::cout << new_x << std::endl; });
   // The last iterate once more, with no line end.
   std::cout << x;
   return 0;

@@ -43,7 +43,7 @@ int main() {
     const int step = roots::iterate(
         f, x, step_limit,
         roots::either(roots::change_at_most(change_tolerance), roots::residual_below(ff, residual_tolerance)),
-        std::cout);
+        [](int, double new_x, double) { std::cout << new_x << std::endl; });
     std::cout << texts::step_count << step << std::endl;
   }
   return 0;

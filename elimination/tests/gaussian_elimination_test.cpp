@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -39,7 +40,8 @@ TEST(PlainElimination4, EveryRoundingPointChangesTheDigits) {
   EXPECT_EQ(solution_in_extended.substr(0, solution_in_extended.find('\n')), "33.3414");
 }
 
-// In double the third pivot of the plain 4x4 run cancels to exactly zero.
+// In double the third pivot of the plain 4x4 run cancels to exactly zero:
+// step 3 (one-based) reports it.
 TEST(PlainElimination4, InDoubleMeetsAZeroPivot) {
   double a[4][5];
   a[0][0] = test_systems::power_factor() * 0.3;
@@ -47,7 +49,33 @@ TEST(PlainElimination4, InDoubleMeetsAZeroPivot) {
     a[(entry + 1) / 4][(entry + 1) % 4] = test_systems::s4_entries[entry];
   }
   for (int i = 0; i < 4; ++i) a[i][4] = test_systems::s4_rhs_46_78[i];
-  EXPECT_EQ(elimination::forward_eliminate(a, Pivoting::none), 2);
+  const elimination::ZeroPivotReport report = elimination::forward_eliminate(a, Pivoting::none);
+  EXPECT_EQ(report.info, 3);
+  EXPECT_EQ(report.count, 1);
+}
+
+// info is the one-based step of the zero pivot, tested after the step's
+// interchange; the elimination stops there, so count is 1.
+TEST(ZeroPivot, ReportsTheOneBasedStepAndStops) {
+  struct Case {
+    const char* what;
+    double a[3][4];
+    Pivoting pivoting;
+    int info;
+  };
+  const Case cases[] = {
+      {"first step", {{0, 1, 1, 2}, {0, 1, 0, 3}, {0, 1, 1, 4}}, Pivoting::none, 1},
+      {"second step, after one elimination", {{1, 1, 0, 1}, {1, 1, 1, 2}, {1, 1, 1, 3}}, Pivoting::none, 2},
+      {"no row below has a larger magnitude", {{0, 1, 1, 2}, {0, 1, 0, 3}, {0, 1, 1, 4}}, Pivoting::column, 1},
+      {"second step, after an interchange", {{1, 1, 0, 1}, {2, 2, 1, 2}, {1, 1, 1, 3}}, Pivoting::column, 2},
+  };
+  for (const Case& c : cases) {
+    double a[3][4];
+    std::copy(&c.a[0][0], &c.a[0][0] + 12, &a[0][0]);
+    const elimination::ZeroPivotReport report = elimination::forward_eliminate(a, c.pivoting);
+    EXPECT_EQ(report.info, c.info) << c.what;
+    EXPECT_EQ(report.count, 1) << c.what;
+  }
 }
 
 // A zero pivot stops the elimination with the rows below untouched; the
@@ -64,7 +92,9 @@ TEST(ZeroPivot, ReportsAndStillSubstitutesBack) {
 TEST(ZeroPivot, NaNPivotIsNotZero) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   double a[2][3] = {{nan, 1, 1}, {1, 1, 2}};
-  EXPECT_EQ(elimination::forward_eliminate(a, Pivoting::none), elimination::no_zero_pivot);
+  const elimination::ZeroPivotReport report = elimination::forward_eliminate(a, Pivoting::none);
+  EXPECT_EQ(report.info, 0);
+  EXPECT_EQ(report.count, 0);
 }
 
 TEST(PivotSearch, StrictComparisonOfDoubleMagnitudes) {
@@ -99,7 +129,7 @@ TEST(PivotSearch, ExtendedEntriesEqualAsDoublesTie) {
 // included, and does not reorder the unknowns.
 TEST(ColumnPivoting, ExchangesWholeRows) {
   double a[2][3] = {{1, 2, 5}, {4, 1, 6}};
-  EXPECT_EQ(elimination::forward_eliminate(a, Pivoting::column), elimination::no_zero_pivot);
+  EXPECT_EQ(elimination::forward_eliminate(a, Pivoting::column).info, 0);
   EXPECT_EQ(a[0][0], 4.0);
   EXPECT_EQ(a[0][2], 6.0);
   EXPECT_EQ(a[1][0], 0.0);

@@ -20,7 +20,7 @@ TEST(PivotedFactorisation, S4InterchangesTwiceIntoPermutation3124) {
   test_systems::fill_s4_matrix(a, test_systems::literal_factor);
   int permutation[4];
   int interchanges = -7;
-  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges), 0);
+  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges).info, 0);
   EXPECT_EQ(interchanges, 2);
   const int expected[4] = {3, 1, 2, 4};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(permutation[i], expected[i]) << i;
@@ -62,7 +62,7 @@ TEST(PivotedFactorisation, EntryMovingDownIsRoundedToDouble) {
   const extended three_and_a_bit = extended(3) + extended(2) * ulp_of_one;
   extended a[2][2] = {{1, one_and_a_bit}, {2, three_and_a_bit}};
   int permutation[2];
-  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop), 0);
+  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop).info, 0);
   EXPECT_EQ(permutation[0], 2);
   EXPECT_EQ(permutation[1], 1);
   EXPECT_EQ(a[0][0], extended(2));
@@ -79,7 +79,7 @@ TEST(PivotedFactorisation, NaNInTheSearch) {
     extended a[2][2] = {{nan, 1}, {5, 1}};
     int permutation[2];
     int interchanges = 0;
-    EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges), 0);
+    EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges).info, 0);
     EXPECT_EQ(interchanges, 0);
     EXPECT_EQ(permutation[0], 1);
     EXPECT_TRUE(is_nan(a[0][0]));
@@ -96,32 +96,57 @@ TEST(PivotedFactorisation, NaNInTheSearch) {
 }
 
 // Columns 0 and 1 are zero on and below the diagonal. Stopping leaves the
-// array as it was; skipping reports both and goes on to column 2, which
-// brings up row 3.
+// array as it was and reports step 1; skipping reports step 1 as the first
+// of two and goes on to column 2, which brings up row 3.
 TEST(ZeroPivot, StopLeavesTheRestSkipGoesOn) {
   const extended given[4][4] = {{0, 1, 1, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 1, 1}};
   extended a[4][4];
   int permutation[4];
 
   std::copy(&given[0][0], &given[0][0] + 16, &a[0][0]);
-  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop), 1);
+  const elimination::ZeroPivotReport stopped = factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop);
+  EXPECT_EQ(stopped.info, 1);
+  EXPECT_EQ(stopped.count, 1);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(permutation[i], i + 1);
     for (int j = 0; j < 4; ++j) EXPECT_EQ(a[i][j], given[i][j]) << i << "," << j;
   }
 
   std::copy(&given[0][0], &given[0][0] + 16, &a[0][0]);
-  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::skip_column), 2);
+  const elimination::ZeroPivotReport skipped =
+      factorisation::factorise_in_place(a, permutation, OnZeroPivot::skip_column);
+  EXPECT_EQ(skipped.info, 1);
+  EXPECT_EQ(skipped.count, 2);
   const int expected_permutation[4] = {1, 2, 4, 3};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(permutation[i], expected_permutation[i]) << i;
+}
+
+// Without pivoting, after a first step that changes nothing, the pivots of
+// steps 2 and 3 are zero: info names step 2, the first, in both modes, and
+// only skipping meets the second.
+TEST(ZeroPivot, InfoIsTheFirstZeroStepCountTheirNumber) {
+  struct Case {
+    const char* what;
+    OnZeroPivot on_zero_pivot;
+    int count;
+  };
+  const Case cases[] = {{"stop", OnZeroPivot::stop, 1}, {"skip", OnZeroPivot::skip_column, 2}};
+  for (const Case& c : cases) {
+    extended a[4][4] = {{1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}};
+    const elimination::ZeroPivotReport report = factorisation::factorise_in_place(a, c.on_zero_pivot);
+    EXPECT_EQ(report.info, 2) << c.what;
+    EXPECT_EQ(report.count, c.count) << c.what;
+  }
 }
 
 TEST(ZeroPivot, NaNPivotIsNotZeroAndLastPivotIsNotTested) {
   const extended nan = std::numeric_limits<extended>::quiet_NaN();
   extended a[2][2] = {{nan, 1}, {1, 0}};
-  EXPECT_EQ(factorisation::factorise_in_place(a, OnZeroPivot::stop), 0);
+  EXPECT_EQ(factorisation::factorise_in_place(a, OnZeroPivot::stop).count, 0);
   extended b[2][2] = {{1, 1}, {1, 1}};
-  EXPECT_EQ(factorisation::factorise_in_place(b, OnZeroPivot::stop), 0);
+  const elimination::ZeroPivotReport report = factorisation::factorise_in_place(b, OnZeroPivot::stop);
+  EXPECT_EQ(report.info, 0);
+  EXPECT_EQ(report.count, 0);
   EXPECT_EQ(b[1][1], extended(0));
 }
 
