@@ -14,6 +14,7 @@ for the tests.
 """
 import argparse
 import html
+import math
 import os
 import subprocess
 import sys
@@ -107,12 +108,16 @@ class Book:
         f, n = self.f, self.n
         if name == "direct_errors":
             alt = "relative error of S4's solution by type and method"
-            cap = ("Relative error (max norm) of S4's solution against the 256-bit reference, by working type. "
-                   "Plain elimination in extended precision, as elim-plain-4 runs it, is off by %s, "
-                   "in float by %s; with column pivoting (elim-pivot-4) the extended error is %s. "
-                   "Plain elimination in double with the power-factor a00 gives %s (not drawn)."
-                   % (n("error_power_plain_extended"), n("error_power_plain_float"),
-                      n("error_literal_pivoted_extended", 3), n("error_power_plain_double")))
+            lost = [kind for kind in ("float", "double", "extended")
+                    if not math.isfinite(float(f["error_power_plain_" + kind]))]
+            cap = ("Relative error (max norm) of S4's solution against the 256-bit pivoted reference, by working "
+                   "type. Plain elimination in extended precision, as elim-plain-4 runs it, is off by %s; with "
+                   "column pivoting (elim-pivot-4) the extended error is %s, in float %s. The same plain "
+                   "elimination in 256 bits is off by only %s: the digits the pivot of 3e-16 swamps are there. %s"
+                   % (n("error_power_plain_extended"), n("error_literal_pivoted_extended", 3),
+                      n("error_literal_pivoted_float", 3), n("error_power_plain_256-bit", 2),
+                      ("Not drawn: plain elimination with the power-factor a00 in %s, which gives an infinite or "
+                       "NaN unknown." % " and ".join(lost)) if lost else ""))
         elif name.startswith("iterative_t"):
             s = name[len("iterative_"):]
             alt = "largest change per sweep on %s" % SYSTEMS[s]
@@ -179,7 +184,7 @@ class Book:
                                                                       n("sum_multiplied_drift_units", 3)))
         else:
             raise KeyError(name)
-        return ('<figure><img src="figures/%s.svg" alt="%s" width="720" height="440">'
+        return ('<figure><img src="figures/%s.svg" alt="%s" width="720">'
                 '<figcaption>%s</figcaption></figure>' % (name, html.escape(alt), html.escape(cap)))
 
     def relaxation_sweeps_at(self, w):
@@ -193,15 +198,15 @@ class Book:
         rows = read_rows(os.path.join(self.data, "direct_solutions.dat"))
         out = ['<table><caption>S4 by the elimination kernel in four types. a00 = e * 0.3 with e the power '
                'factor (elim-plain-4) or the literal 1e-15 (elim-pivot-4). Relative error in the max norm '
-               'against the 256-bit run of the same method; growth = largest |entry| of U / largest |entry| '
+               'against the 256-bit pivoted run; NaN or infinity where an unknown is; growth = largest |entry| of U / largest |entry| '
                'of A.</caption>',
                '<tr><th>a00</th><th>method</th><th>type</th><th>x0</th><th>x1</th><th>x2</th><th>x3</th>'
                '<th>relative error</th><th>growth</th></tr>']
         for a00, method, kind, x0, x1, x2, x3, error, growth, _ in rows:
             out.append("<tr><td>%s</td><td>%s</td><td>%s</td>%s<td>%s</td><td>%s</td></tr>" % (
-                a00, method, "256-bit" if kind == "reference" else kind,
+                a00, method, kind,
                 "".join("<td>%s</td>" % g(x, 6) for x in (x0, x1, x2, x3)),
-                "0 (the reference)" if kind == "reference" else g(error, 3), g(growth, 3)))
+                "0 (the reference)" if kind == "256-bit" and method == "pivoted" else g(error, 3), g(growth, 3)))
         out.append("</table>")
         return "\n".join(out)
 
@@ -209,12 +214,13 @@ class Book:
         out = ['<table><caption>Each iteration program\'s method and system, the spectral radius of its '
                'iteration matrix (Eigen) and what a run with tolerance 0 does.</caption>',
                '<tr><th>program</th><th>method</th><th>system</th><th>spectral radius</th>'
-               '<th>sweeps (tolerance 0)</th><th>last largest change</th></tr>']
+               '<th>sweeps (tolerance 0)</th><th>last iterate\'s distance from the solution</th></tr>']
         for program, (s, m) in ITERATION_PROGRAMS.items():
+            distance = float(self.f["distance_%s_%s" % (s, m)])
             out.append("<tr><td><a href=\"#%s\">%s</a></td><td>%s</td><td>%s</td><td>%s</td><td>%s</td>"
                        "<td>%s</td></tr>" % (program, program, METHOD_NAMES[m], SYSTEMS[s],
                                              self.n("radius_%s_%s" % (s, m)), self.n("sweeps_%s_%s" % (s, m)),
-                                             self.n("last_change_%s_%s" % (s, m), 3)))
+                                             "not a number" if math.isinf(distance) else g(distance, 3)))
         out.append("</table>")
         return "\n".join(out)
 
@@ -276,16 +282,27 @@ class Book:
             return ("The factorisation without pivoting grows the entries of U by a factor %s over A; with "
                     "partial pivoting the factor is %s." % (n("growth_factor_plain", 3),
                                                             n("growth_factor_pivoted")), [], [])
-        if name in ("factor-solve", "factor-pivot-solve", "factor-det-inverse"):
-            return ("The same matrix S4 (2-norm condition number %s): the trouble of the unpivoted solve is the "
-                    "growth %s of its factors, not the matrix." % (n("cond2_s4"), n("growth_factor_plain", 3)),
+        if name == "factor-solve":
+            return ("S4 itself is well conditioned (2-norm condition number %s, Eigen): the digits are lost to "
+                    "the growth %s of the unpivoted factors, not to the matrix." % (n("cond2_s4"),
+                                                                                   n("growth_factor_plain", 3)),
                     [], [])
+        if name == "factor-pivot-solve":
+            return ("With the row of 11.2 brought up first the multipliers stay at most 1 and the factors grow by "
+                    "%s only." % n("growth_factor_pivoted"), [], [])
+        if name == "factor-det-inverse":
+            return ("The inverse's infinity norm times S4's is the condition number %s (Eigen, infinity norm): "
+                    "no entry of the inverse is large." % n("condinf_s4"), [], [])
         if name in ITERATION_PROGRAMS:
             s, m = ITERATION_PROGRAMS[name]
             radius = float(f["radius_%s_%s" % (s, m)])
             verdict = ("below 1, so the error shrinks by about that factor per sweep" if radius < 1 else
                        "above 1, so the error grows by about that factor per sweep")
             tables = [self.iterative_table()] if name == "simult-3a" else []
+            if name == "simult-3c":
+                verdict += ("; it is 0 in exact arithmetic (Jacobi's matrix M for T3c has M^3 = 0, and "
+                            "M^2 already takes the start's error to 0, so the second sweep is exact), and Eigen's %s is the rounding of a triple zero eigenvalue, of the "
+                            "size of the cube root of the unit roundoff" % g(radius, 2))
             return ("%s on %s. The spectral radius of its iteration matrix is %s, %s."
                     % (METHOD_NAMES[m], SYSTEMS[s], g(radius), verdict), ["iterative_" + s], tables)
         if name == "relax-4":

@@ -1,6 +1,7 @@
 # Error of the forward and central difference quotients of x^3 at 1 against
 # h, in double and in float, the smallest error marked.
 load style
+set terminal svg size 720,540 font "DejaVu Sans,13" background "white"
 load data.'/floating_facts.gp'
 set logscale xy
 set format x "10^{%T}"

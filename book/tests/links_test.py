@@ -88,6 +88,8 @@ def main():
             if path not in shown:
                 failures.append("%s: figure %s is not shown" % (group, figure))
                 continue
+            if not os.path.isfile(os.path.join(args.site, path)):
+                continue  # reported above as a link that does not resolve
             svg = open(os.path.join(args.site, path), encoding="utf-8").read()
             if "<svg" not in svg or "Produced by GNUPLOT" not in svg or "<path" not in svg:
                 failures.append("%s: %s is not a gnuplot drawing" % (group, path))

@@ -59,10 +59,14 @@ Solve solve_s4(double e, elimination::Pivoting pivoting) {
   return solve;
 }
 
+// max |x_i - exact_i| / max |exact_i|; NaN when an unknown is NaN, infinity
+// when one is infinite.
 double relative_error(const reference (&x)[4], const reference (&exact)[4]) {
   reference largest_error = 0;
   reference largest_exact = 0;
   for (int i = 0; i < 4; ++i) {
+    if (isnan(x[i])) return NAN;
+    if (isinf(x[i])) return INFINITY;
     largest_error = std::max(largest_error, reference(abs(x[i] - exact[i])));
     largest_exact = std::max(largest_exact, reference(abs(exact[i])));
   }
@@ -116,9 +120,10 @@ int main(int argc, char** argv) {
     double e;
   } factors[] = {{"power", test_systems::power_factor()}, {"literal", test_systems::literal_factor}};
   for (const auto& factor : factors) {
+    // The reference: pivoted elimination in 256 bits.
+    const Solve exact = solve_s4<reference, reference, reference>(factor.e, elimination::Pivoting::column);
     for (const auto pivoting : {elimination::Pivoting::none, elimination::Pivoting::column}) {
       const char* method = pivoting == elimination::Pivoting::none ? "plain" : "pivoted";
-      const Solve exact = solve_s4<reference, reference, reference>(factor.e, pivoting);
       const struct {
         const char* type;
         Solve solve;
@@ -126,7 +131,7 @@ int main(int argc, char** argv) {
           {"float", solve_s4<float, float, float>(factor.e, pivoting)},
           {"double", solve_s4<double, double, double>(factor.e, pivoting)},
           {"extended", solve_s4<extended, double, double>(factor.e, pivoting)},
-          {"reference", exact},
+          {"256-bit", solve_s4<reference, reference, reference>(factor.e, pivoting)},
       };
       for (const auto& run : runs) {
         table << factor.name << ' ' << method << ' ' << run.type;
@@ -138,8 +143,6 @@ int main(int argc, char** argv) {
         facts.fact("growth_" + key, run.solve.growth);
       }
     }
-    // The reference of the pivoted run, to all 256 bits shown in 30 digits.
-    const Solve exact = solve_s4<reference, reference, reference>(factor.e, elimination::Pivoting::column);
     for (int i = 0; i < 4; ++i)
       facts.fact(std::string("reference_") + factor.name + "_x" + std::to_string(i), exact.x[i].str(30));
   }
