@@ -379,6 +379,7 @@ def main():
     book = Book(read_facts(args.data), args.data)
 
     sections = {p: [] for p, _, _ in PAGES}
+    figure_places = {}  # each figure, the first program that shows it
     for name, folder, _, _, sample, shows in programs:
         result = run_program(args.programs, name, sample, outputs)
         if result.stderr:
@@ -395,6 +396,9 @@ def main():
         if result.returncode != 0:
             parts.append("<p>Exit status %d.</p>" % result.returncode)
         parts += tables + [book.figure(figure) for figure in figures]
+        for figure in figures:
+            if figure not in figure_places:
+                figure_places[figure] = "%s.html#%s" % (folder, name)
         parts.append("</section>")
         sections[folder].append((name, shows, "\n".join(parts)))
 
@@ -412,6 +416,10 @@ def main():
         index.append('<h2><a href="%s.html">%s</a></h2><p>%s</p><ul>' % (p, html.escape(title), html.escape(intro)))
         index += ['<li><a href="%s.html#%s">%s</a>: %s</li>' % (p, n, n, html.escape(s)) for n, s, _ in sections[p]]
         index.append("</ul>")
+    index.append("<h2>Figures</h2><ul>")
+    index += ['<li><a href="%s">%s</a> (with %s)</li>' % (place, figure, place.split("#")[1])
+              for figure, place in figure_places.items()]
+    index.append("</ul>")
     with open(os.path.join(args.site, "style.css"), "w", encoding="utf-8") as f:
         f.write(STYLE)
     with open(os.path.join(args.site, "index.html"), "w", encoding="utf-8") as f:
