@@ -6,6 +6,7 @@
 #include "convergence.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
+#include "secant_step.hpp"
 
 namespace {
 
@@ -25,13 +26,7 @@ int main() {
   const double residual_tolerance = 1e-9;
   const double anchor = 1.5;
   double x = ff(anchor);  // exactly 6.75
-  // The zero of the chord from the anchor through (x, f(x)):
-  // x - f(x) * (x - anchor) / (f(x) - f(anchor)).
-  const auto chord_zero = [anchor](double current) {
-    const double numerator = f(current) * (current - anchor);
-    const double denominator = f(current) - f(anchor);
-    return current - numerator / denominator;
-  };
+  const auto chord_zero = [anchor](double current) { return roots::anchored_secant_step(f, anchor, current); };
   // The change |new - x| is |x - new| exactly: rounding to nearest is
   // symmetric. Stops after the step whose change is below the step
   // tolerance, or whose new iterate has a residual below the residual

@@ -20,8 +20,8 @@ double f(double x) {
 }  // namespace
 
 int main() {
-  // log2(1e6): the integer step number, converted to double, is compared
-  // with it, so the steps 1 .. 19 run at most.
+  // log2(1e6). A step number k, converted to double, is at most the bound
+  // exactly when k is at most its integer part: the steps 1 .. 19 run at most.
   const double step_bound = 19.931568569324174;
   const int step_limit = static_cast<int>(step_bound);
   const double residual_tolerance = 1e-9;

@@ -8,8 +8,8 @@
 // measure are formed and before the stopping rule is asked, so the step at
 // which the rule holds is observed too. The default observes nothing.
 //
-// Templated on the working type Real (deduced from the iterate): every
-// operation, and the change measure, is rounded to Real.
+// Templated on the working type Real (deduced from the iterate): the new
+// iterate and the change measure are rounded to Real.
 #ifndef SUITE_ROOTS_ITERATION_HPP
 #define SUITE_ROOTS_ITERATION_HPP
 

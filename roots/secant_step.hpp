@@ -1,4 +1,5 @@
-// The two-point secant step shared by chord-cubic and chord-step.
+// The secant steps: the two-point step of chord-cubic and chord-step, and
+// the step from a fixed anchor of chord-anchored.
 #ifndef SUITE_ROOTS_SECANT_STEP_HPP
 #define SUITE_ROOTS_SECANT_STEP_HPP
 
@@ -19,6 +20,18 @@ Real secant_step(Function&& f, const Real& x0, const Real& x1) {
   const Real numerator = f1 * x0 - f0 * x1;
   const Real denominator = f1 - f0;
   return numerator / denominator;
+}
+
+// The zero of the chord from the anchor (c, f(c)) through (x, f(x)):
+// x - f(x) * (x - c) / (f(x) - f(c)), each operation rounded to Real: the
+// difference x - c, its product with f(x), the difference of the values
+// (f(c) evaluated afresh at every step), the quotient, then the difference
+// from x. A zero denominator is not guarded.
+template <typename Real, typename Function>
+Real anchored_secant_step(Function&& f, const Real& anchor, const Real& x) {
+  const Real numerator = f(x) * (x - anchor);
+  const Real denominator = f(x) - f(anchor);
+  return x - numerator / denominator;
 }
 
 }  // namespace roots

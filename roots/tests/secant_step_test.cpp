@@ -15,6 +15,13 @@ TEST(SecantStep, SymmetricFormRoundsOnlyTheQuotient) {
   EXPECT_EQ(roots::secant_step(f, 1.0, 2.0), 0x1.5555555555555p+0);
 }
 
+// The anchored step has the other form: from the anchor 1 through 2 it rounds
+// 2/3 down and then 2 - 2/3 up.
+TEST(SecantStep, AnchoredFormRoundsTheQuotientAndTheDifference) {
+  const auto f = [](double x) { return x * x - 2.0; };
+  EXPECT_EQ(roots::anchored_secant_step(f, 1.0, 2.0), 0x1.5555555555556p+0);
+}
+
 // Equal values at the two points: no guard, the division gives what IEEE
 // arithmetic gives.
 TEST(SecantStep, ZeroDenominatorIsNotGuarded) {
