@@ -198,7 +198,8 @@ class Book:
         rows = read_rows(os.path.join(self.data, "direct_solutions.dat"))
         out = ['<table><caption>S4 by the elimination kernel in four types. a00 = e * 0.3 with e the power '
                'factor (elim-plain-4) or the literal 1e-15 (elim-pivot-4). Relative error in the max norm '
-               'against the 256-bit pivoted run; NaN or infinity where an unknown is; growth = largest |entry| of U / largest |entry| '
+               'against the 256-bit pivoted run; NaN or infinity where an unknown is; '
+               'growth = largest |entry| of U / largest |entry| '
                'of A.</caption>',
                '<tr><th>a00</th><th>method</th><th>type</th><th>x0</th><th>x1</th><th>x2</th><th>x3</th>'
                '<th>relative error</th><th>growth</th></tr>']
@@ -301,7 +302,8 @@ class Book:
             tables = [self.iterative_table()] if name == "simult-3a" else []
             if name == "simult-3c":
                 verdict += ("; it is 0 in exact arithmetic (Jacobi's matrix M for T3c has M^3 = 0, and "
-                            "M^2 already takes the start's error to 0, so the second sweep is exact), and Eigen's %s is the rounding of a triple zero eigenvalue, of the "
+                            "M^2 already takes the start's error to 0, so the second sweep is exact), "
+                            "and Eigen's %s is the rounding of a triple zero eigenvalue, of the "
                             "size of the cube root of the unit roundoff" % g(radius, 2))
             return ("%s on %s. The spectral radius of its iteration matrix is %s, %s."
                     % (METHOD_NAMES[m], SYSTEMS[s], g(radius), verdict), ["iterative_" + s], tables)

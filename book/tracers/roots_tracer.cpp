@@ -21,6 +21,7 @@
 #include "convergence.hpp"
 #include "data_files.hpp"
 #include "iteration.hpp"
+#include "secant_step.hpp"
 
 namespace {
 
@@ -54,12 +55,6 @@ Real tangent_fixed_map(Real x) {
 template <typename Real>
 Real tangent_prompt_map(Real x) {
   return (Real(3) + (x * x + ((x + x) * x) * x)) / (((x + x) + (Real(3) * x) * x) - Real(3));
-}
-// chord-anchored's chord from (1.5, f(1.5)) through (x, f(x)).
-template <typename Real>
-Real anchored_chord_map(Real x) {
-  const Real anchor = Real(1.5);
-  return x - (sqrt3_cubic(x) * (x - anchor)) / (sqrt3_cubic(x) - sqrt3_cubic(anchor));
 }
 // heron-prompt's (5/x + x)/2.
 template <typename Real>
@@ -149,7 +144,11 @@ Trace trace_method(const std::string& folder, const std::string& method, const s
     roots::iterate_secant(sqrt3_cubic<Real>, x0, x1, steps, never, on_step);
   } else if (method == "chord_anchored") {
     Real x = Real(6.75);  // chord-anchored's start, the derivative at the anchor
-    roots::iterate(anchored_chord_map<Real>, x, steps, never, on_step);
+    const Real anchor = Real(1.5);
+    const auto chord_zero = [&anchor](const Real& current) {
+      return roots::anchored_secant_step(sqrt3_cubic<Real>, anchor, current);
+    };
+    roots::iterate(chord_zero, x, steps, never, on_step);
   } else if (method == "heron_prompt") {
     Real x = Real(2);  // the first sample start value
     roots::iterate(heron_map<Real>, x, steps, never, on_step);
@@ -219,8 +218,9 @@ int main(int argc, char** argv) {
   const double roots_of_cubic[3] = {-std::sqrt(3.0), -1.0, std::sqrt(3.0)};
   const auto reached = [&](double start, int& steps) {
     double x = start;
-    steps = roots::iterate(tangent_prompt_map<double>, x, 2000,
-                           roots::either(roots::change_at_most(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9)));
+    const auto stop =
+        roots::either(roots::change_at_most(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9));
+    steps = roots::iterate(tangent_prompt_map<double>, x, 2000, stop);
     for (int r = 0; r < 3; ++r)
       if (std::fabs(x - roots_of_cubic[r]) < 1e-5) return r;
     return -1;
