@@ -49,14 +49,15 @@ def number(text):
 
 
 def orders(f):
-    # Newton (tangent-fixed, heron-prompt): the estimate is 2 + log|C| / log e_k
-    # to first order; at e_k < 1e-40 and |C| < 10 that is within 0.03, and the
-    # runs reach 1e-70: tolerance 0.01.
+    # Newton (tangent-fixed, heron-prompt): with e_{k+1} = C e_k^2 (1 + O(e_k))
+    # the constant C cancels from the estimate, which is 2 + O(e_{k-1}) / log e_k;
+    # read where the 256-bit errors are near 1e-40 that is far below 0.01.
     for key in ("tangent_fixed", "heron_prompt"):
         order = float(f["order_" + key])
         check(abs(order - 2) < 0.01, "%s: observed order %.6f within 0.01 of 2" % (key, order))
-    # In double the same estimate, read above 1e-13, still shows the constant
-    # a little: within 0.05.
+    # In double the estimate is read at errors of 1e-5 .. 1e-10, where the
+    # O(e_{k-1}) term (and the rounding of the smallest error, 1e-16 against
+    # 1e-10) still shows in the third digit: within 0.05.
     for key in ("tangent_fixed", "heron_prompt"):
         order = float(f["order_double_" + key])
         check(abs(order - 2) < 0.05, "%s in double: observed order %.4f within 0.05 of 2" % (key, order))
