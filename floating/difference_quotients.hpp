@@ -1,8 +1,9 @@
 // Forward and central difference quotients of f(x) = x^3 at x = 1, whose
 // derivative is exactly 3, for the step sizes h = 10^-i, i = 0 .. 15.
 //
-// Rounding points: everything is double and each operation is rounded to
-// double on its own. 1 + h and 1 - h are rounded before f sees them; for
+// Rounding points: everything is in one type, Real (double for the program,
+// float for a single-precision comparison), and each operation is rounded to
+// it on its own. 1 + h and 1 - h are rounded before f sees them; for
 // small h that rounding of the argument, not the truncation error, decides
 // the quotient.
 #ifndef SUITE_FLOATING_DIFFERENCE_QUOTIENTS_HPP
@@ -14,9 +15,10 @@ namespace floating {
 
 inline constexpr int smallest_step_exponent = 15;
 
-// x^3 as (x * x) * x, each product rounded to double.
-inline double f(double x) {
-  const double square = x * x;
+// x^3 as (x * x) * x, each product rounded to Real.
+template <typename Real>
+Real f(Real x) {
+  const Real square = x * x;
   return square * x;
 }
 
@@ -33,18 +35,20 @@ inline double power_of_ten(int i) {
 inline double step_size(int i) { return 1.0 / power_of_ten(i); }
 
 // (f(1 + h) - f(1)) / h.
-inline double forward_quotient(double h) {
-  const double u = 1.0 + h;
-  const double rise = f(u) - f(1.0);
+template <typename Real>
+Real forward_quotient(Real h) {
+  const Real u = Real(1) + h;
+  const Real rise = f(u) - f(Real(1));
   return rise / h;
 }
 
 // (f(1 + h) - f(1 - h)) / (h + h).
-inline double central_quotient(double h) {
-  const double u = 1.0 + h;
-  const double w = 1.0 - h;
-  const double rise = f(u) - f(w);
-  const double run = h + h;
+template <typename Real>
+Real central_quotient(Real h) {
+  const Real u = Real(1) + h;
+  const Real w = Real(1) - h;
+  const Real rise = f(u) - f(w);
+  const Real run = h + h;
   return rise / run;
 }
 

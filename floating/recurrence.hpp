@@ -47,14 +47,21 @@ inline double backward_step(double next, int n) {
   return difference / 5.0;
 }
 
+// The default observer of the runs: sees nothing, costs nothing.
+struct ignore_step {
+  void operator()(int, double) const {}
+};
+
 // y after steps 8, 10, 12, 14 (approximations of I_8, I_10, I_12, I_14) and
-// after step 100.
-inline RecurrenceRun run_forward(double start) {
+// after step 100. observe(n, y) sees y after each step n.
+template <typename Observer = ignore_step>
+RecurrenceRun run_forward(double start, Observer&& observe = Observer()) {
   RecurrenceRun run{};
   int marked = 0;
   double y = start;
   for (int n = 1; n <= forward_last_step; ++n) {
     y = forward_step(y, n);
+    observe(n, y);
     if (is_marked_step(n)) run.marked_values[marked++] = y;
   }
   run.last_value = y;
@@ -62,13 +69,16 @@ inline RecurrenceRun run_forward(double start) {
 }
 
 // z just produced by the steps for 14, 12, 10, 8 (approximations of I_13,
-// I_11, I_9, I_7) and after the step for 6 (I_5).
-inline RecurrenceRun run_backward(double start) {
+// I_11, I_9, I_7) and after the step for 6 (I_5). observe(n, z) sees z after
+// the step for n, an approximation of I_{n-1}.
+template <typename Observer = ignore_step>
+RecurrenceRun run_backward(double start, Observer&& observe = Observer()) {
   RecurrenceRun run{};
   int marked = 0;
   double z = start;
   for (int n = backward_first_step; n >= backward_last_step; --n) {
     z = backward_step(z, n);
+    observe(n, z);
     if (is_marked_step(n)) run.marked_values[marked++] = z;
   }
   run.last_value = z;

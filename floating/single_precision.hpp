@@ -31,10 +31,20 @@ inline constexpr float absorb_dividend = 1.000001f;
 inline constexpr float absorb_addend = 1.0f;
 inline constexpr float absorb_divisor = 1e-7f;
 
+// The default observer of repeated_sum: sees nothing, costs nothing.
+struct ignore_addition {
+  void operator()(int, float) const {}
+};
+
 // start + increment, additions times, each sum rounded to single.
-inline float repeated_sum(float start, float increment, int additions) {
+// observe(counter, sum) sees the sum after each addition.
+template <typename Observer = ignore_addition>
+float repeated_sum(float start, float increment, int additions, Observer&& observe = Observer()) {
   float sum = start;
-  for (int counter = 1; counter <= additions; ++counter) sum = sum + increment;
+  for (int counter = 1; counter <= additions; ++counter) {
+    sum = sum + increment;
+    observe(counter, sum);
+  }
   return sum;
 }
 

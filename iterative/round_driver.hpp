@@ -39,14 +39,22 @@ double largest_change(const double (&x)[n], const double (&y)[n]) {
   return largest;
 }
 
+// The default observer of sweep_until_settled: sees nothing, costs nothing.
+struct ignore_sweep {
+  template <int n>
+  void operator()(int, double, const double (&)[n]) const {}
+};
+
 // One round's iteration: x is reset to (1, ..., 1), then sweeps run (at least
 // one), each followed by the change measure and the copy of y into x, while
 // the largest change is strictly greater than the tolerance (false when
 // either is NaN) and fewer than sweep_limit sweeps have been made. A largest
 // change equal to the tolerance ends the round; a negative tolerance runs to
 // the limit. Returns the number of sweeps; y holds the last iterate.
-template <int n, typename Sweep>
-int sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double (&y)[n]) {
+// observe(sweeps, change, y) is called after each sweep's change measure.
+template <int n, typename Sweep, typename Observer = ignore_sweep>
+int sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double (&y)[n],
+                        Observer&& observe = Observer()) {
   for (double& entry : x) entry = 1;
   int sweeps = 0;
   double change = 0;
@@ -54,6 +62,7 @@ int sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double 
     sweep(x, y);
     ++sweeps;
     change = largest_change(x, y);
+    observe(sweeps, change, y);
     for (int i = 0; i < n; ++i) x[i] = y[i];
   } while (change > tolerance && sweeps < sweep_limit);
   return sweeps;

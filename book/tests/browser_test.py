@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""The book in a real browser: headless Chromium, driven over its DevTools
+protocol, opens every page of the site from file:// and checks that
+
+  - every resource the page asks for is a local file, and none fails to load;
+  - nothing is written to the console as an error, no exception is thrown;
+  - every figure's image is decoded (natural size) and laid out with a size;
+  - every Chinese character of the programs' outputs is drawn with a CJK
+    font: CSS.getPlatformFontsForNode names the fonts that actually rendered
+    each console block's text with their glyph counts, and the glyphs of the
+    CJK fonts must cover the block's CJK characters (a missing font would
+    show up as another family, or as too few glyphs);
+
+and saves a full-page screenshot of each page into <work>/screenshots.
+
+  browser_test.py --chromium <path> --site <site folder> --work <folder>
+"""
+import argparse
+import base64
+import glob
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+import urllib.request
+
+import websocket
+
+CJK = re.compile("[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
+CJK_FONT = re.compile("WenQuanYi|CJK|Hei|Ming|Song|Kai|Gothic", re.IGNORECASE)
+
+
+class DevTools:
+    def __init__(self, url):
+        self.socket = websocket.create_connection(url, timeout=60)
+        self.next_id = 0
+        self.events = []
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError("%s: %s" % (method, message["error"]))
+                return message["result"]
+            if "method" in message:
+                self.events.append(message)
+
+    def wait_for(self, event, timeout=60):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            for index, message in enumerate(self.events):
+                if message["method"] == event:
+                    del self.events[index]
+                    return message
+            self.socket.settimeout(max(0.1, deadline - time.time()))
+            message = json.loads(self.socket.recv())
+            if "method" in message:
+                self.events.append(message)
+        raise TimeoutError(event)
+
+
+def start_chromium(chromium, profile):
+    flags = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile,
+             "--remote-debugging-port=0", "--window-size=1200,900"]
+    if os.geteuid() == 0:
+        flags.append("--no-sandbox")
+    process = subprocess.Popen([chromium] + flags + ["about:blank"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    port_file = os.path.join(profile, "DevToolsActivePort")
+    deadline = time.time() + 60
+    while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
+        if time.time() > deadline or process.poll() is not None:
+            process.kill()
+            sys.exit("chromium did not start its DevTools endpoint")
+        time.sleep(0.1)
+    time.sleep(0.2)
+    port = open(port_file).read().split()[0]
+    targets = json.load(urllib.request.urlopen("http://127.0.0.1:%s/json" % port))
+    page = next(t for t in targets if t["type"] == "page")
+    return process, page["webSocketDebuggerUrl"]
+
+
+def check_page(tools, path, screenshots):
+    failures = []
+    url = "file://" + os.path.abspath(path)
+    name = os.path.basename(path)
+    tools.events.clear()
+    tools.call("Page.navigate", url=url)
+    tools.wait_for("Page.loadEventFired")
+    # Let late events (image decoding, font loads) arrive.
+    tools.call("Runtime.evaluate", expression="new Promise(r => setTimeout(r, 300))", awaitPromise=True)
+    for event in tools.events:
+        method, params = event["method"], event.get("params", {})
+        if method == "Network.requestWillBeSent":
+            request_url = params["request"]["url"]
+            if not request_url.startswith(("file://", "data:")):
+                failures.append("%s: asks the network for %s" % (name, request_url))
+        elif method == "Network.loadingFailed":
+            failures.append("%s: a resource failed to load: %s" % (name, params.get("errorText")))
+        elif method == "Log.entryAdded" and params["entry"]["level"] == "error":
+            failures.append("%s: console error: %s" % (name, params["entry"]["text"]))
+        elif method == "Runtime.consoleAPICalled" and params["type"] in ("error", "assert"):
+            failures.append("%s: console.%s called" % (name, params["type"]))
+        elif method == "Runtime.exceptionThrown":
+            failures.append("%s: exception %s" % (name, params["exceptionDetails"].get("text")))
+
+    images = tools.call("Runtime.evaluate", returnByValue=True, expression="""
+        Array.from(document.querySelectorAll('figure')).map(f => {
+          const i = f.querySelector('img');
+          if (!i) return null;
+          const r = i.getBoundingClientRect();
+          return [i.getAttribute('src'), i.complete, i.naturalWidth, i.naturalHeight, r.width, r.height];
+        })""")["result"]["value"]
+    for image in images:
+        if image is None:
+            failures.append("%s: a figure without an image" % name)
+            continue
+        src, complete, natural_width, natural_height, width, height = image
+        if not (complete and natural_width > 0 and natural_height > 0 and width > 0 and height > 0):
+            failures.append("%s: figure %s not rendered (natural %sx%s, laid out %sx%s)"
+                            % (name, src, natural_width, natural_height, width, height))
+
+    root = tools.call("DOM.getDocument", depth=-1)["root"]["nodeId"]
+    cjk_blocks = 0
+    for node in tools.call("DOM.querySelectorAll", nodeId=root, selector="pre.console")["nodeIds"]:
+        outer = tools.call("DOM.getOuterHTML", nodeId=node)["outerHTML"]
+        characters = len(CJK.findall(outer))
+        if characters == 0:
+            continue
+        cjk_blocks += 1
+        fonts = tools.call("CSS.getPlatformFontsForNode", nodeId=node)["fonts"]
+        cjk_glyphs = sum(font["glyphCount"] for font in fonts if CJK_FONT.search(font["familyName"]))
+        if cjk_glyphs < characters:
+            failures.append("%s: %d Chinese characters, %d glyphs from a CJK font (fonts: %s)"
+                            % (name, characters, cjk_glyphs,
+                               ", ".join("%s x%d" % (f["familyName"], f["glyphCount"]) for f in fonts)))
+
+    metrics = tools.call("Page.getLayoutMetrics")["cssContentSize"]
+    shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
+                      clip={"x": 0, "y": 0, "width": metrics["width"], "height": min(metrics["height"], 16000),
+                            "scale": 1})
+    with open(os.path.join(screenshots, name.replace(".html", ".png")), "wb") as f:
+        f.write(base64.b64decode(shot["data"]))
+    return failures, len(images), cjk_blocks
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--chromium", required=True)
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+    pages = sorted(glob.glob(os.path.join(args.site, "*.html")))
+    if not pages:
+        sys.exit("no pages in %s" % args.site)
+    profile = os.path.join(args.work, "profile")
+    screenshots = os.path.join(args.work, "screenshots")
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(profile)
+    os.makedirs(screenshots)
+
+    process, url = start_chromium(args.chromium, profile)
+    failures = []
+    try:
+        tools = DevTools(url)
+        for domain in ("Page", "Runtime", "Log", "Network", "DOM", "CSS"):
+            tools.call(domain + ".enable")
+        total_figures = total_cjk = 0
+        for path in pages:
+            page_failures, figures, cjk_blocks = check_page(tools, path, screenshots)
+            print("%s: %d figures, %d console blocks with Chinese text, %s"
+                  % (os.path.basename(path), figures, cjk_blocks, "ok" if not page_failures else "FAILED"))
+            failures += page_failures
+            total_figures += figures
+            total_cjk += cjk_blocks
+        if total_figures == 0:
+            failures.append("no figure on any page")
+        if total_cjk == 0:
+            failures.append("no Chinese text on any page: the CJK check checked nothing")
+        try:
+            tools.call("Browser.close")
+        except Exception:
+            pass
+    finally:
+        try:
+            process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    for failure in failures:
+        print(failure)
+    print("screenshots in %s" % screenshots)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""The site as files: every program of programs.tsv has its section with its
+output, every local link and image resolves (file and #fragment), nothing
+points off the site, and every figure the book promises is drawn by gnuplot
+and shown.
+
+  links_test.py --table programs.tsv --site <site folder>
+"""
+import argparse
+import html.parser
+import os
+import sys
+import urllib.parse
+
+# The figures of each group of kernels.
+REQUIRED_FIGURES = {
+    "direct solvers": ["direct_errors"],
+    "iterative solvers": ["iterative_t3a", "iterative_t3b", "iterative_t3c", "iterative_t3d", "iterative_t4",
+                          "iterative_relaxation"],
+    "root finders": ["roots_errors_double", "roots_errors_256", "roots_basins"],
+    "floating-point experiments": ["floating_quotients_double", "floating_quotients_float", "floating_recurrence",
+                                   "floating_sum"],
+}
+
+
+class Page(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.ids, self.links, self.images, self.sections_with_output = set(), [], [], set()
+        self.section = None
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if "id" in attrs:
+            self.ids.add(attrs["id"])
+        if tag == "section":
+            self.section = attrs.get("id")
+        if tag == "pre" and "console" in attrs.get("class", "") and self.section:
+            self.sections_with_output.add(self.section)
+        for attribute in ("href", "src"):
+            if attribute in attrs:
+                self.links.append(attrs[attribute])
+                if tag == "img":
+                    self.images.append(attrs[attribute])
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--table", required=True)
+    parser.add_argument("--site", required=True)
+    args = parser.parse_args()
+    failures = []
+    pages = {}
+    for name in sorted(os.listdir(args.site)):
+        if name.endswith(".html"):
+            page = Page()
+            page.feed(open(os.path.join(args.site, name), encoding="utf-8").read())
+            pages[name] = page
+    for required in ["index.html", "elimination.html", "factorisation.html", "iterative.html", "roots.html",
+                     "floating.html"]:
+        if required not in pages:
+            failures.append("no page %s" % required)
+
+    programs = [line.split("\t") for line in open(args.table, encoding="utf-8")
+                if line.strip() and not line.startswith("#")]
+    for fields in programs:
+        name, folder = fields[0], fields[1]
+        page = pages.get(folder + ".html")
+        if page is None or name not in page.sections_with_output:
+            failures.append("%s: no section with its output on %s.html" % (name, folder))
+
+    for name, page in pages.items():
+        for link in page.links:
+            parts = urllib.parse.urlsplit(link)
+            if parts.scheme or parts.netloc:
+                failures.append("%s: %s points off the site" % (name, link))
+                continue
+            target = parts.path or name
+            if not os.path.isfile(os.path.join(args.site, target)):
+                failures.append("%s: %s does not resolve" % (name, link))
+            elif parts.fragment and target.endswith(".html") and parts.fragment not in pages[target].ids:
+                failures.append("%s: %s names no element of %s" % (name, link, target))
+
+    shown = {image for page in pages.values() for image in page.images}
+    for group, figures in REQUIRED_FIGURES.items():
+        for figure in figures:
+            path = "figures/%s.svg" % figure
+            if path not in shown:
+                failures.append("%s: figure %s is not shown" % (group, figure))
+                continue
+            if not os.path.isfile(os.path.join(args.site, path)):
+                continue  # reported above as a link that does not resolve
+            svg = open(os.path.join(args.site, path), encoding="utf-8").read()
+            if "<svg" not in svg or "Produced by GNUPLOT" not in svg or "<path" not in svg:
+                failures.append("%s: %s is not a gnuplot drawing" % (group, path))
+
+    for failure in failures:
+        print(failure)
+    print("%d pages, %d programs, %d images; %d failures"
+          % (len(pages), len(programs), len(shown), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

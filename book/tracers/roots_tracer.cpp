@@ -1,0 +1,252 @@
+// The root finders observed: roots::bisect, roots::iterate and
+// roots::iterate_secant run on each program's function and start values,
+// every step handed to an observer, in double (the programs' arithmetic) and
+// in 256-bit binary (further than double can resolve, for the order of
+// convergence); and Newton's method of tangent-prompt from starts in [-3, 3].
+//
+// The functions below are the programs' own (their data, each operation in
+// the order the program writes it), templated on the working type.
+//
+// Writes roots_<method>_double.dat, roots_<method>_256.dat (step, x, |x - r|),
+// roots_basins.dat, roots_samples.dat and roots_facts.
+//   roots-tracer <data folder> <tangent-prompt's sample start values>...
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <boost/math/tools/roots.hpp>
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
+#include "bisection.hpp"
+#include "convergence.hpp"
+#include "data_files.hpp"
+#include "iteration.hpp"
+#include "secant_step.hpp"
+
+namespace {
+
+using reference = boost::multiprecision::number<
+    boost::multiprecision::cpp_bin_float<256, boost::multiprecision::digit_base_2>,
+    boost::multiprecision::et_off>;
+
+// x^3 + x^2 - 3x - 3 as halving forms it, and as the other programs do.
+template <typename Real>
+Real halving_cubic(Real x) {
+  Real s = x * x;
+  s = s + (x * x) * x;
+  s = s - Real(3) * x;
+  return s - Real(3);
+}
+template <typename Real>
+Real sqrt3_cubic(Real x) {
+  return ((x * x + (x * x) * x) - Real(3) * x) - Real(3);
+}
+// x^3 - 2x - 5 as chord-cubic forms it.
+template <typename Real>
+Real cubic(Real x) {
+  return ((x * x) * x - (x + x)) - Real(5);
+}
+// tangent-fixed's Newton map for x^3 - 2x - 5.
+template <typename Real>
+Real tangent_fixed_map(Real x) {
+  return (((x + x) * x) * x + Real(5)) / ((Real(3) * x) * x - Real(2));
+}
+// tangent-prompt's Newton map for x^3 + x^2 - 3x - 3.
+template <typename Real>
+Real tangent_prompt_map(Real x) {
+  return (Real(3) + (x * x + ((x + x) * x) * x)) / (((x + x) + (Real(3) * x) * x) - Real(3));
+}
+// heron-prompt's (5/x + x)/2.
+template <typename Real>
+Real heron_map(Real x) {
+  return (Real(5) / x + x) / Real(2);
+}
+
+const auto never = [](const auto&, const auto&) { return false; };
+
+// One run's errors |x_k - root| for k = 1, 2, ..., written to a file.
+struct Trace {
+  std::vector<double> errors;
+  std::vector<double> signed_errors;  // x_k - root
+  std::vector<double> widths;         // bisection's bracket widths
+};
+
+template <typename Real>
+class Recorder {
+ public:
+  Recorder(const std::string& folder, const std::string& name, const reference& root)
+      : file_(book::open_data_file(folder, name)), root_(root) {
+    file_ << "# step x error\n";
+  }
+  // Steps after an iterate that is the root itself, or not finite (a secant
+  // step 0/0 once both points are the root), are not recorded.
+  void operator()(int step, const Real& x) {
+    const double signed_error = static_cast<double>(reference(x) - root_);
+    if (!std::isfinite(signed_error) || (!trace.errors.empty() && trace.errors.back() == 0)) return;
+    file_ << step << ' ' << static_cast<double>(x) << ' ' << std::fabs(signed_error) << '\n';
+    trace.errors.push_back(std::fabs(signed_error));
+    trace.signed_errors.push_back(signed_error);
+  }
+  Trace trace;
+
+ private:
+  std::ofstream file_;
+  reference root_;
+};
+
+// The orders log(e[k+1]/e[k]) / log(e[k]/e[k-1]) while all three errors lie
+// above floor; the last one is the best estimate (the asymptotic regime).
+double observed_order(const std::vector<double>& e, double floor) {
+  double order = NAN;
+  for (std::size_t k = 1; k + 1 < e.size(); ++k) {
+    if (e[k + 1] <= floor || e[k] <= 0 || e[k - 1] <= 0) break;
+    order = std::log(e[k + 1] / e[k]) / std::log(e[k] / e[k - 1]);
+  }
+  return order;
+}
+
+// The ratio e[k+1]/e[k] signed by the side of the root, at the deepest step
+// above floor (for the linear methods).
+double last_ratio(const Trace& t, double floor) {
+  double ratio = NAN;
+  for (std::size_t k = 0; k + 1 < t.errors.size(); ++k) {
+    if (t.errors[k + 1] <= floor || t.errors[k] <= 0) break;
+    ratio = t.signed_errors[k + 1] / t.signed_errors[k];
+  }
+  return ratio;
+}
+
+// The geometric mean of the error ratios over the first steps errors.
+double mean_ratio(const std::vector<double>& e, std::size_t steps) {
+  return std::pow(e[steps - 1] / e[0], 1.0 / static_cast<double>(steps - 1));
+}
+
+template <typename Real>
+Trace trace_method(const std::string& folder, const std::string& method, const std::string& type,
+                   const reference& root, int steps) {
+  Recorder<Real> record(folder, "roots_" + method + "_" + type + ".dat", root);
+  const auto on_step = [&record](int step, const Real& x, const Real&) { record(step, x); };
+  if (method == "halving") {
+    Real left = Real(1.4), right = Real(1.8);
+    roots::bisect(halving_cubic<Real>, left, right, steps, never,
+                  [&record](int step, const Real& l, const Real& r) {
+                    record(step, (l + r) / Real(2));
+                    record.trace.widths.push_back(static_cast<double>(r - l));
+                  });
+  } else if (method == "tangent_fixed") {
+    Real x = Real(2);
+    roots::iterate(tangent_fixed_map<Real>, x, steps, never, on_step);
+  } else if (method == "chord_cubic") {
+    Real x0 = Real(2), x1 = Real(2.2);
+    roots::iterate_secant(cubic<Real>, x0, x1, steps, never, on_step);
+  } else if (method == "chord_step") {
+    Real x0 = Real(1.5), x1 = Real(1.6);
+    roots::iterate_secant(sqrt3_cubic<Real>, x0, x1, steps, never, on_step);
+  } else if (method == "chord_anchored") {
+    Real x = Real(6.75);  // chord-anchored's start, the derivative at the anchor
+    const Real anchor = Real(1.5);
+    const auto chord_zero = [&anchor](const Real& current) {
+      return roots::anchored_secant_step(sqrt3_cubic<Real>, anchor, current);
+    };
+    roots::iterate(chord_zero, x, steps, never, on_step);
+  } else if (method == "heron_prompt") {
+    Real x = Real(2);  // the first sample start value
+    roots::iterate(heron_map<Real>, x, steps, never, on_step);
+  }
+  return record.trace;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: " << argv[0] << " <data folder> <start value>...\n";
+    return 2;
+  }
+  const std::string folder = argv[1];
+  book::Facts facts(folder, "roots_facts");
+
+  const reference sqrt3 = sqrt(reference(3));
+  const reference sqrt5 = sqrt(reference(5));
+  // The real root of x^3 - 2x - 5 by Boost.Math's Newton-Raphson, to 250 bits.
+  const reference cubic_root = boost::math::tools::newton_raphson_iterate(
+      [](const reference& x) {
+        return std::make_pair(x * x * x - 2 * x - 5, 3 * x * x - 2);
+      },
+      reference(2), reference(2), reference(3), 250);
+  facts.fact("root_sqrt3", sqrt3.str(25));
+  facts.fact("root_cubic", cubic_root.str(25));
+  facts.fact("root_sqrt5", sqrt5.str(25));
+
+  const struct {
+    const char* method;
+    reference root;
+    int double_steps;
+    int reference_steps;
+  } methods[] = {
+      {"halving", sqrt3, 60, 120},      {"tangent_fixed", cubic_root, 8, 9},
+      {"chord_cubic", cubic_root, 10, 13}, {"chord_step", sqrt3, 10, 14},
+      {"chord_anchored", sqrt3, 40, 110}, {"heron_prompt", sqrt5, 8, 9},
+  };
+  // Errors of a 256-bit run are trusted down to 1e-70, far above its 1e-77
+  // rounding level; a double run's down to 1e-13, a thousand units of its
+  // rounding level.
+  const double reference_floor = 1e-70;
+  const double double_floor = 1e-13;
+  for (const auto& m : methods) {
+    const Trace in_double = trace_method<double>(folder, m.method, "double", m.root, m.double_steps);
+    const Trace in_reference = trace_method<reference>(folder, m.method, "256", m.root, m.reference_steps);
+    const std::string name = m.method;
+    facts.fact("order_" + name, observed_order(in_reference.errors, reference_floor));
+    facts.fact("order_double_" + name, observed_order(in_double.errors, double_floor));
+    facts.fact("ratio_" + name, last_ratio(in_reference, reference_floor));
+    if (name == "halving") {
+      facts.fact("mean_ratio_halving", mean_ratio(in_reference.errors, 100));
+      double deviation = 0;
+      for (std::size_t k = 1; k < in_reference.widths.size(); ++k)
+        deviation = std::fmax(deviation, std::fabs(in_reference.widths[k] / in_reference.widths[k - 1] - 0.5));
+      facts.fact("width_ratio_deviation_halving", deviation);
+    }
+    int steps_to_floor = 0;
+    while (steps_to_floor < static_cast<int>(in_double.errors.size()) &&
+           in_double.errors[steps_to_floor] > double_floor)
+      ++steps_to_floor;
+    facts.fact("double_steps_" + name, steps_to_floor + 1);
+  }
+
+  // tangent-prompt from each start: its budget of 2000 steps and its rule.
+  const double roots_of_cubic[3] = {-std::sqrt(3.0), -1.0, std::sqrt(3.0)};
+  const auto reached = [&](double start, int& steps) {
+    double x = start;
+    const auto stop =
+        roots::either(roots::change_at_most(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9));
+    steps = roots::iterate(tangent_prompt_map<double>, x, 2000, stop);
+    for (int r = 0; r < 3; ++r)
+      if (std::fabs(x - roots_of_cubic[r]) < 1e-5) return r;
+    return -1;
+  };
+  auto basins = book::open_data_file(folder, "roots_basins.dat");
+  basins << "# start root_index(0: -sqrt3, 1: -1, 2: sqrt3, -1: none) steps\n";
+  int counts[4] = {0, 0, 0, 0};
+  for (int k = -600; k <= 600; ++k) {
+    const double start = k / 200.0;
+    int steps = 0;
+    const int root = reached(start, steps);
+    basins << start << ' ' << root << ' ' << steps << '\n';
+    ++counts[root + 1];
+  }
+  facts.fact("basin_starts", 1201);
+  facts.fact("basin_none", counts[0]);
+  facts.fact("basin_minus_sqrt3", counts[1]);
+  facts.fact("basin_minus_one", counts[2]);
+  facts.fact("basin_sqrt3", counts[3]);
+  auto samples = book::open_data_file(folder, "roots_samples.dat");
+  samples << "# start root_index steps\n";
+  for (int i = 2; i < argc; ++i) {
+    const double start = std::stod(argv[i]);
+    int steps = 0;
+    const int root = reached(start, steps);
+    samples << start << ' ' << root << ' ' << steps << '\n';
+  }
+  return 0;
+}
