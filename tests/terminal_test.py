@@ -24,7 +24,8 @@ import signal
 import sys
 import time
 
-import suite_sources
+sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+import suite_sources  # noqa: E402
 
 NUMBER = re.compile(rb"[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?")
 END_OF_INPUT = b"\x04"  # Ctrl-D at the start of a line
