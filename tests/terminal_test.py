@@ -41,11 +41,11 @@ class Terminal:
                 os._exit(127)
         self.screen = b""
 
-    def read_until(self, length, seconds):
-        """Reads the screen until it holds length bytes, the program's side
+    def read_until(self, enough, seconds):
+        """Reads the screen until enough(screen) holds, the program's side
         closes or the time is up."""
         deadline = time.monotonic() + seconds
-        while len(self.screen) < length:
+        while not enough(self.screen):
             left = deadline - time.monotonic()
             if left <= 0 or not select.select([self.fd], [], [], left)[0]:
                 return
@@ -65,7 +65,7 @@ class Terminal:
         terminal is closed only after the program has gone, so that no hangup
         reaches a program still finishing."""
         if not kill:
-            self.read_until(sys.maxsize, seconds)
+            self.read_until(lambda screen: False, seconds)
         else:
             os.kill(self.pid, signal.SIGKILL)
         _, status = os.waitpid(self.pid, 0)
@@ -81,9 +81,10 @@ def dialogue_input(case, reads):
     return tokens
 
 
-def dialogue(command, kind, rounds, tokens, on_screen, same):
+def dialogue(command, kind, rounds, tokens, on_screen, comparable):
     """rounds: the golden rounds' bytes; on_screen(bytes) turns the program's
-    bytes into what the terminal shows; same(a, b) compares screens."""
+    bytes into what the terminal shows; screens are compared as
+    comparable(screen) gives them."""
     terminal = Terminal(command)
     expected, reading = b"", True
     for number, text in enumerate(rounds, 1):
@@ -95,8 +96,9 @@ def dialogue(command, kind, rounds, tokens, on_screen, same):
             text = text[len(prompt):]
             if not reading:
                 continue
-            terminal.read_until(len(expected), seconds=10)
-            if not same(terminal.screen[:len(expected)], expected):
+            want = comparable(expected)
+            terminal.read_until(lambda screen: len(comparable(screen)) >= len(want), seconds=10)
+            if comparable(terminal.screen)[:len(want)] != want:
                 terminal.close(kill=True)
                 return ["round %d: before any input for this read the screen shows %r, not %r"
                         % (number, terminal.screen[-300:], expected[-300:])]
@@ -110,7 +112,7 @@ def dialogue(command, kind, rounds, tokens, on_screen, same):
         expected += on_screen(text)
     status = terminal.close()
     problems = []
-    if not same(terminal.screen, expected):
+    if comparable(terminal.screen) != comparable(expected):
         problems.append("the screen shows %r,\n  not %r" % (terminal.screen[-600:], expected[-600:]))
     if status != 0:
         problems.append("exit status %d" % status)
@@ -137,8 +139,8 @@ def main():
         # The terminal shows each line feed as a carriage return and a line feed.
         return text.replace(b"\n", line_end).replace(b"\n", b"\r\n")
 
-    def same(a, b):
-        return a == b or (args.nan_sign_free and a.replace(b"-nan", b"nan") == b.replace(b"-nan", b"nan"))
+    def comparable(screen):
+        return screen.replace(b"-nan", b"nan") if args.nan_sign_free else screen
 
     failures = dialogues = 0
     for path in args.programs:
@@ -155,7 +157,7 @@ def main():
             output = suite_sources.in_encoding(case.output, args.encoding)
             rounds, rest = suite_sources.split_rounds(output, texts[kind.count])
             problems = dialogue(command, prompting, [text for text, _ in rounds] + ([rest] if rest else []),
-                                tokens, on_screen, same)
+                                tokens, on_screen, comparable)
             dialogues += 1
             for problem in problems:
                 print("FAILED %s (golden case %s): %s" % (program.name, case.name, problem))
