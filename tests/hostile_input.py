@@ -208,7 +208,7 @@ def check_convention(start_value, rounds, reads, per_round):
     return problems
 
 
-def read_golden_rounds(runner, cases, per_round, rounds, texts, count_label, nan_text):
+def read_golden_rounds(runner, cases, per_round, rounds, texts, count_label, comparable):
     """{numbers of a round: the golden round's bytes} from the golden cases'
     rounds before their first failed read, and the (token, number) pairs of
     those rounds for the generator."""
@@ -223,7 +223,7 @@ def read_golden_rounds(runner, cases, per_round, rounds, texts, count_label, nan
             raise RuntimeError("golden case %s: %d rounds, not %d" % (case.name, len(golden), rounds))
         tokens = case.input.split()
         for r, values in enumerate(good_rounds(reads, per_round, rounds)):
-            text = nan_text(golden[r][0])
+            text = comparable(golden[r][0])
             if expected.setdefault(values, text) != text:
                 raise RuntimeError("golden case %s round %d: other bytes than another case's round of %r"
                                    % (case.name, r + 1, values))
@@ -236,16 +236,10 @@ def read_golden_rounds(runner, cases, per_round, rounds, texts, count_label, nan
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--source-dir", required=True, help="the source tree (programs.tsv, texts, golden cases)")
+    suite_sources.add_build_options(parser)
     parser.add_argument("--name", required=True, help="the program's name in programs.tsv")
     parser.add_argument("--program", required=True, help="the program's executable")
     parser.add_argument("--reader", required=True, help="the read-doubles probe")
-    parser.add_argument("--encoding", default="gbk", choices=["gbk", "utf-8"], help="the build's text encoding")
-    parser.add_argument("--emulator", default="", help="command line prefix that starts the build's programs")
-    parser.add_argument("--line-end", default="lf", choices=sorted(suite_sources.LINE_ENDS),
-                        help="the line end the build's programs write")
-    parser.add_argument("--nan-sign-free", action="store_true",
-                        help="a golden -nan matches nan (a platform whose default NaN has no sign)")
     parser.add_argument("--seed", type=int, default=20261223)
     parser.add_argument("--cases", type=int, default=150)
     parser.add_argument("--case", type=int, help="run only this case number")
@@ -259,10 +253,10 @@ def main():
     texts = suite_sources.read_texts(args.source_dir, args.encoding)
     count_label = texts[kind.count]
     line_end = suite_sources.LINE_ENDS[args.line_end]
-    nan_text = (lambda text: text.replace(b"-nan", b"nan")) if args.nan_sign_free else (lambda text: text)
+    comparable = suite_sources.comparable(args)
     runner = Runner(args)
     golden, golden_rounds = read_golden_rounds(runner, suite_sources.golden_cases(args.source_dir, programs, args.name),
-                                               per_round, program.rounds, texts, count_label, nan_text)
+                                               per_round, program.rounds, texts, count_label, comparable)
     if not golden_rounds:
         print("FAILED: no golden case of %s has a round of numbers to compare with" % args.name)
         return 1
@@ -294,7 +288,7 @@ def main():
                 for r, values in enumerate(good_rounds(reads, per_round, program.rounds)):
                     if values in golden:
                         compared += 1
-                        if nan_text(rounds[r][0]) != golden[values]:
+                        if comparable(rounds[r][0]) != golden[values]:
                             problems.append("round %d read %s, the numbers of a golden round, but printed %r, not %r"
                                             % (r + 1, " ".join(values), rounds[r][0][:300], golden[values][:300]))
             if rerun.stdout != run.stdout:

@@ -119,3 +119,23 @@ def command(emulator, program, *arguments):
     """The command line that starts a program of the build, under the
     emulator (a command line prefix, e.g. "qemu-aarch64 -L /usr/aarch64-linux-gnu")."""
     return shlex.split(emulator) + [program] + list(arguments)
+
+
+def add_build_options(parser):
+    """The options that tell a test script about the build it checks."""
+    parser.add_argument("--source-dir", required=True, help="the source tree (programs.tsv, texts, golden cases)")
+    parser.add_argument("--encoding", default="gbk", choices=["gbk", "utf-8"], help="the build's text encoding")
+    parser.add_argument("--emulator", default="", help="command line prefix that starts the build's programs")
+    parser.add_argument("--line-end", default="lf", choices=sorted(LINE_ENDS),
+                        help="the line end the build's programs write")
+    parser.add_argument("--nan-sign-free", action="store_true",
+                        help="a golden -nan matches nan (a platform whose default NaN has no sign)")
+
+
+def comparable(args):
+    """The function that makes an output comparable with golden bytes on the
+    build's platform: where the default NaN has no sign, "-nan" reads "nan"
+    (a '-' is never the second byte of a GBK character)."""
+    if args.nan_sign_free:
+        return lambda text: text.replace(b"-nan", b"nan")
+    return lambda text: text

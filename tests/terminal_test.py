@@ -2,12 +2,12 @@
 """Drives the prompting programs through a pseudo-terminal, as a person would.
 
 The programs are those named on the command line whose input kind (in
-programs.tsv) prompts; the dialogues are their golden cases whose input is numbers only: each number is
-typed when its prompt is on the screen, and where a case's input ends, the
-end of input (Ctrl-D) is typed instead. Each prompt must be on the screen
-before the number is typed (the prompt has no line end, so only a flush of
-the standard output before the read puts it there), and
-the whole screen must be what the golden case's output says with the typed
+programs.tsv) prompts; the dialogues are their golden cases whose input is
+numbers only: each number is typed when its prompt is on the screen, and
+where a case's input ends, the end of input (Ctrl-D) is typed instead. Each
+prompt must be on the screen before its number is typed (the prompt has no
+line end, so only a flush of the standard output before the read puts it
+there), and the whole screen must be the golden case's output with the typed
 lines echoed where they were typed, through the terminal's line ends.
 
   terminal_test.py --source-dir DIR [--encoding gbk|utf-8] [--emulator PREFIX]
@@ -81,14 +81,14 @@ def dialogue_input(case, reads):
     return tokens
 
 
-def dialogue(command, kind, rounds, tokens, on_screen, comparable):
-    """rounds: the golden rounds' bytes; on_screen(bytes) turns the program's
-    bytes into what the terminal shows; screens are compared as
-    comparable(screen) gives them."""
+def dialogue(command, prompts, rounds, tokens, on_screen, comparable):
+    """prompts: the texts that prompt for a round's reads; rounds: the golden
+    rounds' bytes; on_screen(bytes) turns the program's bytes into what the
+    terminal shows; screens are compared as comparable(screen) gives them."""
     terminal = Terminal(command)
     expected, reading = b"", True
     for number, text in enumerate(rounds, 1):
-        for prompt in kind.prompts:
+        for prompt in prompts:
             if not text.startswith(prompt):
                 terminal.close(kill=True)
                 return ["golden round %d does not start with the prompt %r" % (number, prompt)]
@@ -122,13 +122,7 @@ def dialogue(command, kind, rounds, tokens, on_screen, comparable):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("programs", nargs="+", metavar="PROGRAM", help="a program of the build")
-    parser.add_argument("--source-dir", required=True, help="the source tree (programs.tsv, texts, golden cases)")
-    parser.add_argument("--encoding", default="gbk", choices=["gbk", "utf-8"], help="the build's text encoding")
-    parser.add_argument("--emulator", default="", help="command line prefix that starts the build's programs")
-    parser.add_argument("--line-end", default="lf", choices=sorted(suite_sources.LINE_ENDS),
-                        help="the line end the build's programs write")
-    parser.add_argument("--nan-sign-free", action="store_true",
-                        help="a golden -nan matches nan (a platform whose default NaN has no sign)")
+    suite_sources.add_build_options(parser)
     args = parser.parse_args()
 
     programs = suite_sources.read_table(args.source_dir)
@@ -139,16 +133,12 @@ def main():
         # The terminal shows each line feed as a carriage return and a line feed.
         return text.replace(b"\n", line_end).replace(b"\n", b"\r\n")
 
-    def comparable(screen):
-        return screen.replace(b"-nan", b"nan") if args.nan_sign_free else screen
-
     failures = dialogues = 0
     for path in args.programs:
         program = programs[os.path.splitext(os.path.basename(path))[0]]
         kind = suite_sources.KINDS.get(program.input)
         if kind is None or None in kind.prompts:
             continue
-        prompting = suite_sources.Kind(tuple(texts[p] for p in kind.prompts), kind.count, kind.value_lines)
         command = suite_sources.command(args.emulator, path)
         for case in suite_sources.golden_cases(args.source_dir, programs, program.name):
             tokens = dialogue_input(case, program.rounds * len(kind.prompts))
@@ -156,8 +146,11 @@ def main():
                 continue
             output = suite_sources.in_encoding(case.output, args.encoding)
             rounds, rest = suite_sources.split_rounds(output, texts[kind.count])
-            problems = dialogue(command, prompting, [text for text, _ in rounds] + ([rest] if rest else []),
-                                tokens, on_screen, comparable)
+            if rest:
+                problems = ["the golden output does not end with a round: %r" % rest[:200]]
+            else:
+                problems = dialogue(command, [texts[p] for p in kind.prompts], [text for text, _ in rounds],
+                                    tokens, on_screen, suite_sources.comparable(args))
             dialogues += 1
             for problem in problems:
                 print("FAILED %s (golden case %s): %s" % (program.name, case.name, problem))
