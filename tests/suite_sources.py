@@ -79,8 +79,10 @@ GoldenCase = collections.namedtuple("GoldenCase", "name input output")
 def golden_cases(source_dir, programs, name):
     """The golden cases of one program: the files <folder>/golden/<name>.out and
     <name>-<what>.out (a case belongs to the program of the longest name it
-    starts with). input is None where the case has no .in file (an empty
-    input); output holds the bytes as the golden file has them."""
+    starts with). The input is <case>.in; without one, the main case <name>
+    reads the table's sample input, one number a line, and any other case
+    reads nothing (input None). output holds the bytes as the golden file has
+    them."""
     folder = os.path.join(source_dir, programs[name].folder, "golden")
     cases = []
     for file_name in sorted(os.listdir(folder)):
@@ -95,6 +97,8 @@ def golden_cases(source_dir, programs, name):
         if os.path.exists(input_path):
             with open(input_path, "rb") as input_file:
                 data = input_file.read()
+        elif case == name and programs[name].sample:
+            data = "".join(number + "\n" for number in programs[name].sample.split()).encode()
         cases.append(GoldenCase(case, data, expected))
     return cases
 
