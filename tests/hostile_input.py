@@ -13,34 +13,55 @@ shape its kind of program has, and follows the input convention of
     round's last iterate, so there the repetition is checked from the second
     round after the failure on.
 Which read fails, and what it stores, is taken from a probe (read-doubles)
-built with the same library, not guessed. The generator is seeded: a failure
-prints the seed, the case number and the input, and --seed/--case replay it.
+built with the same library, not guessed.
+
+Two checks hold the program to more than itself:
+  - golden rounds: every round, before the first failed read, whose numbers
+    are those of a round of one of the program's golden cases prints that
+    golden round's bytes (the generator makes such rounds often, in other
+    spellings of the same numbers);
+  - re-reading: the program run again on the numbers the probe read, written
+    out exactly (and the first failed read as a text that fails the same
+    way), prints the same bytes, so a program that reads a spelling otherwise
+    than `std::cin >> double` does is caught.
+
+The generator is seeded: a failure prints the seed, the case number and the
+input, and --seed/--case replay it.
+
+  hostile_input.py --source-dir DIR --name NAME --program PATH --reader PATH
+                   [--encoding gbk|utf-8] [--emulator PREFIX] [--line-end lf|crlf]
+                   [--nan-sign-free] [--seed N] [--cases N] [--case N] [--timeout S]
 """
 import argparse
 import random
-import re
 import subprocess
 import sys
 
-KINDS = {
-    # kind: (reads per round, value lines per round or None for variable)
-    "tolerance/3": (1, 3),
-    "tolerance/4": (1, 4),
-    "tolerance+factor/4": (2, 4),
-    "start-value/newton": (1, None),
-    "start-value/heron": (1, None),
-}
+sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+import suite_sources  # noqa: E402
 
 NUMBERS = ["0", "1", "-1", "0.5", "2", "3", "1.5", "0.001", "1e-6", "2.5", "1.8", "100",
-           "1e200", "1e300", "-0.5", "5", "0.3", "1e-300", "4.9e-324", "1.7976931348623157e308"]
+           "1e200", "1e300", "-0.5", "5", "0.3", "1e-300", "4.9e-324", "1.7976931348623157e308",
+           "1e39", "-3.5e38", "1e-46"]  # the last three: beyond a float's range
 HOSTILE = ["", " ", "\t", "\n", "\r\n", "\x00", "+", "-", ".", "+-1", "-.", "e5", "1e", "1.5e",
            "1.5e+", "0x1p3", "nan", "inf", "-inf", "1e400", "-1e99999", "1e-400", "1,5",
            "\xff\xfe", "１", "0.0.1", "--2", "1e+-3", "2.5e-324"]
+SPACES = [" ", "\n", "\t", "  ", "\r\n", "\x00"]
+LARGEST = float.fromhex("0x1.fffffffffffffp+1023")
 
 
-def generate(rng):
-    """One input: tokens of every hostile kind joined by random white space."""
-    style = rng.randrange(8)
+def spellings(token, value):
+    """Texts that std::cin >> double reads as the same number as token."""
+    spelled = [token, repr(value), repr(value).upper(), "%.17g" % value, "%.20e" % value]
+    if token[0].isdigit():
+        spelled += ["+" + token, "00" + token]
+    return spelled
+
+
+def generate(rng, rounds, golden_rounds):
+    """One input: tokens of every hostile kind joined by random white space.
+    golden_rounds: for each golden round, its (token, number) per read."""
+    style = rng.randrange(12)
     if style == 0:
         return bytes(rng.randrange(256) for _ in range(rng.randrange(200)))
     if style == 1:
@@ -54,75 +75,132 @@ def generate(rng):
             digits = digits[:cut] + "." + digits[cut:]
         return (rng.choice(["", "-", "0.", "1e-"]) + digits + rng.choice(["", "e9", "e-99999", " 1 2 3"])).encode()
     tokens = []
-    for _ in range(rng.randrange(1, 14)):
-        pick = rng.random()
-        if pick < 0.55:
-            token = rng.choice(NUMBERS)
-        elif pick < 0.9:
-            token = rng.choice(HOSTILE)
-        else:
-            exponent = rng.choice([rng.randrange(-400, 400), rng.randrange(-10**6, 10**6)])
-            token = "%s%d.%de%d" % (rng.choice(["", "-", "+"]), rng.randrange(10), rng.randrange(1000), exponent)
-        tokens.append(token)
-    text = "".join(t + rng.choice([" ", "\n", "\t", "  ", "\r\n", "\x00"]) for t in tokens)
+    if style >= 8 and golden_rounds:
+        # Mostly the numbers of golden rounds, now and then a round of other
+        # numbers (some of them too large for a float) or a hostile text.
+        per_round = len(golden_rounds[0])
+        for _ in range(rng.randrange(1, rounds + 2)):
+            pick = rng.random()
+            if pick < 0.75:
+                tokens += [rng.choice(spellings(token, value)) for token, value in rng.choice(golden_rounds)]
+            elif pick < 0.95:
+                tokens += [rng.choice(NUMBERS) for _ in range(per_round)]
+            else:
+                tokens.append(rng.choice(HOSTILE))
+    else:
+        numbers = NUMBERS + [token for golden in golden_rounds for token, _ in golden]
+        for _ in range(rng.randrange(1, 14)):
+            pick = rng.random()
+            if pick < 0.55:
+                token = rng.choice(numbers)
+            elif pick < 0.9:
+                token = rng.choice(HOSTILE)
+            else:
+                exponent = rng.choice([rng.randrange(-400, 400), rng.randrange(-10**6, 10**6)])
+                token = "%s%d.%de%d" % (rng.choice(["", "-", "+"]), rng.randrange(10), rng.randrange(1000), exponent)
+            tokens.append(token)
+    text = "".join(t + rng.choice(SPACES) for t in tokens)
     data = text.encode("utf-8", "surrogateescape")
     if style == 4 and data:
         data = data[: rng.randrange(len(data))]  # cut off, perhaps in mid-number
     return data
 
 
-def split_rounds(output, count_label):
-    """Rounds end with a line holding the count label and a whole number."""
-    pattern = re.compile(re.escape(count_label) + rb"(\d+)\n")
-    rounds, start = [], 0
-    for match in pattern.finditer(output):
-        rounds.append((output[start:match.end()], int(match.group(1))))
-        start = match.end()
-    return rounds, output[start:]
+class Runner:
+    def __init__(self, args):
+        self.args = args
+
+    def run(self, program, data, *arguments, check=False):
+        return subprocess.run(suite_sources.command(self.args.emulator, program, *arguments), input=data,
+                              capture_output=True, timeout=self.args.timeout, check=check)
+
+    def probe(self, data, reads):
+        """[(read ok, stored, number after the read)] for each read."""
+        lines = self.run(self.args.reader, data, str(reads), check=True).stdout.splitlines()
+        reads_done = [(ok == b"ok", stored == b"stored", float.fromhex(value.decode()))
+                      for ok, stored, value in (line.split() for line in lines)]
+        if len(reads_done) != reads:
+            raise RuntimeError("the probe reported %d reads, not %d" % (len(reads_done), reads))
+        return reads_done
 
 
-def check_shape(kind, rounds, rest, expected_rounds, texts):
+def without_line_ends(output, line_end):
+    """The output with line feeds for its line ends, and a problem if a line
+    end is not the platform's."""
+    if line_end == b"\n":
+        return output, None  # a stray carriage return stays and fails the checks
+    if output.count(b"\r") != output.count(b"\r\n") or output.count(b"\n") != output.count(b"\r\n"):
+        return output, "a line end that is not %r" % line_end
+    return output.replace(b"\r\n", b"\n"), None
+
+
+def good_rounds(reads, per_round, rounds):
+    """The numbers of each round before the round of the first failed read,
+    as hexadecimal texts (0 and -0 are other numbers to a program)."""
+    values = []
+    for r in range(rounds):
+        chunk = reads[r * per_round:(r + 1) * per_round]
+        if not all(ok for ok, _, _ in chunk):
+            break
+        values.append(tuple(value.hex() for _, _, value in chunk))
+    return values
+
+
+def rereading_input(reads):
+    """The numbers read, written out exactly, up to the first failed read,
+    which is written as a text that fails the same way."""
+    lines = []
+    for ok, stored, value in reads:
+        if ok:
+            lines.append(repr(value))  # the shortest text that reads back as the same double
+            continue
+        if stored and value == 0:
+            lines.append("x")
+        elif stored and abs(value) == LARGEST:
+            lines.append("-1e999" if value < 0 else "1e999")
+        elif stored:
+            raise RuntimeError("a failed read stored %r: no text fails that way" % value)
+        break  # "kept": the input ends here
+    return "".join(line + "\n" for line in lines).encode()
+
+
+def check_shape(kind_name, rounds, rest, expected_rounds, texts):
+    kind = suite_sources.KINDS[kind_name]
     problems = []
     if rest:
         problems.append("output after the last round: %r" % rest[:200])
     if len(rounds) != expected_rounds:
         problems.append("%d rounds, expected %d" % (len(rounds), expected_rounds))
-    _, value_lines = KINDS[kind]
+    prefix = b"".join(texts[prompt] for prompt in kind.prompts if prompt)
+    count_label = texts[kind.count]
     for number, (text, count) in enumerate(rounds, 1):
-        if kind.startswith("tolerance"):
-            prefix = texts["tolerance_prompt"] + texts["relaxation_prompt"] if "factor" in kind else b""
-            if not text.startswith(prefix):
-                problems.append("round %d does not start with the prompts" % number)
-            lines = text[len(prefix):].split(b"\n")[:-1]
-            if len(lines) != value_lines + 1 or not 1 <= count <= 5000:
+        if not text.startswith(prefix):
+            problems.append("round %d does not start with the prompts" % number)
+            continue
+        lines = text[len(prefix):].split(b"\n")[:-1]
+        if kind.value_lines is not None:
+            if len(lines) != kind.value_lines + 1 or not 1 <= count <= 5000:
                 problems.append("round %d: %d lines, count %d" % (number, len(lines), count))
-            if any(texts["sweep_count"] in line for line in lines[:-1]):
+            if any(count_label in line for line in lines[:-1]):
                 problems.append("round %d: a value line holds the count label" % number)
-        elif kind == "start-value/newton":
-            prompt = texts["start_prompt"]
-            lines = text[len(prompt):].split(b"\n")[:-1] if text.startswith(prompt) else None
-            if lines is None:
-                problems.append("round %d does not start with the prompt" % number)
-            elif not (1 <= count <= 2000 and len(lines) == count + 1) and not (count == 2001 and len(lines) == 2001):
+        elif kind_name == "start-value/newton":
+            if not (1 <= count <= 2000 and len(lines) == count + 1) and not (count == 2001 and len(lines) == 2001):
                 problems.append("round %d: %d lines, count %d" % (number, len(lines), count))
-        else:
-            prompt = texts["start_value_prompt"]
-            if not text.startswith(prompt) or text.count(b"\n") != 1 or count < 2:
-                problems.append("round %d: %r" % (number, text[:200]))
+        elif len(lines) != 1 or count < 2:
+            problems.append("round %d: %r" % (number, text[:200]))
     return problems
 
 
-def check_convention(kind, rounds, reads):
-    per_round, _ = KINDS[kind]
+def check_convention(start_value, rounds, reads, per_round):
     problems = []
-    failed = [i for i, (ok, _) in enumerate(reads) if not ok]
+    failed = [i for i, (ok, _, _) in enumerate(reads) if not ok]
     first_failed_round = failed[0] // per_round if failed else len(rounds)
-    values = [tuple(v for _, v in reads[r * per_round:(r + 1) * per_round]) for r in range(len(rounds))]
+    values = [tuple(v.hex() for _, _, v in reads[r * per_round:(r + 1) * per_round]) for r in range(len(rounds))]
     for a in range(min(first_failed_round, len(rounds))):
         for b in range(a + 1, min(first_failed_round, len(rounds))):
             if values[a] == values[b] and rounds[a][0] != rounds[b][0]:
                 problems.append("rounds %d and %d read the same numbers but differ" % (a + 1, b + 1))
-    repeat_from = first_failed_round + (2 if kind.startswith("start-value") else 1)
+    repeat_from = first_failed_round + (2 if start_value else 1)
     for r in range(repeat_from, len(rounds)):
         if rounds[r][0] != rounds[r - 1][0]:
             problems.append("round %d after the failed read in round %d does not repeat round %d"
@@ -130,36 +208,70 @@ def check_convention(kind, rounds, reads):
     return problems
 
 
+def read_golden_rounds(runner, cases, per_round, rounds, texts, count_label, comparable):
+    """{numbers of a round: the golden round's bytes} from the golden cases'
+    rounds before their first failed read, and the (token, number) pairs of
+    those rounds for the generator."""
+    expected, spelled = {}, []
+    for case in cases:
+        if case.input is None:
+            continue
+        reads = runner.probe(case.input, rounds * per_round)
+        golden, rest = suite_sources.split_rounds(suite_sources.in_encoding(case.output, runner.args.encoding),
+                                                  count_label)
+        if len(golden) != rounds or rest:
+            raise RuntimeError("golden case %s: %d rounds, not %d" % (case.name, len(golden), rounds))
+        tokens = case.input.split()
+        for r, values in enumerate(good_rounds(reads, per_round, rounds)):
+            text = comparable(golden[r][0])
+            if expected.setdefault(values, text) != text:
+                raise RuntimeError("golden case %s round %d: other bytes than another case's round of %r"
+                                   % (case.name, r + 1, values))
+            pairs = tuple(zip((t.decode() for t in tokens[r * per_round:(r + 1) * per_round]),
+                              (float.fromhex(value) for value in values)))
+            if all(float(token).hex() == value.hex() for token, value in pairs):
+                spelled.append(pairs)
+    return expected, spelled
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
+    suite_sources.add_build_options(parser)
+    parser.add_argument("--name", required=True, help="the program's name in programs.tsv")
+    parser.add_argument("--program", required=True, help="the program's executable")
     parser.add_argument("--reader", required=True, help="the read-doubles probe")
-    parser.add_argument("--kind", required=True, choices=sorted(KINDS))
-    parser.add_argument("--rounds", type=int, required=True)
-    parser.add_argument("--encoding", default="gbk")
     parser.add_argument("--seed", type=int, default=20261223)
     parser.add_argument("--cases", type=int, default=150)
     parser.add_argument("--case", type=int, help="run only this case number")
     parser.add_argument("--timeout", type=float, default=30)
     args = parser.parse_args()
 
-    texts = {name: text.encode(args.encoding) for name, text in {
-        "sweep_count": "迭代次数：", "step_count": "次数：", "tolerance_prompt": "精度：",
-        "relaxation_prompt": "松弛因子：", "start_prompt": "初值：", "start_value_prompt": "输入初值："}.items()}
-    count_label = texts["sweep_count"] if args.kind.startswith("tolerance") else texts["step_count"]
-    per_round, _ = KINDS[args.kind]
+    programs = suite_sources.read_table(args.source_dir)
+    program = programs[args.name]
+    kind = suite_sources.KINDS[program.input]
+    per_round = len(kind.prompts)
+    texts = suite_sources.read_texts(args.source_dir, args.encoding)
+    count_label = texts[kind.count]
+    line_end = suite_sources.LINE_ENDS[args.line_end]
+    comparable = suite_sources.comparable(args)
+    runner = Runner(args)
+    golden, golden_rounds = read_golden_rounds(runner, suite_sources.golden_cases(args.source_dir, programs, args.name),
+                                               per_round, program.rounds, texts, count_label, comparable)
+    if not golden_rounds:
+        print("FAILED: no golden case of %s has a round of numbers to compare with" % args.name)
+        return 1
 
     rng = random.Random(args.seed)
-    failures = 0
+    failures = compared = 0
     for case in range(args.cases):
-        data = generate(rng)
+        data = generate(rng, program.rounds, golden_rounds)
         if args.case is not None and case != args.case:
             continue
         problems = []
         try:
-            run = subprocess.run([args.program], input=data, capture_output=True, timeout=args.timeout)
-            probe = subprocess.run([args.reader, str(args.rounds * per_round)], input=data,
-                                   capture_output=True, timeout=args.timeout, check=True)
+            run = runner.run(args.program, data)
+            reads = runner.probe(data, program.rounds * per_round)
+            rerun = runner.run(args.program, rereading_input(reads))
         except subprocess.TimeoutExpired:
             problems.append("no exit within %g s" % args.timeout)
         else:
@@ -167,17 +279,30 @@ def main():
                 problems.append("exit status %d" % run.returncode)
             if run.stderr:
                 problems.append("standard error: %r" % run.stderr[:200])
-            reads = [(line.split()[0] == b"ok", line.split()[1]) for line in probe.stdout.splitlines()]
-            rounds, rest = split_rounds(run.stdout, count_label)
-            problems += check_shape(args.kind, rounds, rest, args.rounds, texts)
-            if len(rounds) == args.rounds:
-                problems += check_convention(args.kind, rounds, reads)
+            output, problem = without_line_ends(run.stdout, line_end)
+            problems += [problem] if problem else []
+            rounds, rest = suite_sources.split_rounds(output, count_label)
+            problems += check_shape(program.input, rounds, rest, program.rounds, texts)
+            if len(rounds) == program.rounds:
+                problems += check_convention(program.input.startswith("start-value"), rounds, reads, per_round)
+                for r, values in enumerate(good_rounds(reads, per_round, program.rounds)):
+                    if values in golden:
+                        compared += 1
+                        if comparable(rounds[r][0]) != golden[values]:
+                            problems.append("round %d read %s, the numbers of a golden round, but printed %r, not %r"
+                                            % (r + 1, " ".join(values), rounds[r][0][:300], golden[values][:300]))
+            if rerun.stdout != run.stdout:
+                problems.append("run on the numbers read, written out exactly (%r), it printed other bytes: %r"
+                                % (rereading_input(reads)[:200], rerun.stdout[:300]))
         if problems:
             failures += 1
             print("FAILED %s, seed %d, case %d (replay: --seed %d --case %d)\ninput: %r\n  %s"
                   % (args.program, args.seed, case, args.seed, case, data[:500], "\n  ".join(problems)))
     ran = 1 if args.case is not None else args.cases
-    print("%d passed, %d failed" % (ran - failures, failures))
+    print("%d passed, %d failed; %d rounds compared with golden rounds" % (ran - failures, failures, compared))
+    if compared == 0 and args.case is None:
+        print("FAILED: no round read the numbers of a golden round")
+        return 1
     return 1 if failures else 0
 
 
