@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "convergence.hpp"
+#include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
 
@@ -41,5 +42,5 @@ int main() {
                  std::cout);
   // The newest iterate once more, with no line end.
   std::cout << x;
-  return 0;
+  return end_of_run::exit_status(0);
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "convergence.hpp"
+#include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
 
@@ -28,5 +29,5 @@ int main() {
       roots::either(roots::change_below(step_tolerance), roots::residual_below(f, residual_tolerance)), std::cout);
   // The newest iterate once more, with no line end.
   std::cout << x1;
-  return 0;
+  return end_of_run::exit_status(0);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "texts.hpp"
 
@@ -42,5 +43,5 @@ int main() {
   }
   // The midpoint of the last printed bracket, formed afresh.
   std::cout << texts::result_label << (left + right) / 2.0 << std::endl;
-  return 0;
+  return end_of_run::exit_status(0);
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "convergence.hpp"
+#include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
 
@@ -26,5 +27,5 @@ int main() {
   roots::iterate(f, x, step_limit, roots::change_at_most(0.0005), std::cout);
   // The last iterate once more, with no line end.
   std::cout << x;
-  return 0;
+  return end_of_run::exit_status(0);
 }
