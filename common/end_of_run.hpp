@@ -7,7 +7,9 @@
 // Output. std::cout writes through C's stdout; a failed write sets the
 // stream's badbit and ferror(stdout), and every later insertion does nothing,
 // so errno still holds the reason when main ends. A failure of the final
-// flush is reported with the errno that flush left.
+// flush is reported with the errno that flush left. SIGPIPE and SIGXFSZ keep
+// their default action, which ends the program at the failing write as it
+// ends any filter; only where they are ignored do EPIPE and EFBIG reach here.
 //
 // Input. A read error (EISDIR, EBADF, EIO, EAGAIN) ends the extraction just as
 // the end of the input does (eofbit and failbit), so the rounds have already

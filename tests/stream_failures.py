@@ -62,7 +62,6 @@ def run(command, stdin=b"", stdout="pipe", limits=(), ignore=(), close=(), timeo
         for fd in close:
             os.close(fd)
 
-    # Standard error is a pipe: a file would fall under the file-size limit too.
     with tempfile.TemporaryFile() as input_file:
         if isinstance(stdin, bytes):
             input_file.write(stdin)
@@ -72,7 +71,7 @@ def run(command, stdin=b"", stdout="pipe", limits=(), ignore=(), close=(), timeo
         opened = None
         if isinstance(stdout, str) and stdout != "pipe":
             opened = target = open(stdout, "wb")
-        try:
+        try:  # standard error into a pipe: a file would fall under the file-size limit too
             process = subprocess.run(command, stdin=stdin, stdout=target, stderr=subprocess.PIPE,
                                      preexec_fn=child_setup, timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -81,32 +80,6 @@ def run(command, stdin=b"", stdout="pipe", limits=(), ignore=(), close=(), timeo
             if opened:
                 opened.close()
         return Run(process.returncode, process.stdout, process.stderr)
-
-
-def captured_pipe(command, nonblocking_writer, **options):
-    """A run into a pipe that is read only after the program has ended."""
-    reader, writer = os.pipe()
-    try:
-        os.set_blocking(writer, not nonblocking_writer)
-        os.set_blocking(reader, False)
-        result = run(command, stdout=writer, **options)
-        os.close(writer)
-        writer = None
-        data = b""
-        while True:
-            try:
-                chunk = os.read(reader, 1 << 16)
-            except BlockingIOError:
-                break
-            if not chunk:
-                break
-            data += chunk
-        result.stdout = data
-        return result
-    finally:
-        os.close(reader)
-        if writer is not None:
-            os.close(writer)
 
 
 # ---- the ways standard output fails ------------------------------------------
@@ -150,7 +123,29 @@ def past_file_size_limit(ignored):
 
 
 def into_full_nonblocking_pipe(command, case):
-    return captured_pipe(command, nonblocking_writer=True, stdin=case.input)
+    """Nothing reads the pipe until the program has ended: once it is full,
+    a write fails with EAGAIN."""
+    reader, writer = os.pipe()
+    try:
+        os.set_blocking(writer, False)
+        os.set_blocking(reader, False)
+        result = run(command, stdin=case.input, stdout=writer)
+        os.close(writer)
+        writer = None
+        result.stdout = b""
+        while True:
+            try:
+                chunk = os.read(reader, 1 << 16)
+            except BlockingIOError:
+                break
+            if not chunk:
+                break
+            result.stdout += chunk
+        return result
+    finally:
+        os.close(reader)
+        if writer is not None:
+            os.close(writer)
 
 
 # ---- the ways standard input fails -------------------------------------------
@@ -179,7 +174,7 @@ def from_empty_nonblocking_pipe(command, case):
 
 def needed_address_space(command, normal):
     """The smallest address-space limit, to 1 MB, under which a run on empty
-    input still succeeds: the program's own need, or the emulator's."""
+    input still succeeds: what the program needs before it reads."""
     def enough(limit):
         result = run(command, limits=((resource.RLIMIT_AS, limit),))
         return result.status == 0 and result.stdout == normal
