@@ -1,12 +1,15 @@
 # add_suite_program(<name> <source> [LINK <libraries>...])
 #
 # One console program of the suite: built from one source into bin/<name>.
+# Its messages on standard error begin with <name> (SUITE_PROGRAM_NAME), the
+# same on every platform.
 set(SUITE_PROGRAM_DIR "${CMAKE_BINARY_DIR}/bin")
 
 function(add_suite_program name source)
   cmake_parse_arguments(PARSE_ARGV 2 PROGRAM "" "" "LINK")
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE suite_common ${PROGRAM_LINK})
+  target_compile_definitions(${name} PRIVATE SUITE_PROGRAM_NAME="${name}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_PROGRAM_DIR}")
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 endfunction()

@@ -93,7 +93,15 @@
   /* 第二种：   heading of the backward recurrence */                                                                  \
   TEXT(second_method,                                                                                                  \
        "\xb5\xda\xb6\xfe\xd6\xd6\xa3\xba",                                                                             \
-       "\xe7\xac\xac\xe4\xba\x8c\xe7\xa7\x8d\xef\xbc\x9a")
+       "\xe7\xac\xac\xe4\xba\x8c\xe7\xa7\x8d\xef\xbc\x9a")                                                             \
+  /* 写入标准输出失败   standard error, at the end of a run whose output could not be written */                       \
+  TEXT(output_failed,                                                                                                  \
+       "\xd0\xb4\xc8\xeb\xb1\xea\xd7\xbc\xca\xe4\xb3\xf6\xca\xa7\xb0\xdc",                                             \
+       "\xe5\x86\x99\xe5\x85\xa5\xe6\xa0\x87\xe5\x87\x86\xe8\xbe\x93\xe5\x87\xba\xe5\xa4\xb1\xe8\xb4\xa5")             \
+  /* 读取标准输入失败   standard error, at the end of a run whose input could not be read */                           \
+  TEXT(input_failed,                                                                                                   \
+       "\xb6\xc1\xc8\xa1\xb1\xea\xd7\xbc\xca\xe4\xc8\xeb\xca\xa7\xb0\xdc",                                             \
+       "\xe8\xaf\xbb\xe5\x8f\x96\xe6\xa0\x87\xe5\x87\x86\xe8\xbe\x93\xe5\x85\xa5\xe5\xa4\xb1\xe8\xb4\xa5")
 
 namespace texts {
 

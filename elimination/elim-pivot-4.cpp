@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "elimination_program.hpp"
+#include "end_of_run.hpp"
 #include "fp_environment.hpp"
 #include "test_systems.hpp"
 
@@ -12,5 +13,5 @@ int main() {
   extended a[4][5];
   test_systems::fill_s4_augmented(a, test_systems::literal_factor);
   elimination::solve_and_print(a, elimination::Pivoting::column, std::cout);
-  return 0;
+  return end_of_run::exit_status(0);
 }

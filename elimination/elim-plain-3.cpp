@@ -2,11 +2,12 @@
 #include <iostream>
 
 #include "elimination_program.hpp"
+#include "end_of_run.hpp"
 #include "test_systems.hpp"
 
 int main() {
   double a[3][4];
   test_systems::fill_s3(a);
   elimination::solve_and_print(a, elimination::Pivoting::none, std::cout);
-  return 0;
+  return end_of_run::exit_status(0);
 }

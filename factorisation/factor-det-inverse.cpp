@@ -3,6 +3,7 @@
 // -1906.52. A zero pivot ends the program with status -1.
 #include <iostream>
 
+#include "end_of_run.hpp"
 #include "factorisation_program.hpp"
 #include "fp_environment.hpp"
 #include "test_systems.hpp"
@@ -11,5 +12,5 @@ int main() {
   fp_environment::use_exact_extended_arithmetic();
   extended a[4][4];
   test_systems::fill_s4_matrix(a, test_systems::literal_factor);
-  return factorisation::print_determinant_and_inverse(a, std::cout);
+  return end_of_run::exit_status(factorisation::print_determinant_and_inverse(a, std::cout));
 }

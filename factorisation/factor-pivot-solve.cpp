@@ -4,6 +4,7 @@
 // solution agrees with the exact one to six digits.
 #include <iostream>
 
+#include "end_of_run.hpp"
 #include "factorisation_program.hpp"
 #include "fp_environment.hpp"
 #include "test_systems.hpp"
@@ -15,5 +16,5 @@ int main() {
   test_systems::fill_s4_matrix(a, test_systems::literal_factor);
   test_systems::fill_s4_rhs_49_78(b);
   factorisation::print_pivoted_solution(a, b, std::cout);
-  return 0;
+  return end_of_run::exit_status(0);
 }

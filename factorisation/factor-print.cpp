@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "doolittle.hpp"
+#include "end_of_run.hpp"
 #include "fp_environment.hpp"
 #include "test_systems.hpp"
 #include "texts.hpp"
@@ -22,5 +23,5 @@ int main() {
   printMatrix(L, N);
   std::cout << texts::matrix_u;
   printMatrix(U, N);
-  return 0;
+  return end_of_run::exit_status(0);
 }

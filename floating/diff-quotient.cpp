@@ -3,11 +3,12 @@
 #include <iostream>
 
 #include "difference_quotients.hpp"
+#include "end_of_run.hpp"
 
 int main() {
   for (int i = 0; i <= floating::smallest_step_exponent; ++i) {
     const double h = floating::step_size(i);
     std::cout << floating::forward_quotient(h) << " " << floating::central_quotient(h) << std::endl;
   }
-  return 0;
+  return end_of_run::exit_status(0);
 }

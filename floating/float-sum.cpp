@@ -3,6 +3,7 @@
 // of the hundredfold increment.
 #include <iostream>
 
+#include "end_of_run.hpp"
 #include "single_precision.hpp"
 #include "two_values_program.hpp"
 
@@ -12,5 +13,5 @@ int main() {
   const float multiplied =
       floating::multiplied_sum(floating::sum_start, floating::sum_increment, floating::sum_multiplier);
   floating::print_two_values(static_cast<double>(repeated), static_cast<double>(multiplied), std::cout);
-  return 0;
+  return end_of_run::exit_status(0);
 }

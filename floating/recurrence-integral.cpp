@@ -3,6 +3,7 @@
 // ruins the values, backwards it divides the error by 5 and recovers them.
 #include <iostream>
 
+#include "end_of_run.hpp"
 #include "recurrence.hpp"
 #include "texts.hpp"
 
@@ -14,5 +15,5 @@ int main() {
   for (const double y : forward.marked_values) std::cout << y << std::endl;
   std::cout << texts::second_method << std::endl;
   for (const double z : backward.marked_values) std::cout << " " << z << std::endl;
-  return 0;
+  return end_of_run::exit_status(0);
 }

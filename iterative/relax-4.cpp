@@ -2,6 +2,7 @@
 // and reads a tolerance and a relaxation factor. Factor 1 is Gauss-Seidel.
 #include <iostream>
 
+#include "end_of_run.hpp"
 #include "iteration_systems.hpp"
 #include "round_driver.hpp"
 #include "sweeps.hpp"
@@ -21,5 +22,5 @@ int main() {
         iterative::relaxation_sweep(iteration_systems::t4_matrix, iteration_systems::t4_rhs, factor, x, y);
       },
       std::cout);
-  return 0;
+  return end_of_run::exit_status(0);
 }

@@ -2,6 +2,7 @@
 // grows without bound.
 #include <iostream>
 
+#include "end_of_run.hpp"
 #include "iteration_systems.hpp"
 #include "round_driver.hpp"
 #include "sweeps.hpp"
@@ -9,5 +10,5 @@
 int main() {
   iterative::run_tolerance_rounds(iterative::gauss_seidel_sweep<3>, iteration_systems::t3d_matrix,
                                   iteration_systems::t3d_rhs, std::cin, std::cout);
-  return 0;
+  return end_of_run::exit_status(0);
 }

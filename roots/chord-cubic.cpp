@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "convergence.hpp"
+#include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
 
@@ -23,5 +24,5 @@ int main() {
   // x0 after the shift: the second point of the last pair used, which is the
   // iterate printed one line before the last. No line end.
   std::cout << x0;
-  return 0;
+  return end_of_run::exit_status(0);
 }

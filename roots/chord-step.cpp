@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "convergence.hpp"
+#include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
 
@@ -29,5 +30,5 @@ int main() {
       [](int, double x2, double) { std::cout << x2 << std::endl; });
   // The newest iterate once more, with no line end.
   std::cout << x1;
-  return 0;
+  return end_of_run::exit_status(0);
 }

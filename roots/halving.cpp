@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "bisection.hpp"
+#include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "texts.hpp"
 
@@ -36,5 +37,5 @@ int main() {
                 });
   // The midpoint of the last printed bracket, formed afresh.
   std::cout << texts::result_label << (left + right) / 2.0 << std::endl;
-  return 0;
+  return end_of_run::exit_status(0);
 }

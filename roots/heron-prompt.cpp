@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "convergence.hpp"
+#include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
 #include "texts.hpp"
@@ -40,5 +41,5 @@ int main() {
     const int steps = roots::iterate(f, x, step_limit, roots::relative_change_not_above(tolerance));
     std::cout << x << texts::step_count << steps + 1 << std::endl;
   }
-  return 0;
+  return end_of_run::exit_status(0);
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "convergence.hpp"
+#include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
 
@@ -27,5 +28,5 @@ int main() {
                  [](int, double new_x, double) { std::cout << new_x << std::endl; });
   // The last iterate once more, with no line end.
   std::cout << x;
-  return 0;
+  return end_of_run::exit_status(0);
 }

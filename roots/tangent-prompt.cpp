@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "convergence.hpp"
+#include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
 #include "texts.hpp"
@@ -46,5 +47,5 @@ int main() {
         [](int, double new_x, double) { std::cout << new_x << std::endl; });
     std::cout << texts::step_count << step << std::endl;
   }
-  return 0;
+  return end_of_run::exit_status(0);
 }

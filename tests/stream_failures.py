@@ -1,0 +1,423 @@
+#!/usr/bin/env python3
+"""Runs every program with each way its standard streams can fail.
+
+A failed write (a full device, a closed descriptor, a pipe whose reader has
+gone while SIGPIPE is ignored, the file-size limit while SIGXFSZ is ignored,
+a full non-blocking pipe) must end with status 1 and the one line
+    <program>: 写入标准输出失败: <strerror>
+on standard error. With SIGPIPE or SIGXFSZ at their default action the
+signal ends the program, as it ends any Unix filter.
+
+A failed read (standard input a directory, closed, a non-blocking pipe with
+nothing in it yet, or a 32 MB token of digits under an address-space limit
+that the test sets in the child just above what the program needs) must
+leave standard output byte for byte that of a run on empty input, then end
+with status 2 and the one line
+    <program>: 读取标准输入失败: <strerror>
+A program that reads nothing is not disturbed by a broken standard input:
+status 0, nothing on standard error.
+
+Each failure is a row of the table in kinds(); --emulator runs the programs
+under a command prefix (qemu-user). --windows checks Windows programs run
+under wine: their messages end in CR LF and give the reasons in msvcrt's
+words (a closed or directory standard input and a broken pipe are all
+EINVAL, "Invalid argument"); a broken pipe is a write error whatever
+SIGPIPE's disposition, Windows having no signals; and four kinds cannot be
+produced there: wineserver shares the file-size limit and crashes under it,
+wine waits on a non-blocking pipe instead of failing, and wine reserves its
+address space at start-up, so a memory limit never stops a read.
+"""
+import argparse
+import errno
+import fcntl
+import os
+import resource
+import shlex
+import signal
+import subprocess
+import sys
+import tempfile
+
+OUTPUT_FAILURE = 1
+INPUT_FAILURE = 2
+TOKEN_BYTES = 32 << 20
+MEMORY_MARGIN = 8 << 20
+
+
+class Run:
+    def __init__(self, status, stdout, stderr):
+        self.status, self.stdout, self.stderr = status, stdout, stderr
+
+
+def run(command, stdin=b"", stdout="pipe", limits=(), ignore=(), close=(), timeout=120):
+    """One run. stdin: bytes, or a descriptor the child gets as it is. stdout:
+    "pipe" (captured), a path, or a descriptor. limits: (resource, value)
+    pairs set in the child; ignore: signals the child ignores; close:
+    descriptors closed in the child before the program starts."""
+    def child_setup():
+        for which, value in limits:
+            resource.setrlimit(which, (value, value))
+        for number in ignore:
+            signal.signal(number, signal.SIG_IGN)
+        for fd in close:
+            os.close(fd)
+
+    with tempfile.TemporaryFile() as input_file:
+        if isinstance(stdin, bytes):
+            input_file.write(stdin)
+            input_file.seek(0)
+            stdin = input_file
+        target = subprocess.PIPE if stdout == "pipe" else stdout
+        opened = None
+        if isinstance(stdout, str) and stdout != "pipe":
+            opened = target = open(stdout, "wb")
+        try:  # standard error into a pipe: a file would fall under the file-size limit too
+            process = subprocess.run(command, stdin=stdin, stdout=target, stderr=subprocess.PIPE,
+                                     preexec_fn=child_setup, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return Run("no exit within %d s" % timeout, b"", b"")
+        finally:
+            if opened:
+                opened.close()
+        return Run(process.returncode, process.stdout, process.stderr)
+
+
+# ---- the ways standard output fails ------------------------------------------
+
+def to_full_device(command, case):
+    return run(command, stdin=case.input, stdout="/dev/full")
+
+
+def to_closed_stdout(command, case):
+    return run(command, stdin=case.input, stdout=subprocess.DEVNULL, close=(1,))
+
+
+def to_broken_pipe(ignored):
+    def produce(command, case):
+        reader, writer = os.pipe()
+        os.close(reader)
+        try:
+            return run(command, stdin=case.input, stdout=writer,
+                       ignore=(signal.SIGPIPE,) if ignored else ())
+        finally:
+            os.close(writer)
+    return produce
+
+
+def file_size_limit(case):
+    """ulimit -f 1 (1024 bytes), or half the output where that is shorter."""
+    return min(1024, len(case.normal) // 2)
+
+
+def past_file_size_limit(ignored):
+    def produce(command, case):
+        with tempfile.TemporaryDirectory() as directory:
+            path = os.path.join(directory, "stdout")
+            result = run(command, stdin=case.input, stdout=path,
+                         limits=((resource.RLIMIT_FSIZE, file_size_limit(case)),),
+                         ignore=(signal.SIGXFSZ,) if ignored else ())
+            with open(path, "rb") as written:
+                result.stdout = written.read()
+            return result
+    return produce
+
+
+def into_full_nonblocking_pipe(command, case):
+    """Nothing reads the pipe until the program has ended: once it is full,
+    a write fails with EAGAIN."""
+    reader, writer = os.pipe()
+    try:
+        os.set_blocking(writer, False)
+        os.set_blocking(reader, False)
+        result = run(command, stdin=case.input, stdout=writer)
+        os.close(writer)
+        writer = None
+        result.stdout = b""
+        while True:
+            try:
+                chunk = os.read(reader, 1 << 16)
+            except BlockingIOError:
+                break
+            if not chunk:
+                break
+            result.stdout += chunk
+        return result
+    finally:
+        os.close(reader)
+        if writer is not None:
+            os.close(writer)
+
+
+# ---- the ways standard input fails -------------------------------------------
+
+def from_directory(command, case):
+    directory = os.open("/", os.O_RDONLY)
+    try:
+        return run(command, stdin=directory)
+    finally:
+        os.close(directory)
+
+
+def from_closed_stdin(command, case):
+    return run(command, stdin=subprocess.DEVNULL, close=(0,))
+
+
+def from_empty_nonblocking_pipe(command, case):
+    reader, writer = os.pipe()
+    try:
+        os.set_blocking(reader, False)
+        return run(command, stdin=reader)
+    finally:
+        os.close(reader)
+        os.close(writer)
+
+
+def needed_address_space(command, normal):
+    """The smallest address-space limit, to 1 MB, under which a run on empty
+    input still succeeds: what the program needs before it reads."""
+    def enough(limit):
+        result = run(command, limits=((resource.RLIMIT_AS, limit),))
+        return result.status == 0 and result.stdout == normal
+    high = 16 << 20
+    while not enough(high):
+        high *= 2
+        if high > 256 << 30:
+            raise RuntimeError("no run succeeds under any address-space limit up to 256 GB")
+    low = high // 2
+    while high - low > 1 << 20:
+        middle = (low + high) // 2
+        if enough(middle):
+            high = middle
+        else:
+            low = middle
+    return high
+
+
+def long_token_under_memory_limit(token_path):
+    def produce(command, case):
+        limit = needed_address_space(command, case.normal) + MEMORY_MARGIN
+        with open(token_path, "rb") as token:
+            return run(command, stdin=token, limits=((resource.RLIMIT_AS, limit),))
+    return produce
+
+
+def from_directory_to_full_device(command, case):
+    directory = os.open("/", os.O_RDONLY)
+    try:
+        return run(command, stdin=directory, stdout="/dev/full")
+    finally:
+        os.close(directory)
+
+
+# ---- what each kind must give ------------------------------------------------
+
+class Platform:
+    """What the messages look like: the line end, and whether the reason is
+    the host C library's strerror text or any text of the program's own."""
+    def __init__(self, texts, windows):
+        self.texts, self.windows = texts, windows
+        self.line_end = b"\r\n" if windows else b"\n"
+
+    def message(self, name, text, reason):
+        line = name.encode() + b": " + self.texts[text]
+        return (line + b": " + os.strerror(reason).encode() if reason else line) + self.line_end
+
+    def check_message(self, problems, name, text, reason, line):
+        bare = name.encode() + b": " + self.texts[text]
+        if self.windows:
+            if not (line.startswith(bare + b": ") and line.endswith(self.line_end)
+                    and len(line) > len(bare) + 2 + len(self.line_end)):
+                problems.append("standard error %r, expected %r and a reason" % (line, bare))
+        elif line != self.message(name, text, reason):
+            problems.append("standard error %r, expected %r" % (line, self.message(name, text, reason)))
+
+
+def expect_output_failure(reason, prefix_of_normal=False, exact_prefix=None):
+    def check(case, result, platform):
+        problems = []
+        if result.status != OUTPUT_FAILURE:
+            problems.append("exit status %s, expected %d" % (result.status, OUTPUT_FAILURE))
+        platform.check_message(problems, case.name, "output_failed", reason, result.stderr)
+        if exact_prefix is not None:
+            length = exact_prefix(case)
+            if result.stdout != case.normal[:length]:
+                problems.append("standard output is not the first %d bytes of the normal output" % length)
+        elif prefix_of_normal and not (len(result.stdout) < len(case.normal)
+                                       and case.normal.startswith(result.stdout)):
+            problems.append("standard output (%d bytes) is not a cut-off normal output" % len(result.stdout))
+        return problems
+    return check
+
+
+def expect_signal(number, exact_prefix=None):
+    def check(case, result, platform):
+        problems = []
+        if result.status != -number:
+            problems.append("exit status %s, expected death by signal %d" % (result.status, number))
+        if result.stderr:
+            problems.append("standard error %r, expected none" % result.stderr)
+        if exact_prefix is not None and result.stdout != case.normal[:exact_prefix(case)]:
+            problems.append("standard output is not the first %d bytes of the normal output"
+                            % exact_prefix(case))
+        return problems
+    return check
+
+
+def expect_input_failure(reason):
+    def check(case, result, platform):
+        problems = []
+        if result.stdout != case.normal:
+            problems.append("standard output differs from the run on empty input")
+        if not case.reads:
+            if result.status != 0 or result.stderr:
+                problems.append("a program that reads nothing: status %s, standard error %r"
+                                % (result.status, result.stderr))
+            return problems
+        if result.status != INPUT_FAILURE:
+            problems.append("exit status %s, expected %d" % (result.status, INPUT_FAILURE))
+        platform.check_message(problems, case.name, "input_failed", reason, result.stderr)
+        return problems
+    return check
+
+
+def expect_both_failures(case, result, platform):
+    problems = []
+    if result.status != OUTPUT_FAILURE:
+        problems.append("exit status %s, expected %d" % (result.status, OUTPUT_FAILURE))
+    lines = result.stderr.splitlines(keepends=True)
+    expected_lines = 2 if case.reads else 1
+    if len(lines) != expected_lines:
+        return problems + ["standard error %r, expected %d lines" % (result.stderr, expected_lines)]
+    # The output's reason is written only where it is not the input's.
+    bare = platform.message(case.name, "output_failed", None)
+    if lines[0] != bare and not lines[0].startswith(bare[:-len(platform.line_end)] + b": "):
+        problems.append("first line %r, expected %r with or without a reason" % (lines[0], bare))
+    if case.reads:
+        platform.check_message(problems, case.name, "input_failed", errno.EISDIR, lines[1])
+    return problems
+
+
+class Case:
+    """One program on one input: the run whose failures are produced."""
+    def __init__(self, name, reads, input_bytes, normal):
+        self.name, self.reads, self.input, self.normal = name, reads, input_bytes, normal
+
+
+# kind: (applies to which cases, how the failure is produced, what it must give)
+def kinds(token_path, pipe_capacity, windows):
+    on_empty_input = lambda case: case.input == b""
+    every = lambda case: True
+    output_past_pipe = lambda case: len(case.normal) > pipe_capacity
+    table = {
+        "stdout-full-device": (every, to_full_device, expect_output_failure(errno.ENOSPC)),
+        "stdout-closed": (every, to_closed_stdout, expect_output_failure(errno.EBADF)),
+        "stdout-broken-pipe-sigpipe-ignored": (every, to_broken_pipe(True),
+                                               expect_output_failure(errno.EPIPE)),
+        "stdout-broken-pipe-sigpipe-default": (every, to_broken_pipe(False), expect_signal(signal.SIGPIPE)),
+        "stdout-file-size-limit-sigxfsz-ignored": (
+            every, past_file_size_limit(True),
+            expect_output_failure(errno.EFBIG, exact_prefix=file_size_limit)),
+        "stdout-file-size-limit-sigxfsz-default": (
+            every, past_file_size_limit(False), expect_signal(signal.SIGXFSZ, exact_prefix=file_size_limit)),
+        "stdout-full-nonblocking-pipe": (output_past_pipe, into_full_nonblocking_pipe,
+                                         expect_output_failure(errno.EAGAIN, prefix_of_normal=True)),
+        "stdin-directory": (on_empty_input, from_directory, expect_input_failure(errno.EISDIR)),
+        "stdin-closed": (on_empty_input, from_closed_stdin, expect_input_failure(errno.EBADF)),
+        "stdin-empty-nonblocking-pipe": (on_empty_input, from_empty_nonblocking_pipe,
+                                         expect_input_failure(errno.EAGAIN)),
+        "stdin-long-token-memory-limit": (on_empty_input, long_token_under_memory_limit(token_path),
+                                          expect_input_failure(errno.ENOMEM)),
+        "stdin-directory-stdout-full-device": (on_empty_input, from_directory_to_full_device,
+                                               expect_both_failures),
+    }
+    if windows:
+        table["stdout-broken-pipe-sigpipe-default"] = (every, to_broken_pipe(False),
+                                                       expect_output_failure(errno.EPIPE))
+        for kind in ("stdout-file-size-limit-sigxfsz-ignored", "stdout-file-size-limit-sigxfsz-default",
+                     "stdout-full-nonblocking-pipe", "stdin-empty-nonblocking-pipe",
+                     "stdin-long-token-memory-limit"):
+            del table[kind]
+    return table
+
+
+# Inputs beyond the empty one: tangent-prompt from 1e308 writes 100,170 bytes,
+# past the 1024 bytes of ulimit -f 1 and past a pipe's capacity.
+EXTRA_INPUTS = [("tangent-prompt", b"1e308\n")]
+
+
+def read_table(path):
+    programs = []
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            if line.startswith("#") or not line.strip():
+                continue
+            fields = line.rstrip("\n").split("\t")
+            programs.append((fields[0], fields[2] != "none"))
+    return programs
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--table", required=True, help="programs.tsv")
+    parser.add_argument("--bin", required=True, help="the directory of the built programs")
+    parser.add_argument("--encoding", default="gbk")
+    parser.add_argument("--emulator", default="", help="command prefix the programs run under")
+    parser.add_argument("--suffix", default="", help="of the program files (.exe)")
+    parser.add_argument("--windows", action="store_true", help="Windows programs under wine")
+    parser.add_argument("--skip", action="append", default=[], metavar="KIND")
+    parser.add_argument("--only", action="append", default=[], metavar="KIND")
+    args = parser.parse_args()
+
+    platform = Platform({"output_failed": "写入标准输出失败".encode(args.encoding),
+                         "input_failed": "读取标准输入失败".encode(args.encoding)}, args.windows)
+    emulator = shlex.split(args.emulator)
+    reader, writer = os.pipe()
+    pipe_capacity = fcntl.fcntl(writer, fcntl.F_GETPIPE_SZ) if hasattr(fcntl, "F_GETPIPE_SZ") else 1 << 16
+    os.close(reader)
+    os.close(writer)
+
+    with tempfile.TemporaryDirectory() as directory:
+        token_path = os.path.join(directory, "token")
+        with open(token_path, "wb") as token:
+            token.write(b"1" * TOKEN_BYTES)
+        table = kinds(token_path, pipe_capacity, args.windows)
+        unknown = [kind for kind in args.skip + args.only if kind not in table]
+        if unknown:
+            parser.error("no failure kind %s (have: %s)" % (", ".join(unknown), ", ".join(table)))
+        selected = {kind: row for kind, row in table.items()
+                    if kind not in args.skip and (not args.only or kind in args.only)}
+
+        programs = read_table(args.table)
+        cases_run = failures = 0
+        inputs = [(name, reads, b"") for name, reads in programs]
+        inputs += [(name, reads, data) for name, reads in programs for extra, data in EXTRA_INPUTS
+                   if name == extra]
+        applied = {kind: 0 for kind in selected}
+        for name, reads, data in inputs:
+            command = emulator + [os.path.join(args.bin, name + args.suffix)]
+            normal = run(command, stdin=data)
+            if normal.status not in (0, 255) or normal.stderr:
+                print("FAILED %s on %r: the normal run gives status %s, standard error %r"
+                      % (name, data, normal.status, normal.stderr))
+                failures += 1
+                continue
+            case = Case(name, reads, data, normal.stdout)
+            for kind, (applies, produce, check) in selected.items():
+                if not applies(case):
+                    continue
+                applied[kind] += 1
+                cases_run += 1
+                problems = check(case, produce(command, case), platform)
+                if problems:
+                    failures += 1
+                    print("FAILED %s on %r, %s:\n  %s" % (name, data, kind, "\n  ".join(problems)))
+        never = [kind for kind, count in applied.items() if count == 0]
+        if never:
+            print("FAILED: no program met %s" % ", ".join(never))
+            failures += 1
+    print("%d runs checked, %d failed" % (cases_run, failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
