@@ -38,6 +38,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+import suite_sources  # noqa: E402
+
 OUTPUT_FAILURE = 1
 INPUT_FAILURE = 2
 TOKEN_BYTES = 32 << 20
@@ -345,31 +348,18 @@ def kinds(token_path, pipe_capacity, windows):
 EXTRA_INPUTS = [("tangent-prompt", b"1e308\n")]
 
 
-def read_table(path):
-    programs = []
-    with open(path, encoding="utf-8") as table:
-        for line in table:
-            if line.startswith("#") or not line.strip():
-                continue
-            fields = line.rstrip("\n").split("\t")
-            programs.append((fields[0], fields[2] != "none"))
-    return programs
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--table", required=True, help="programs.tsv")
+    suite_sources.add_build_options(parser)
     parser.add_argument("--bin", required=True, help="the directory of the built programs")
-    parser.add_argument("--encoding", default="gbk")
-    parser.add_argument("--emulator", default="", help="command prefix the programs run under")
     parser.add_argument("--suffix", default="", help="of the program files (.exe)")
     parser.add_argument("--windows", action="store_true", help="Windows programs under wine")
     parser.add_argument("--skip", action="append", default=[], metavar="KIND")
     parser.add_argument("--only", action="append", default=[], metavar="KIND")
     args = parser.parse_args()
 
-    platform = Platform({"output_failed": "写入标准输出失败".encode(args.encoding),
-                         "input_failed": "读取标准输入失败".encode(args.encoding)}, args.windows)
+    texts = suite_sources.read_texts(args.source_dir, args.encoding)
+    platform = Platform({name: texts[name] for name in ("output_failed", "input_failed")}, args.windows)
     emulator = shlex.split(args.emulator)
     reader, writer = os.pipe()
     pipe_capacity = fcntl.fcntl(writer, fcntl.F_GETPIPE_SZ) if hasattr(fcntl, "F_GETPIPE_SZ") else 1 << 16
@@ -387,7 +377,8 @@ def main():
         selected = {kind: row for kind, row in table.items()
                     if kind not in args.skip and (not args.only or kind in args.only)}
 
-        programs = read_table(args.table)
+        programs = [(program.name, program.input != "none")
+                    for program in suite_sources.read_table(args.source_dir).values()]
         cases_run = failures = 0
         inputs = [(name, reads, b"") for name, reads in programs]
         inputs += [(name, reads, data) for name, reads in programs for extra, data in EXTRA_INPUTS
