@@ -16,6 +16,7 @@ import argparse
 import html
 import math
 import os
+import re
 import subprocess
 import sys
 
@@ -63,6 +64,11 @@ def g(value, digits=4):
     return "%.*g" % (digits, value)
 
 
+def powers(text):
+    """B^3 of the escaped text as B with a superscript 3."""
+    return re.sub(r"B\^(\d+)", r"B<sup>\1</sup>", text)
+
+
 def read_facts(data):
     facts = {}
     for name in sorted(os.listdir(data)):
@@ -108,16 +114,19 @@ class Book:
         f, n = self.f, self.n
         if name == "direct_errors":
             alt = "relative error of S4's solution by type and method"
-            lost = [kind for kind in ("float", "double", "extended")
-                    if not math.isfinite(float(f["error_power_plain_" + kind]))]
+            lost = ["with the %s a00 in %s" % (a00, " and ".join(kinds)) for a00, kinds in
+                    (("power-factor" if a00 == "power" else "literal",
+                      [kind for kind in ("float", "double", "extended")
+                       if not math.isfinite(float(f["error_%s_plain_%s" % (a00, kind)]))]) for a00 in ("power", "literal"))
+                    if kinds]
             cap = ("Relative error (max norm) of S4's solution against the 256-bit pivoted reference, by working "
                    "type. Plain elimination in extended precision, as elim-plain-4 runs it, is off by %s; with "
                    "column pivoting (elim-pivot-4) the extended error is %s, in float %s. The same plain "
-                   "elimination in 256 bits is off by only %s: the digits the pivot of 3e-16 swamps are there. %s"
+                   "elimination in 256 bits is off by only %s: the digits the pivot of %s swamps are there. %s"
                    % (n("error_power_plain_extended"), n("error_literal_pivoted_extended", 3),
-                      n("error_literal_pivoted_float", 3), n("error_power_plain_256-bit", 2),
-                      ("Not drawn: plain elimination with the power-factor a00 in %s, which gives an infinite or "
-                       "NaN unknown." % " and ".join(lost)) if lost else ""))
+                      n("error_literal_pivoted_float", 3), n("error_power_plain_256-bit", 2), n("a00_power", 2),
+                      ("Not drawn: plain elimination %s, which gives an infinite or NaN unknown."
+                       % "; ".join(lost)) if lost else ""))
         elif name.startswith("iterative_t"):
             s = name[len("iterative_"):]
             alt = "largest change per sweep on %s" % SYSTEMS[s]
@@ -211,7 +220,7 @@ class Book:
         else:
             raise KeyError(name)
         return ('<figure><img src="figures/%s.svg" alt="%s" width="720">'
-                '<figcaption>%s</figcaption></figure>' % (name, html.escape(alt), html.escape(cap)))
+                '<figcaption>%s</figcaption></figure>' % (name, html.escape(alt), powers(html.escape(cap))))
 
     def radius_caveat(self, key):
         """The accuracy of Eigen's radius where it is near 0 or near 1, from the data."""
@@ -304,9 +313,10 @@ class Book:
     def content(self, name):
         f, n = self.f, self.n
         if name == "elim-plain-4":
-            return ("The multipliers of the first step are about 1.8e16; the growth factor of plain elimination "
-                    "is %s, and in every type the result is lost: relative error %s in extended precision."
-                    % (n("growth_power_plain_extended", 3), n("error_power_plain_extended")),
+            return ("a00 is %s, and the largest multiplier of the first step is %s; the growth factor of plain "
+                    "elimination is %s, and in every type the result is lost: relative error %s in extended "
+                    "precision." % (n("a00_power", 3), n("first_multiplier_power", 2),
+                                    n("growth_power_plain_extended", 3), n("error_power_plain_extended")),
                     ["direct_errors"], [self.direct_table()])
         if name == "elim-pivot-4":
             return ("With column pivoting the growth factor is %s, and the extended result agrees with the "
@@ -377,9 +387,9 @@ class Book:
             return ("Which of the three roots Newton's method reaches depends on the start: near the zeros of "
                     "the derivative the first step jumps far.", ["roots_basins", "roots_errors_256"], [])
         if name == "float-sum":
-            return ("Each addition of 1e-7 rounds the sum up by a whole unit in the last place instead of about "
-                    "0.84 of one; after 100 additions the sum has drifted by %s units."
-                    % n("sum_repeated_drift_units"), ["floating_sum"], [])
+            return ("Each addition of 1e-7 rounds the sum up by a whole unit in the last place instead of the "
+                    "%s of one it adds exactly; after 100 additions the sum has drifted by %s units."
+                    % (n("sum_increment_units", 3), n("sum_repeated_drift_units")), ["floating_sum"], [])
         if name == "diff-quotient":
             return ("The truncation error of the forward quotient is about 3h, its rounding error about eps/h: "
                     "they balance near h = sqrt(eps).",
@@ -404,6 +414,8 @@ figure img { max-width: 100%; height: auto; border: 1px solid #ddd; }
 figcaption { font-size: 0.92em; color: #444; }
 table { border-collapse: collapse; margin: 1em 0; font-size: 0.9em; }
 th, td { border: 1px solid #ccc; padding: 0.2em 0.5em; text-align: right; }
+td { white-space: nowrap; }
+div.table { overflow-x: auto; max-width: 100%; }
 caption { caption-side: top; text-align: left; font-size: 0.95em; color: #444; padding-bottom: 0.3em; }
 section { border-top: 1px solid #eee; margin-top: 1.5em; }
 """
@@ -436,7 +448,7 @@ def main():
         text = result.stdout.decode(encoding)  # strict: bytes that are not the build's encoding fail here
         note, figures, tables = book.content(name)
         parts = ['<section id="%s">' % name, "<h2>%s</h2>" % name,
-                 "<p><strong>%s.</strong> %s</p>" % (html.escape(shows[0].upper() + shows[1:]), html.escape(note))]
+                 "<p><strong>%s.</strong> %s</p>" % (html.escape(shows[0].upper() + shows[1:]), powers(html.escape(note)))]
         if sample:
             parts.append("<p>Sample input, one number per line: <code>%s</code></p>" % html.escape(sample))
         else:
@@ -444,7 +456,8 @@ def main():
         parts.append('<pre class="console" lang="zh-CN">%s</pre>' % html.escape(text))
         if result.returncode != 0:
             parts.append("<p>Exit status %d.</p>" % result.returncode)
-        parts += tables + [book.figure(figure) for figure in figures]
+        parts += ['<div class="table">%s</div>' % powers(table) for table in tables]
+        parts += [book.figure(figure) for figure in figures]
         for figure in figures:
             if figure not in figure_places:
                 figure_places[figure] = "%s.html#%s" % (folder, name)

@@ -2,6 +2,9 @@
 # arithmetic) and in 256-bit binary (the same kernels, run further).
 load style
 load data.'/roots_facts.gp'
+# Nine key entries at most, one a row: a taller figure.
+set terminal svg size 720,620 font "DejaVu Sans,13" background "white"
+set key maxcols 1
 set logscale y
 set format y "10^{%T}"
 set xlabel "step k"
