@@ -158,7 +158,8 @@ class Book:
                     caveats.append(caveat)
             cap = ("Largest change per sweep on %s from (1, ..., 1), tolerance 0. %s.%s%s%s"
                    % (SYSTEMS[s], "; ".join(parts),
-                      (" %s, which a log scale cannot show." % "; ".join(zeros)) if zeros else "",
+                      (" %s, which a log scale cannot show: the crosses at the axis floor mark it." % "; ".join(zeros))
+                      if zeros else "",
                       "".join(" %s." % o for o in overflows), "".join(" " + c for c in caveats)))
         elif name == "iterative_relaxation":
             alt = "sweeps of over-relaxation on T4 against the factor"
@@ -187,14 +188,15 @@ class Book:
             zeros = ["%s's error is exactly 0 at step %d" % (program, int(float(f["zero_error_step_%s_%s" % (key, type_key)])))
                      for key, program, _, _ in ROOT_METHODS if float(f["zero_error_step_%s_%s" % (key, type_key)])]
             if zeros:
-                cap += (" %s (the iterate is the %s root itself), which a log scale cannot show; the runs end there."
+                cap += (" %s (the iterate is the %s root itself), which a log scale cannot show: the crosses at the "
+                        "axis floor mark it, and the run is not drawn further."
                         % ("; ".join(zeros), "256-bit" if type_key == "256" else "double"))
         elif name == "roots_basins":
             alt = "root reached by Newton's method from each start value"
             cap = ("The root tangent-prompt's Newton iteration reaches from %s start values in [-3, 3]: "
                    "sqrt(3) from %s, -1 from %s, -sqrt(3) from %s, none from %s. The circles are the "
-                   "program's sample starts." % (n("basin_starts"), n("basin_sqrt3"), n("basin_minus_one"),
-                                                 n("basin_minus_sqrt3"), n("basin_none")))
+                   "program's sample starts%s." % (n("basin_starts"), n("basin_sqrt3"), n("basin_minus_one"),
+                                                   n("basin_minus_sqrt3"), n("basin_none"), self.samples_outside()))
         elif name.startswith("floating_quotients_"):
             t = name[len("floating_quotients_"):]
             alt = "error of the difference quotients against h in %s" % t
@@ -236,6 +238,16 @@ class Book:
             return ("%s's radius %s (Eigen) lies within 1e-3 of %s, where the solver's rounding matters."
                     % (method, self.f["radius_text_" + key], "0" if eigen < 1e-3 else "1"))
         return ""
+
+    def samples_outside(self):
+        """tangent-prompt's sample starts beyond the drawn [-3, 3], and the roots they reach."""
+        names = {"0": "-sqrt(3)", "1": "-1", "2": "sqrt(3)", "-1": "no root"}
+        outside = [(row[0], names[row[1]]) for row in read_rows(os.path.join(self.data, "roots_samples.dat"))
+                   if abs(float(row[0])) > 3]
+        if not outside:
+            return ""
+        return "; %s lie outside the figure (they reach %s)" % (
+            " and ".join(start for start, _ in outside), " and ".join(root for _, root in outside))
 
     def relaxation_sweeps_at(self, w):
         for row in read_rows(os.path.join(self.data, "relaxation.dat")):
@@ -380,12 +392,16 @@ class Book:
                                                                           n("order_" + key, 4)))
                 else:
                     text = ("Observed order %s (expected: %s)." % (n("order_" + key, 4), what))
+                if key == "heron_prompt":
+                    text += (" The typed start is not echoed: each round's line is the prompt, the result and "
+                             "the count, one more than the steps taken.")
                 figures = ["roots_errors_double", "roots_errors_256"] if key == "halving" else ["roots_errors_double"]
                 tables = [self.roots_table()] if key == "halving" else []
                 return (text, figures, tables)
         if name == "tangent-prompt":
             return ("Which of the three roots Newton's method reaches depends on the start: near the zeros of "
-                    "the derivative the first step jumps far.", ["roots_basins", "roots_errors_256"], [])
+                    "the derivative the first step jumps far. The typed start is not echoed, so each prompt is "
+                    "followed on its line by the first iterate.", ["roots_basins"], [])
         if name == "float-sum":
             return ("Each addition of 1e-7 rounds the sum up by a whole unit in the last place instead of the "
                     "%s of one it adds exactly; after 100 additions the sum has drifted by %s units."

@@ -25,12 +25,10 @@ do for [system in "t3a t3b t3c t3d t4"] {
   floor = 10.0 ** (floor(log10(smallest)) - 2)
   set yrange [floor:*]
   set xrange [0:*<160]
-  plot jacobi using 1:($2 > 0 ? $2 : NaN) with linespoints pt 7 ps 0.9 lc rgb "#c0392b" \
-         title "Jacobi, spectral radius ".rj, \
-       gauss_seidel using 1:($2 > 0 ? $2 : NaN) with linespoints pt 5 ps 0.5 lc rgb "#2471a3" \
-         title "Gauss-Seidel, spectral radius ".rg, \
-       jacobi using 1:($2 == 0 && $3 == 1 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb "#c0392b" \
-         title (zj > 0 ? sprintf("Jacobi: change exactly 0 from sweep %d (at the floor)", zj) : ""), \
-       gauss_seidel using 1:($2 == 0 && $3 == 1 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb "#2471a3" \
-         title (zg > 0 ? sprintf("Gauss-Seidel: change exactly 0 from sweep %d (at the floor)", zg) : "")
+  # The series of zeros only where there are zeros (an empty series is an error).
+  zeros = ""
+  if (zj > 0) { zeros = zeros.sprintf(", jacobi using 1:($2 == 0 && $3 == 1 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"#c0392b\" title \"Jacobi: change exactly 0 from sweep %d (at the floor)\"", zj) }
+  if (zg > 0) { zeros = zeros.sprintf(", gauss_seidel using 1:($2 == 0 && $3 == 1 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"#2471a3\" title \"Gauss-Seidel: change exactly 0 from sweep %d (at the floor)\"", zg) }
+  plot_command = "plot jacobi using 1:($2 > 0 ? $2 : NaN) with linespoints pt 7 ps 0.9 lc rgb \"#c0392b\" title \"Jacobi, spectral radius ".rj."\", gauss_seidel using 1:($2 > 0 ? $2 : NaN) with linespoints pt 5 ps 0.5 lc rgb \"#2471a3\" title \"Gauss-Seidel, spectral radius ".rg."\""
+  eval plot_command.zeros
 }

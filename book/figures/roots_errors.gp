@@ -18,13 +18,16 @@ colours = "#7f8c8d #c0392b #2471a3 #17a589 #8e44ad #e67e22"
 # with a cross.
 do for [type in "double 256"] {
   set output out.'/roots_errors_'.type.'.svg'
-  if (type eq "double") { set xrange [0:60]; floor = 1e-17 } else { set xrange [0:40]; floor = 1e-78 }
+  if (type eq "double") { last = 60; floor = 1e-17 } else { last = 40; floor = 1e-78 }
+  set xrange [0:last]
   set yrange [floor:10]
-  plot for [i=1:6] data.'/roots_'.word(methods,i).'_'.type.'.dat' using 1:($3 > 0 ? $3 : NaN) \
-       with linespoints pt (4+i) ps 0.6 lw 1.5 lc rgb word(colours,i) \
-       title label(i), \
-       for [i=1:6] data.'/roots_'.word(methods,i).'_'.type.'.dat' using 1:($3 == 0 ? floor : NaN) \
-       with points pt 2 ps 1.5 lw 2 lc rgb word(colours,i) \
-       title (value("zero_error_step_".word(methods,i)."_".type) > 0 ? \
-              sprintf("%s: error exactly 0 (at the floor)", word(names,i)) : "")
+  # A series of zeros only for a method that has one (an empty series is an error).
+  zeros = ""
+  do for [i=1:6] {
+    zero_step = value("zero_error_step_".word(methods,i)."_".type)
+    if (zero_step > 0 && zero_step <= last) {
+      zeros = zeros.sprintf(", data.'/roots_%s_%s.dat' using 1:($3 == 0 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"%s\" title \"%s: error exactly 0 (at the floor)\"", word(methods,i), type, word(colours,i), word(names,i))
+    }
+  }
+  eval "plot for [i=1:6] data.'/roots_'.word(methods,i).'_'.type.'.dat' using 1:($3 > 0 ? $3 : NaN) with linespoints pt (4+i) ps 0.6 lw 1.5 lc rgb word(colours,i) title label(i)".zeros
 }

@@ -33,47 +33,58 @@ namespace {
 // templates, which Eigen's products need.
 using rational = boost::multiprecision::number<boost::multiprecision::gmp_rational, boost::multiprecision::et_off>;
 
-template <int n, typename Scalar = double>
-using Matrix = Eigen::Matrix<Scalar, n, n>;
+template <int n>
+using Matrix = Eigen::Matrix<double, n, n>;
+// The exact matrices, of any size (one instantiation serves both sizes).
+using ExactMatrix = Eigen::Matrix<rational, Eigen::Dynamic, Eigen::Dynamic>;
 
-template <int n, typename Scalar = double>
-Matrix<n, Scalar> to_eigen(const double (&a)[n][n]) {
-  Matrix<n, Scalar> m;
+template <int n>
+Matrix<n> to_eigen(const double (&a)[n][n]) {
+  Matrix<n> m;
   for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) m(i, j) = Scalar(a[i][j]);
+    for (int j = 0; j < n; ++j) m(i, j) = a[i][j];
   return m;
 }
 
+// The exact value of each double entry.
 template <int n>
-double spectral_radius(const Matrix<n>& m) {
-  return Eigen::EigenSolver<Matrix<n>>(m, false).eigenvalues().cwiseAbs().maxCoeff();
+ExactMatrix to_exact(const double (&a)[n][n]) {
+  ExactMatrix m(n, n);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) m(i, j) = rational(a[i][j]);
+  return m;
+}
+
+// Eigen's eigenvalue solver, instantiated once for every size.
+double spectral_radius(const Eigen::MatrixXd& m) {
+  return Eigen::EigenSolver<Eigen::MatrixXd>(m, false).eigenvalues().cwiseAbs().maxCoeff();
 }
 
 // A = D + L + U. Over-relaxation's iteration matrix
 // (D + wL)^-1 ((1 - w) D - w U), by a triangular solve; w = 1 is
 // Gauss-Seidel's. Its determinant is (1 - w)^n, so its spectral radius is at
 // least |1 - w|.
-template <int n, typename Scalar>
-Matrix<n, Scalar> relaxation_matrix(const Matrix<n, Scalar>& a, const Scalar& w) {
-  const Matrix<n, Scalar> d = a.diagonal().asDiagonal();
-  const Matrix<n, Scalar> l = a.template triangularView<Eigen::StrictlyLower>();
-  const Matrix<n, Scalar> u = a.template triangularView<Eigen::StrictlyUpper>();
-  const Matrix<n, Scalar> lower = d + w * l;
+template <typename M>
+M relaxation_matrix(const M& a, const typename M::Scalar& w) {
+  using Scalar = typename M::Scalar;
+  const M d = a.diagonal().asDiagonal();
+  const M l = a.template triangularView<Eigen::StrictlyLower>();
+  const M u = a.template triangularView<Eigen::StrictlyUpper>();
+  const M lower = d + w * l;
   return lower.template triangularView<Eigen::Lower>().solve((Scalar(1) - w) * d - w * u);
 }
 
-template <int n, typename Scalar>
-Matrix<n, Scalar> jacobi_matrix(const Matrix<n, Scalar>& a) {
-  const Matrix<n, Scalar> d = a.diagonal().asDiagonal();
+template <typename M>
+M jacobi_matrix(const M& a) {
+  const M d = a.diagonal().asDiagonal();
   return d.template triangularView<Eigen::Lower>().solve(d - a);
 }
 
 // The smallest k <= n with B^k = 0 exactly, or 0 where B is not nilpotent
 // (a nilpotent n x n matrix has B^n = 0).
-template <int n>
-int nilpotency_index(const Matrix<n, rational>& b) {
-  Matrix<n, rational> power = b;
-  for (int k = 1; k <= n; ++k) {
+int nilpotency_index(const ExactMatrix& b) {
+  ExactMatrix power = b;
+  for (int k = 1; k <= b.rows(); ++k) {
     if ((power.array() == rational(0)).all()) return k;
     power = power * b;
   }
@@ -99,7 +110,7 @@ std::string radius_text(double radius, int index) {
 // nilpotent, Eigen's value otherwise; recorded with Eigen's value, the
 // nilpotency index and the radius for reading.
 template <int n>
-double record_radius(const std::string& name, const Matrix<n>& b, const Matrix<n, rational>& exact,
+double record_radius(const std::string& name, const Matrix<n>& b, const ExactMatrix& exact,
                      book::Facts& facts) {
   const double eigen_radius = spectral_radius(b);
   const int index = nilpotency_index(exact);
@@ -150,8 +161,8 @@ void trace_system(const std::string& folder, const std::string& system, const do
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) matrix_file << a[i][j] << (j + 1 < n ? ' ' : '\n');
   }
-  const Matrix<n> m = to_eigen<n>(a);
-  const Matrix<n, rational> exact_a = to_eigen<n, rational>(a);
+  const Matrix<n> m = to_eigen(a);
+  const ExactMatrix exact_a = to_exact(a);
   record_radius<n>(system + "_jacobi", jacobi_matrix(m), jacobi_matrix(exact_a), facts);
   record_radius<n>(system + "_gauss_seidel", relaxation_matrix(m, 1.0), relaxation_matrix(exact_a, rational(1)),
                    facts);
@@ -185,8 +196,8 @@ int main(int argc, char** argv) {
 
   // Over-relaxation on T4: a round settles when its sweep count stays below
   // the limit with a finite iterate (a NaN change also ends a round).
-  const Matrix<4> t4 = to_eigen<4>(s::t4_matrix);
-  const Matrix<4, rational> exact_t4 = to_eigen<4, rational>(s::t4_matrix);
+  const Matrix<4> t4 = to_eigen(s::t4_matrix);
+  const ExactMatrix exact_t4 = to_exact(s::t4_matrix);
   auto file = book::open_data_file(folder, "relaxation.dat");
   // radius: 0 for a nilpotent matrix, Eigen's otherwise; bound_reaches_one:
   // 1 where |1 - w| >= 1 exactly, so that the radius is at least 1.

@@ -183,6 +183,19 @@ class Printed {
   std::ofstream file_;
 };
 
+// A prompting program's rounds: each reads its start from the sample as the
+// program reads standard input (a read that stores nothing leaves x as the
+// round before left it; x is 0 before the first read), then runs.
+template <typename Round>
+void for_each_round(const std::string& sample, int rounds, Round round) {
+  std::istringstream starts(sample);
+  double x = 0.0;
+  for (int k = 1; k <= rounds; ++k) {
+    starts >> x;
+    round(x);
+  }
+}
+
 void print_program_runs(const std::string& folder, const std::string& tangent_sample,
                         const std::string& heron_sample) {
   {
@@ -225,30 +238,23 @@ void print_program_runs(const std::string& folder, const std::string& tangent_sa
     out.line(x);
   }
   {
-    // Ten rounds from the sample starts, each read as the program reads it.
     Printed out(folder, "tangent-prompt");
-    std::istringstream starts(tangent_sample);
-    double x = 0.0;
-    for (int round = 1; round <= 10; ++round) {
-      starts >> x;
+    for_each_round(tangent_sample, 10, [&](double& x) {
       const int step = roots::iterate(
           tangent_prompt_map<double>, x, 2000,
           roots::either(roots::change_at_most(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9)),
           print_step(out));
       out.line(step);
-    }
+    });
   }
   {
-    // Five rounds; each prints its result and one more than its steps.
+    // Each round prints its result and one more than its steps.
     Printed out(folder, "heron-prompt");
-    std::istringstream starts(heron_sample);
-    double x = 0.0;
-    for (int round = 1; round <= 5; ++round) {
-      starts >> x;
+    for_each_round(heron_sample, 5, [&](double& x) {
       const int steps = roots::iterate(heron_map<double>, x, std::numeric_limits<int>::max() - 2,
                                        roots::relative_change_not_above(1e-5));
       out.line(x, steps + 1);
-    }
+    });
   }
 }
 
