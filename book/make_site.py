@@ -378,8 +378,10 @@ class Book:
                     % (METHOD_NAMES[m], SYSTEMS[s], verdict), ["iterative_" + s], tables)
         if name == "relax-4":
             return ("Over-relaxation mixes each Gauss-Seidel value with the old one by the factor w. On T4 the "
-                    "fewest sweeps for tolerance 1e-6 are %s at w = %s." % (n("relaxation_best_sweeps"),
-                                                                            n("relaxation_best_factor")),
+                    "fewest sweeps for tolerance 1e-6 are %s at w = %s. With that tolerance, as in the figure, "
+                    "w = 1.8 settles in %s sweeps; the program's round at w = 1.8 asks for tolerance 0, a change "
+                    "of exactly 0, which its rounded iterates do not reach before the limit of 5000 sweeps."
+                    % (n("relaxation_best_sweeps"), n("relaxation_best_factor"), self.relaxation_sweeps_at(1.8)),
                     ["iterative_relaxation"], [])
         for key, program, expected, what in ROOT_METHODS:
             if name == program:
