@@ -16,6 +16,7 @@ import argparse
 import html
 import math
 import os
+import re
 import subprocess
 import sys
 
@@ -63,6 +64,11 @@ def g(value, digits=4):
     return "%.*g" % (digits, value)
 
 
+def powers(text):
+    """B^3 of the escaped text as B with a superscript 3."""
+    return re.sub(r"B\^(\d+)", r"B<sup>\1</sup>", text)
+
+
 def read_facts(data):
     facts = {}
     for name in sorted(os.listdir(data)):
@@ -108,42 +114,66 @@ class Book:
         f, n = self.f, self.n
         if name == "direct_errors":
             alt = "relative error of S4's solution by type and method"
-            lost = [kind for kind in ("float", "double", "extended")
-                    if not math.isfinite(float(f["error_power_plain_" + kind]))]
+            lost = ["with the %s a00 in %s" % (a00, " and ".join(kinds)) for a00, kinds in
+                    (("power-factor" if a00 == "power" else "literal",
+                      [kind for kind in ("float", "double", "extended")
+                       if not math.isfinite(float(f["error_%s_plain_%s" % (a00, kind)]))]) for a00 in ("power", "literal"))
+                    if kinds]
             cap = ("Relative error (max norm) of S4's solution against the 256-bit pivoted reference, by working "
                    "type. Plain elimination in extended precision, as elim-plain-4 runs it, is off by %s; with "
                    "column pivoting (elim-pivot-4) the extended error is %s, in float %s. The same plain "
-                   "elimination in 256 bits is off by only %s: the digits the pivot of 3e-16 swamps are there. %s"
+                   "elimination in 256 bits is off by only %s: the digits the pivot of %s swamps are there. %s"
                    % (n("error_power_plain_extended"), n("error_literal_pivoted_extended", 3),
-                      n("error_literal_pivoted_float", 3), n("error_power_plain_256-bit", 2),
-                      ("Not drawn: plain elimination with the power-factor a00 in %s, which gives an infinite or "
-                       "NaN unknown." % " and ".join(lost)) if lost else ""))
+                      n("error_literal_pivoted_float", 3), n("error_power_plain_256-bit", 2), n("a00_power", 2),
+                      ("Not drawn: plain elimination %s, which gives an infinite or NaN unknown."
+                       % "; ".join(lost)) if lost else ""))
         elif name.startswith("iterative_t"):
             s = name[len("iterative_"):]
             alt = "largest change per sweep on %s" % SYSTEMS[s]
-            parts = []
+            parts, zeros, overflows, caveats = [], [], [], []
             for m in ("jacobi", "gauss_seidel"):
-                radius = float(f["radius_%s_%s" % (s, m)])
-                sweeps = int(float(f["sweeps_%s_%s" % (s, m)]))
-                distance = float(f["distance_%s_%s" % (s, m)])
+                key = "%s_%s" % (s, m)
+                radius = float(f["radius_" + key])
+                sweeps = int(float(f["sweeps_" + key]))
+                distance = float(f["distance_" + key])
+                first_zero = int(float(f["first_zero_change_" + key]))
                 if radius < 1:
                     outcome = "converges" + (" (to %s of the solution after %d sweeps)" % (g(distance, 2), sweeps)
-                                             if distance > 0 else " to the solution in %d sweeps" % sweeps)
+                                             if distance > 0 else
+                                             ": the iterate is the solution from sweep %d on" % (first_zero - 1))
                 else:
                     outcome = "diverges (%s after %d sweeps)" % (
                         "not a number" if distance == float("inf") and sweeps < 5000 else
                         "the iterate %s from the solution" % g(distance, 3), sweeps)
-                parts.append("%s: spectral radius %s, %s" % (METHOD_NAMES[m], g(radius), outcome))
-            cap = ("Largest change per sweep on %s from (1, ..., 1), tolerance 0 (a change of exactly 0 is not "
-                   "drawn on the log scale). %s." % (SYSTEMS[s], "; ".join(parts)))
+                parts.append("%s: spectral radius %s, %s" % (METHOD_NAMES[m], f["radius_text_" + key], outcome))
+                if first_zero:
+                    zeros.append("%s's largest change is exactly 0 from sweep %d on" % (METHOD_NAMES[m], first_zero))
+                first_not_finite = int(float(f["first_not_finite_" + key]))
+                if first_not_finite:
+                    overflows.append("%s's iterate is not finite from sweep %d on, and the round ends at sweep %d, "
+                                     "whose differences are NaN (measured as a change of 0), not drawn"
+                                     % (METHOD_NAMES[m], first_not_finite, sweeps))
+                caveat = self.radius_caveat(key)
+                if caveat:
+                    caveats.append(caveat)
+            cap = ("Largest change per sweep on %s from (1, ..., 1), tolerance 0. %s.%s%s%s"
+                   % (SYSTEMS[s], "; ".join(parts),
+                      (" %s, which a log scale cannot show: the crosses at the axis floor mark it." % "; ".join(zeros))
+                      if zeros else "",
+                      "".join(" %s." % o for o in overflows), "".join(" " + c for c in caveats)))
         elif name == "iterative_relaxation":
             alt = "sweeps of over-relaxation on T4 against the factor"
             cap = ("Sweeps over-relaxation needs on T4 for tolerance %s, factor 0.05 to 2.5 in steps of 0.05: "
-                   "the fewest, %s sweeps, at w = %s (Gauss-Seidel, w = 1, needs %s). Eigen's spectral radius "
-                   "of the iteration matrix is smallest, %s, at w = %s, and exceeds 1 beyond w = 2."
+                   "the fewest, %s sweeps, at w = %s (Gauss-Seidel, w = 1, needs %s); the last factor whose "
+                   "rounds settle is w = %s. Eigen's spectral radius of the iteration matrix is smallest, %s, "
+                   "at w = %s (there two eigenvalues meet, and the solver's value is accurate only to about the "
+                   "square root of the unit roundoff, 1e-8). The determinant of the iteration matrix is "
+                   "(1 - w)^4, so its radius is at least |1 - w|: from w = %s on it is at least 1 exactly "
+                   "(Eigen gives %s at w = 2, the rounding of 1), and no round settles."
                    % (g(f["relaxation_tolerance"]), n("relaxation_best_sweeps"), n("relaxation_best_factor"),
-                      self.relaxation_sweeps_at(1.0), n("relaxation_smallest_radius", 3),
-                      n("relaxation_radius_factor")))
+                      self.relaxation_sweeps_at(1.0), n("relaxation_last_settled_factor"),
+                      n("relaxation_smallest_radius", 3), n("relaxation_radius_factor"),
+                      n("relaxation_first_factor_radius_one"), f["relaxation_radius_at_two"]))
         elif name.startswith("roots_errors_"):
             kind = name[len("roots_errors_"):]
             alt = "error per step of the root finders (%s)" % kind
@@ -154,12 +184,19 @@ class Book:
                       if kind == "double" else "in 256-bit binary arithmetic, the same kernels run further",
                       n("order_tangent_fixed"), n("order_chord_cubic"), n("order_chord_anchored"),
                       n("ratio_chord_anchored", 3), n("mean_ratio_halving", 3)))
+            type_key = "double" if kind == "double" else "256"
+            zeros = ["%s's error is exactly 0 at step %d" % (program, int(float(f["zero_error_step_%s_%s" % (key, type_key)])))
+                     for key, program, _, _ in ROOT_METHODS if float(f["zero_error_step_%s_%s" % (key, type_key)])]
+            if zeros:
+                cap += (" %s (the iterate is the %s root itself), which a log scale cannot show: the crosses at the "
+                        "axis floor mark it, and the run is not drawn further."
+                        % ("; ".join(zeros), "256-bit" if type_key == "256" else "double"))
         elif name == "roots_basins":
             alt = "root reached by Newton's method from each start value"
             cap = ("The root tangent-prompt's Newton iteration reaches from %s start values in [-3, 3]: "
                    "sqrt(3) from %s, -1 from %s, -sqrt(3) from %s, none from %s. The circles are the "
-                   "program's sample starts." % (n("basin_starts"), n("basin_sqrt3"), n("basin_minus_one"),
-                                                 n("basin_minus_sqrt3"), n("basin_none")))
+                   "program's sample starts%s." % (n("basin_starts"), n("basin_sqrt3"), n("basin_minus_one"),
+                                                   n("basin_minus_sqrt3"), n("basin_none"), self.samples_outside()))
         elif name.startswith("floating_quotients_"):
             t = name[len("floating_quotients_"):]
             alt = "error of the difference quotients against h in %s" % t
@@ -185,7 +222,32 @@ class Book:
         else:
             raise KeyError(name)
         return ('<figure><img src="figures/%s.svg" alt="%s" width="720">'
-                '<figcaption>%s</figcaption></figure>' % (name, html.escape(alt), html.escape(cap)))
+                '<figcaption>%s</figcaption></figure>' % (name, html.escape(alt), powers(html.escape(cap))))
+
+    def radius_caveat(self, key):
+        """The accuracy of Eigen's radius where it is near 0 or near 1, from the data."""
+        index = int(float(self.f["nilpotency_index_" + key]))
+        eigen = float(self.f["eigen_radius_" + key])
+        method = METHOD_NAMES[key.split("_", 1)[1]]
+        if index:
+            return ("%s's iteration matrix B is nilpotent: in exact rational arithmetic B^%d = 0, so its spectral "
+                    "radius is 0. Eigen's eigenvalue solver returns %s, rounding noise: for a %d x %d Jordan block "
+                    "of the eigenvalue 0 it can only resolve eigenvalues of the size of eps^(1/%d) = %s."
+                    % (method, index, g(eigen, 3), index, index, index, g((2.0 ** -52) ** (1.0 / index), 2)))
+        if eigen < 1e-3 or abs(eigen - 1) < 1e-3:
+            return ("%s's radius %s (Eigen) lies within 1e-3 of %s, where the solver's rounding matters."
+                    % (method, self.f["radius_text_" + key], "0" if eigen < 1e-3 else "1"))
+        return ""
+
+    def samples_outside(self):
+        """tangent-prompt's sample starts beyond the drawn [-3, 3], and the roots they reach."""
+        names = {"0": "-sqrt(3)", "1": "-1", "2": "sqrt(3)", "-1": "no root"}
+        outside = [(row[0], names[row[1]]) for row in read_rows(os.path.join(self.data, "roots_samples.dat"))
+                   if abs(float(row[0])) > 3]
+        if not outside:
+            return ""
+        return "; %s lie outside the figure (they reach %s)" % (
+            " and ".join(start for start, _ in outside), " and ".join(root for _, root in outside))
 
     def relaxation_sweeps_at(self, w):
         for row in read_rows(os.path.join(self.data, "relaxation.dat")):
@@ -213,14 +275,14 @@ class Book:
 
     def iterative_table(self):
         out = ['<table><caption>Each iteration program\'s method and system, the spectral radius of its '
-               'iteration matrix (Eigen) and what a run with tolerance 0 does.</caption>',
+               'iteration matrix (Eigen\'s, or 0 where the matrix is nilpotent in exact arithmetic) and what a run with tolerance 0 does.</caption>',
                '<tr><th>program</th><th>method</th><th>system</th><th>spectral radius</th>'
                '<th>sweeps (tolerance 0)</th><th>last iterate\'s distance from the solution</th></tr>']
         for program, (s, m) in ITERATION_PROGRAMS.items():
             distance = float(self.f["distance_%s_%s" % (s, m)])
             out.append("<tr><td><a href=\"#%s\">%s</a></td><td>%s</td><td>%s</td><td>%s</td><td>%s</td>"
                        "<td>%s</td></tr>" % (program, program, METHOD_NAMES[m], SYSTEMS[s],
-                                             self.n("radius_%s_%s" % (s, m)), self.n("sweeps_%s_%s" % (s, m)),
+                                             self.f["radius_text_%s_%s" % (s, m)], self.n("sweeps_%s_%s" % (s, m)),
                                              "not a number" if math.isinf(distance) else g(distance, 3)))
         out.append("</table>")
         return "\n".join(out)
@@ -263,9 +325,10 @@ class Book:
     def content(self, name):
         f, n = self.f, self.n
         if name == "elim-plain-4":
-            return ("The multipliers of the first step are about 1.8e16; the growth factor of plain elimination "
-                    "is %s, and in every type the result is lost: relative error %s in extended precision."
-                    % (n("growth_power_plain_extended", 3), n("error_power_plain_extended")),
+            return ("a00 is %s, and the largest multiplier of the first step is %s; the growth factor of plain "
+                    "elimination is %s, and in every type the result is lost: relative error %s in extended "
+                    "precision." % (n("a00_power", 3), n("first_multiplier_power", 2),
+                                    n("growth_power_plain_extended", 3), n("error_power_plain_extended")),
                     ["direct_errors"], [self.direct_table()])
         if name == "elim-pivot-4":
             return ("With column pivoting the growth factor is %s, and the extended result agrees with the "
@@ -296,21 +359,29 @@ class Book:
                     "no entry of the inverse is large." % n("condinf_s4"), [], [])
         if name in ITERATION_PROGRAMS:
             s, m = ITERATION_PROGRAMS[name]
-            radius = float(f["radius_%s_%s" % (s, m)])
-            verdict = ("below 1, so the error shrinks by about that factor per sweep" if radius < 1 else
-                       "above 1, so the error grows by about that factor per sweep")
+            key = "%s_%s" % (s, m)
+            radius = float(f["radius_" + key])
+            index = int(float(f["nilpotency_index_" + key]))
+            if index:
+                first_zero = int(float(f["first_zero_change_" + key]))
+                verdict = ("0: the iteration matrix B is nilpotent, B^%d = 0 exactly, so the error of any start "
+                           "is gone after at most %d sweeps; from (1, ..., 1) the iterate is the solution after "
+                           "sweep %d, and the change is exactly 0 from sweep %d on. Eigen's eigenvalue solver "
+                           "returns %s instead, the rounding of a %d-fold zero eigenvalue"
+                           % (index, index, first_zero - 1, first_zero, g(f["eigen_radius_" + key], 2), index))
+            elif radius < 1:
+                verdict = "%s, below 1, so the error shrinks by about that factor per sweep" % f["radius_text_" + key]
+            else:
+                verdict = "%s, above 1, so the error grows by about that factor per sweep" % f["radius_text_" + key]
             tables = [self.iterative_table()] if name == "simult-3a" else []
-            if name == "simult-3c":
-                verdict += ("; it is 0 in exact arithmetic (Jacobi's matrix M for T3c has M^3 = 0, and "
-                            "M^2 already takes the start's error to 0, so the second sweep is exact), "
-                            "and Eigen's %s is the rounding of a triple zero eigenvalue, of the "
-                            "size of the cube root of the unit roundoff" % g(radius, 2))
-            return ("%s on %s. The spectral radius of its iteration matrix is %s, %s."
-                    % (METHOD_NAMES[m], SYSTEMS[s], g(radius), verdict), ["iterative_" + s], tables)
+            return ("%s on %s. The spectral radius of its iteration matrix is %s."
+                    % (METHOD_NAMES[m], SYSTEMS[s], verdict), ["iterative_" + s], tables)
         if name == "relax-4":
             return ("Over-relaxation mixes each Gauss-Seidel value with the old one by the factor w. On T4 the "
-                    "fewest sweeps for tolerance 1e-6 are %s at w = %s." % (n("relaxation_best_sweeps"),
-                                                                            n("relaxation_best_factor")),
+                    "fewest sweeps for tolerance 1e-6 are %s at w = %s. With that tolerance, as in the figure, "
+                    "w = 1.8 settles in %s sweeps; the program's round at w = 1.8 asks for tolerance 0, a change "
+                    "of exactly 0, which its rounded iterates do not reach before the limit of 5000 sweeps."
+                    % (n("relaxation_best_sweeps"), n("relaxation_best_factor"), self.relaxation_sweeps_at(1.8)),
                     ["iterative_relaxation"], [])
         for key, program, expected, what in ROOT_METHODS:
             if name == program:
@@ -323,16 +394,20 @@ class Book:
                                                                           n("order_" + key, 4)))
                 else:
                     text = ("Observed order %s (expected: %s)." % (n("order_" + key, 4), what))
+                if key == "heron_prompt":
+                    text += (" The typed start is not echoed: each round's line is the prompt, the result and "
+                             "the count, one more than the steps taken.")
                 figures = ["roots_errors_double", "roots_errors_256"] if key == "halving" else ["roots_errors_double"]
                 tables = [self.roots_table()] if key == "halving" else []
                 return (text, figures, tables)
         if name == "tangent-prompt":
             return ("Which of the three roots Newton's method reaches depends on the start: near the zeros of "
-                    "the derivative the first step jumps far.", ["roots_basins", "roots_errors_256"], [])
+                    "the derivative the first step jumps far. The typed start is not echoed, so each prompt is "
+                    "followed on its line by the first iterate.", ["roots_basins"], [])
         if name == "float-sum":
-            return ("Each addition of 1e-7 rounds the sum up by a whole unit in the last place instead of about "
-                    "0.84 of one; after 100 additions the sum has drifted by %s units."
-                    % n("sum_repeated_drift_units"), ["floating_sum"], [])
+            return ("Each addition of 1e-7 rounds the sum up by a whole unit in the last place instead of the "
+                    "%s of one it adds exactly; after 100 additions the sum has drifted by %s units."
+                    % (n("sum_increment_units", 3), n("sum_repeated_drift_units")), ["floating_sum"], [])
         if name == "diff-quotient":
             return ("The truncation error of the forward quotient is about 3h, its rounding error about eps/h: "
                     "they balance near h = sqrt(eps).",
@@ -357,6 +432,8 @@ figure img { max-width: 100%; height: auto; border: 1px solid #ddd; }
 figcaption { font-size: 0.92em; color: #444; }
 table { border-collapse: collapse; margin: 1em 0; font-size: 0.9em; }
 th, td { border: 1px solid #ccc; padding: 0.2em 0.5em; text-align: right; }
+td { white-space: nowrap; }
+div.table { overflow-x: auto; max-width: 100%; }
 caption { caption-side: top; text-align: left; font-size: 0.95em; color: #444; padding-bottom: 0.3em; }
 section { border-top: 1px solid #eee; margin-top: 1.5em; }
 """
@@ -389,7 +466,7 @@ def main():
         text = result.stdout.decode(encoding)  # strict: bytes that are not the build's encoding fail here
         note, figures, tables = book.content(name)
         parts = ['<section id="%s">' % name, "<h2>%s</h2>" % name,
-                 "<p><strong>%s.</strong> %s</p>" % (html.escape(shows[0].upper() + shows[1:]), html.escape(note))]
+                 "<p><strong>%s.</strong> %s</p>" % (html.escape(shows[0].upper() + shows[1:]), powers(html.escape(note)))]
         if sample:
             parts.append("<p>Sample input, one number per line: <code>%s</code></p>" % html.escape(sample))
         else:
@@ -397,7 +474,8 @@ def main():
         parts.append('<pre class="console" lang="zh-CN">%s</pre>' % html.escape(text))
         if result.returncode != 0:
             parts.append("<p>Exit status %d.</p>" % result.returncode)
-        parts += tables + [book.figure(figure) for figure in figures]
+        parts += ['<div class="table">%s</div>' % powers(table) for table in tables]
+        parts += [book.figure(figure) for figure in figures]
         for figure in figures:
             if figure not in figure_places:
                 figure_places[figure] = "%s.html#%s" % (folder, name)

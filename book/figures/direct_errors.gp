@@ -7,7 +7,6 @@ set format y "10^{%T}"
 set ylabel "relative error (max norm) against the 256-bit reference"
 set xrange [-0.5:2.5]
 set xtics ("float" 0, "double" 1, "extended" 2)
-set key top center font ",11"
 set yrange [1e-18:1e10]
 type_index(t) = t eq "float" ? 0 : t eq "double" ? 1 : t eq "extended" ? 2 : NaN
 pick(f, p) = (strcol(1) eq f && strcol(2) eq p) ? $8 : NaN

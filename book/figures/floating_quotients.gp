@@ -1,14 +1,12 @@
 # Error of the forward and central difference quotients of x^3 at 1 against
 # h, in double and in float, the smallest error marked.
 load style
-set terminal svg size 720,460 font "DejaVu Sans,13" background "white"
 load data.'/floating_facts.gp'
 set logscale xy
 set format x "10^{%T}"
 set format y "10^{%T}"
 set xlabel "step h"
 set ylabel "|quotient - 3|"
-set key top center font ",11"
 set yrange [*:1e4]
 do for [type in "double float"] {
   set output out.'/floating_quotients_'.type.'.svg'

@@ -2,20 +2,32 @@
 # arithmetic) and in 256-bit binary (the same kernels, run further).
 load style
 load data.'/roots_facts.gp'
+# Nine key entries at most, one a row: a taller figure.
+set terminal svg size 720,620 font "DejaVu Sans,13" background "white"
+set key maxcols 1
 set logscale y
 set format y "10^{%T}"
 set xlabel "step k"
 set ylabel "|x_k - r|"
-set key bottom right font ",11"
 label(i) = i == 1 ? sprintf("halving, mean error ratio %.3f", mean_ratio_halving) : \
            sprintf("%s, observed order %.3f", word(names,i), value("order_".word(methods,i)))
 methods = "halving tangent_fixed chord_cubic chord_step chord_anchored heron_prompt"
 names = "halving tangent-fixed chord-cubic chord-step chord-anchored heron-prompt"
 colours = "#7f8c8d #c0392b #2471a3 #17a589 #8e44ad #e67e22"
+# An error of exactly 0 (the iterate is the root) is drawn at the axis floor
+# with a cross.
 do for [type in "double 256"] {
   set output out.'/roots_errors_'.type.'.svg'
-  if (type eq "double") { set xrange [0:60]; set yrange [1e-17:10] } else { set xrange [0:40]; set yrange [1e-78:10] }
-  plot for [i=1:6] data.'/roots_'.word(methods,i).'_'.type.'.dat' using 1:($3 > 0 ? $3 : NaN) \
-       with linespoints pt (4+i) ps 0.6 lw 1.5 lc rgb word(colours,i) \
-       title label(i)
+  if (type eq "double") { last = 60; floor = 1e-17 } else { last = 40; floor = 1e-78 }
+  set xrange [0:last]
+  set yrange [floor:10]
+  # A series of zeros only for a method that has one (an empty series is an error).
+  zeros = ""
+  do for [i=1:6] {
+    zero_step = value("zero_error_step_".word(methods,i)."_".type)
+    if (zero_step > 0 && zero_step <= last) {
+      zeros = zeros.sprintf(", data.'/roots_%s_%s.dat' using 1:($3 == 0 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"%s\" title \"%s: error exactly 0 (at the floor)\"", word(methods,i), type, word(colours,i), word(names,i))
+    }
+  }
+  eval "plot for [i=1:6] data.'/roots_'.word(methods,i).'_'.type.'.dat' using 1:($3 > 0 ? $3 : NaN) with linespoints pt (4+i) ps 0.6 lw 1.5 lc rgb word(colours,i) title label(i)".zeros
 }

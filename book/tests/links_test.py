@@ -2,9 +2,10 @@
 """The site as files: every program of programs.tsv has its section with its
 output, every local link and image resolves (file and #fragment), nothing
 points off the site, and every figure the book promises is drawn by gnuplot
-and shown.
+and shown. A log-scale figure whose data hold a value of exactly 0, which the
+scale cannot draw, says so in its caption.
 
-  links_test.py --table programs.tsv --site <site folder>
+  links_test.py --table programs.tsv --site <site folder> --data <tracer data folder>
 """
 import argparse
 import html.parser
@@ -28,6 +29,8 @@ class Page(html.parser.HTMLParser):
         super().__init__()
         self.ids, self.links, self.images, self.sections_with_output = set(), [], [], set()
         self.section = None
+        self.captions = {}  # image source: its figure's caption text
+        self.caption_of = None
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
@@ -37,6 +40,9 @@ class Page(html.parser.HTMLParser):
             self.section = attrs.get("id")
         if tag == "pre" and "console" in attrs.get("class", "") and self.section:
             self.sections_with_output.add(self.section)
+        if tag == "figcaption" and self.images:
+            self.caption_of = self.images[-1]
+            self.captions[self.caption_of] = ""
         for attribute in ("href", "src"):
             if attribute in attrs:
                 self.links.append(attrs[attribute])
@@ -44,10 +50,42 @@ class Page(html.parser.HTMLParser):
                     self.images.append(attrs[attribute])
 
 
+    def handle_endtag(self, tag):
+        if tag == "figcaption":
+            self.caption_of = None
+
+    def handle_data(self, data):
+        if self.caption_of:
+            self.captions[self.caption_of] += data
+
+
+def rows(path):
+    return [line.split() for line in open(path, encoding="utf-8") if line.strip() and not line.startswith("#")]
+
+
+def zero_statements(data):
+    """(figure, text its caption must hold) for each exact 0 on a log scale."""
+    names = {"jacobi": "Jacobi", "gauss_seidel": "Gauss-Seidel"}
+    for system in ("t3a", "t3b", "t3c", "t3d", "t4"):
+        for method, name in names.items():
+            zeros = [int(r[0]) for r in rows(os.path.join(data, "changes_%s_%s.dat" % (system, method)))
+                     if float(r[1]) == 0 and r[2] == "1"]
+            if zeros:
+                yield ("iterative_" + system,
+                       "%s's largest change is exactly 0 from sweep %d on" % (name, zeros[0]))
+    for method in ("halving", "tangent_fixed", "chord_cubic", "chord_step", "chord_anchored", "heron_prompt"):
+        for kind in ("double", "256"):
+            zeros = [int(r[0]) for r in rows(os.path.join(data, "roots_%s_%s.dat" % (method, kind))) if float(r[2]) == 0]
+            if zeros:
+                yield ("roots_errors_" + kind,
+                       "%s's error is exactly 0 at step %d" % (method.replace("_", "-"), zeros[0]))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--table", required=True)
     parser.add_argument("--site", required=True)
+    parser.add_argument("--data", required=True)
     args = parser.parse_args()
     failures = []
     pages = {}
@@ -93,6 +131,13 @@ def main():
             svg = open(os.path.join(args.site, path), encoding="utf-8").read()
             if "<svg" not in svg or "Produced by GNUPLOT" not in svg or "<path" not in svg:
                 failures.append("%s: %s is not a gnuplot drawing" % (group, path))
+
+    captions = {}
+    for page in pages.values():
+        captions.update(page.captions)
+    for figure, statement in zero_statements(args.data):
+        if statement not in captions.get("figures/%s.svg" % figure, ""):
+            failures.append("%s: the caption does not say \"%s\"" % (figure, statement))
 
     for failure in failures:
         print(failure)

@@ -9,8 +9,10 @@ a 256-bit run whose errors lie above 1e-70, where the constant of the error
 law no longer shows.
 """
 import argparse
+from fractions import Fraction
 import math
 import os
+import re
 import struct
 import sys
 
@@ -120,15 +122,91 @@ def spectral_radii(f, data):
             check(radius < 1, "%s converges and its iteration matrix has spectral radius %.6g < 1" % (program, radius))
         else:
             check(radius > 1, "%s diverges and its iteration matrix has spectral radius %.6g > 1" % (program, radius))
-    # Over-relaxation on T4: every factor with radius below 1 settles, every
-    # factor with radius above 1 does not.
+    # Over-relaxation on T4: the determinant of its iteration matrix is
+    # (1 - w)^4, so its radius is at least |1 - w|, exactly at least 1 for
+    # w >= 2 whatever an eigenvalue solver rounds to there. Every factor whose
+    # radius is below 1 settles; every factor whose radius is 1 or more
+    # (by Eigen's value above 1, or by the exact bound) does not.
     for line in open(os.path.join(data, "relaxation.dat")):
         if line.startswith("#"):
             continue
-        w, sweeps, settled, radius = line.split()
-        check((float(radius) < 1) == (settled == "1"),
-              "relaxation w = %s: spectral radius %.4g, %s" % (w, float(radius),
-                                                                "settled" if settled == "1" else "did not settle"))
+        w, sweeps, settled, radius, index, bound_reaches_one = line.split()
+        at_least_one = abs(1 - Fraction(float(w))) >= 1
+        check(at_least_one == (bound_reaches_one == "1"), "relaxation w = %s: |1 - w| >= 1 is %s" % (w, at_least_one))
+        below_one = float(radius) < 1 and not at_least_one
+        check(below_one == (settled == "1"),
+              "relaxation w = %s: spectral radius %s%s, %s" % (w, radius, " (at least |1 - w| >= 1)" if at_least_one
+                                                                else "", "settled" if settled == "1" else
+                                                                "did not settle"))
+
+
+def exact_iteration_matrices(rows):
+    """Jacobi's -D^-1 (L + U) and Gauss-Seidel's -(D + L)^-1 U in exact fractions."""
+    a = [[Fraction(x) for x in row] for row in rows]
+    n = len(a)
+    jacobi = [[Fraction(0) if i == j else -a[i][j] / a[i][i] for j in range(n)] for i in range(n)]
+    # Row i of B = -(D + L)^-1 U by forward substitution: (D + L) B = -U.
+    gauss_seidel = []
+    for i in range(n):
+        row = [(-a[i][j] if j > i else Fraction(0)) - sum(a[i][k] * gauss_seidel[k][j] for k in range(i))
+               for j in range(n)]
+        gauss_seidel.append([x / a[i][i] for x in row])
+    return {"jacobi": jacobi, "gauss_seidel": gauss_seidel}
+
+
+def nilpotency_index(b):
+    n = len(b)
+    power = b
+    for k in range(1, n + 1):
+        if all(x == 0 for row in power for x in row):
+            return k
+        power = [[sum(power[i][m] * b[m][j] for m in range(n)) for j in range(n)] for i in range(n)]
+    return 0
+
+
+def nilpotent_radii(f, data):
+    # A nilpotent iteration matrix (B^k = 0 for some k <= n, tested in exact
+    # fractions from the systems' double entries) has spectral radius exactly
+    # 0, whatever an eigenvalue solver returns for it; any other keeps the
+    # solver's value. The radius for reading never rounds to the wrong side of 1.
+    for system in ("t3a", "t3b", "t3c", "t3d", "t4"):
+        rows = [[float(x) for x in line.split()] for line in open(os.path.join(data, "matrix_%s.dat" % system))
+                if not line.startswith("#")]
+        for method, b in exact_iteration_matrices(rows).items():
+            key = "%s_%s" % (system, method)
+            index = nilpotency_index(b)
+            check(int(float(f["nilpotency_index_" + key])) == index, "%s: nilpotency index %d" % (key, index))
+            radius = float(f["radius_" + key])
+            if index:
+                check(radius == 0, "%s: B^%d = 0 exactly, spectral radius reported %s" % (key, index, f["radius_" + key]))
+            else:
+                check(radius == float(f["eigen_radius_" + key]) and radius > 0,
+                      "%s: not nilpotent, Eigen's spectral radius %s kept" % (key, f["radius_" + key]))
+                shown = float(f["radius_text_" + key])
+                check((shown < 1) == (radius < 1) and (shown > 1) == (radius > 1),
+                      "%s: radius shown as %s, on the side of 1 of %r" % (key, f["radius_text_" + key], radius))
+
+
+ROOT_PROGRAMS = ("halving", "tangent-fixed", "tangent-prompt", "chord-cubic", "chord-step", "chord-anchored",
+                 "heron-prompt")
+NUMBER = re.compile(r"-?(?:nan|inf|\d+(?:\.\d*)?(?:e[+-]?\d+)?)")
+
+
+def root_copies(data):
+    # The roots tracer runs copies of the programs' functions (the cubics, the
+    # Newton maps, Heron's map). Its double run of each program, with the
+    # program's starts and stopping rule, printed with six significant digits,
+    # must give the numbers the program printed on its sample input, line for
+    # line: a copy that forms one operation differently shows in some digit
+    # or in the number of steps.
+    for program in ROOT_PROGRAMS:
+        printed = [NUMBER.findall(line) for line in output_lines(data, program)]
+        printed = [numbers for numbers in printed if numbers]
+        traced = [line.split() for line in open(os.path.join(data, "printed_%s.txt" % program), encoding="utf-8")]
+        difference = next((("line %d" % (k + 1), p, t) for k, (p, t) in
+                           enumerate(zip(printed + [[]] * len(traced), traced + [[]] * len(printed))) if p != t), None)
+        check(difference is None, "%s: the tracer's copy prints the program's %d lines of numbers%s"
+              % (program, len(printed), "" if difference is None else " (differs at %s: %s against %s)" % difference))
 
 
 def direct(f, data):
@@ -198,6 +276,8 @@ def main():
     facts = read_facts(args.data)
     orders(facts)
     spectral_radii(facts, args.data)
+    nilpotent_radii(facts, args.data)
+    root_copies(args.data)
     direct(facts, args.data)
     quotients(facts)
     recurrence_and_sum(facts)

@@ -120,6 +120,14 @@ int main(int argc, char** argv) {
     double e;
   } factors[] = {{"power", test_systems::power_factor()}, {"literal", test_systems::literal_factor}};
   for (const auto& factor : factors) {
+    // a00 and the largest multiplier of plain elimination's first step.
+    extended s4[4][5];
+    test_systems::fill_s4_augmented(s4, factor.e);
+    double largest_multiplier = 0;
+    for (int i = 1; i < 4; ++i)
+      largest_multiplier = std::max(largest_multiplier, std::fabs(static_cast<double>(s4[i][0] / s4[0][0])));
+    facts.fact(std::string("a00_") + factor.name, static_cast<double>(s4[0][0]));
+    facts.fact(std::string("first_multiplier_") + factor.name, largest_multiplier);
     // The reference: pivoted elimination in 256 bits.
     const Solve exact = solve_s4<reference, reference, reference>(factor.e, elimination::Pivoting::column);
     for (const auto pivoting : {elimination::Pivoting::none, elimination::Pivoting::column}) {

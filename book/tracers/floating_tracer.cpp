@@ -123,6 +123,7 @@ void trace_sum(const std::string& folder, book::Facts& facts) {
       floating::multiplied_sum(floating::sum_start, floating::sum_increment, floating::sum_multiplier);
   const reference exact = reference(floating::sum_start) +
                           reference(floating::sum_additions) * reference(floating::sum_increment);
+  facts.fact("sum_increment_units", static_cast<double>(floating::sum_increment) / unit);
   facts.fact("sum_repeated_drift_units", drift);
   facts.fact("sum_multiplied_drift_units", static_cast<double>((reference(multiplied) - exact) / unit));
 }

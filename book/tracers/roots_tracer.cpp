@@ -4,13 +4,19 @@
 // in 256-bit binary (further than double can resolve, for the order of
 // convergence); and Newton's method of tangent-prompt from starts in [-3, 3].
 //
-// The functions below are the programs' own (their data, each operation in
-// the order the program writes it), templated on the working type.
+// The functions below are copies of the programs' own (their data, each
+// operation in the order the program writes it), templated on the working
+// type. They are proved against the programs: each program's run is repeated
+// here in double with its stopping rule and printed with the stream's default
+// six significant digits into printed_<program>.txt, which the book's
+// property test compares with what the program printed on its sample input.
 //
 // Writes roots_<method>_double.dat, roots_<method>_256.dat (step, x, |x - r|),
-// roots_basins.dat, roots_samples.dat and roots_facts.
-//   roots-tracer <data folder> <tangent-prompt's sample start values>...
+// roots_basins.dat, roots_samples.dat, printed_<program>.txt and roots_facts.
+//   roots-tracer <data folder> "<tangent-prompt's sample>" "<heron-prompt's sample>"
 #include <cmath>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +75,7 @@ struct Trace {
   std::vector<double> errors;
   std::vector<double> signed_errors;  // x_k - root
   std::vector<double> widths;         // bisection's bracket widths
+  int zero_error_step = 0;            // the step whose iterate is the root exactly
 };
 
 template <typename Real>
@@ -84,6 +91,7 @@ class Recorder {
     const double signed_error = static_cast<double>(reference(x) - root_);
     if (!std::isfinite(signed_error) || (!trace.errors.empty() && trace.errors.back() == 0)) return;
     file_ << step << ' ' << static_cast<double>(x) << ' ' << std::fabs(signed_error) << '\n';
+    if (signed_error == 0) trace.zero_error_step = step;
     trace.errors.push_back(std::fabs(signed_error));
     trace.signed_errors.push_back(signed_error);
   }
@@ -156,14 +164,109 @@ Trace trace_method(const std::string& folder, const std::string& method, const s
   return record.trace;
 }
 
+// The programs' runs in double, their numbers printed as the programs print
+// them (default stream format), one line per printed line, texts left out.
+class Printed {
+ public:
+  Printed(const std::string& folder, const std::string& program)
+      : file_(book::open_data_file(folder, "printed_" + program + ".txt")) {
+    file_.precision(6);
+  }
+  template <typename... Numbers>
+  void line(const Numbers&... numbers) {
+    const char* separator = "";
+    ((file_ << separator << numbers, separator = " "), ...);
+    file_ << '\n';
+  }
+
+ private:
+  std::ofstream file_;
+};
+
+// A prompting program's rounds: each reads its start from the sample as the
+// program reads standard input (a read that stores nothing leaves x as the
+// round before left it; x is 0 before the first read), then runs.
+template <typename Round>
+void for_each_round(const std::string& sample, int rounds, Round round) {
+  std::istringstream starts(sample);
+  double x = 0.0;
+  for (int k = 1; k <= rounds; ++k) {
+    starts >> x;
+    round(x);
+  }
+}
+
+void print_program_runs(const std::string& folder, const std::string& tangent_sample,
+                        const std::string& heron_sample) {
+  {
+    Printed out(folder, "halving");
+    double left = 1.4, right = 1.8;
+    // halving's bound log2(1e6) = 19.93...: steps 1 .. 19.
+    roots::bisect(halving_cubic<double>, left, right, 19,
+                  roots::midpoint_residual_not_above(halving_cubic<double>, 1e-9),
+                  [&out](int step, double l, double r) { out.line(step, l, r); });
+    out.line((left + right) / 2.0);
+  }
+  const auto print_step = [](Printed& out) { return [&out](int, double x, double) { out.line(x); }; };
+  {
+    Printed out(folder, "tangent-fixed");
+    double x = 2.0;
+    roots::iterate(tangent_fixed_map<double>, x, 200, roots::change_at_most(0.0005), print_step(out));
+    out.line(x);
+  }
+  {
+    Printed out(folder, "chord-cubic");
+    double x0 = 2.0, x1 = 2.2;
+    roots::iterate_secant(cubic<double>, x0, x1, 200, roots::change_at_most(0.0005), print_step(out));
+    out.line(x0);
+  }
+  {
+    Printed out(folder, "chord-step");
+    double x0 = 1.5, x1 = 1.6;
+    roots::iterate_secant(sqrt3_cubic<double>, x0, x1, 200,
+                          roots::either(roots::change_below(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9)),
+                          print_step(out));
+    out.line(x1);
+  }
+  {
+    Printed out(folder, "chord-anchored");
+    double x = 6.75;
+    const auto chord_zero = [](double current) { return roots::anchored_secant_step(sqrt3_cubic<double>, 1.5, current); };
+    roots::iterate(chord_zero, x, 200,
+                   roots::either(roots::change_below(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9)),
+                   print_step(out));
+    out.line(x);
+  }
+  {
+    Printed out(folder, "tangent-prompt");
+    for_each_round(tangent_sample, 10, [&](double& x) {
+      const int step = roots::iterate(
+          tangent_prompt_map<double>, x, 2000,
+          roots::either(roots::change_at_most(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9)),
+          print_step(out));
+      out.line(step);
+    });
+  }
+  {
+    // Each round prints its result and one more than its steps.
+    Printed out(folder, "heron-prompt");
+    for_each_round(heron_sample, 5, [&](double& x) {
+      const int steps = roots::iterate(heron_map<double>, x, std::numeric_limits<int>::max() - 2,
+                                       roots::relative_change_not_above(1e-5));
+      out.line(x, steps + 1);
+    });
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: " << argv[0] << " <data folder> <start value>...\n";
+  if (argc != 4) {
+    std::cerr << "usage: " << argv[0] << " <data folder> <tangent-prompt's sample> <heron-prompt's sample>\n";
     return 2;
   }
   const std::string folder = argv[1];
+  print_program_runs(folder, argv[2], argv[3]);
   book::Facts facts(folder, "roots_facts");
 
   const reference sqrt3 = sqrt(reference(3));
@@ -200,6 +303,8 @@ int main(int argc, char** argv) {
     facts.fact("order_" + name, observed_order(in_reference.errors, reference_floor));
     facts.fact("order_double_" + name, observed_order(in_double.errors, double_floor));
     facts.fact("ratio_" + name, last_ratio(in_reference, reference_floor));
+    facts.fact("zero_error_step_" + name + "_double", in_double.zero_error_step);
+    facts.fact("zero_error_step_" + name + "_256", in_reference.zero_error_step);
     if (name == "halving") {
       facts.fact("mean_ratio_halving", mean_ratio(in_reference.errors, 100));
       double deviation = 0;
@@ -242,8 +347,8 @@ int main(int argc, char** argv) {
   facts.fact("basin_sqrt3", counts[3]);
   auto samples = book::open_data_file(folder, "roots_samples.dat");
   samples << "# start root_index steps\n";
-  for (int i = 2; i < argc; ++i) {
-    const double start = std::stod(argv[i]);
+  std::istringstream starts(argv[2]);
+  for (double start; starts >> start;) {
     int steps = 0;
     const int root = reached(start, steps);
     samples << start << ' ' << root << ' ' << steps << '\n';
