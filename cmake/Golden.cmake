@@ -28,10 +28,11 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64|arm.*)$" OR WIN32)
 else()
   set(SUITE_GOLDEN_NAN_SIGN_FREE OFF)
 endif()
+# The line end the target's programs write (the tests of tests/ read it too).
 if(WIN32)
-  set(SUITE_GOLDEN_LINE_END CRLF)
+  set(SUITE_LINE_END CRLF)
 else()
-  set(SUITE_GOLDEN_LINE_END LF)
+  set(SUITE_LINE_END LF)
 endif()
 
 function(add_golden_case case_name)
@@ -59,7 +60,7 @@ function(add_golden_case case_name)
                    -DEXIT_CODE=${GOLDEN_EXIT_CODE}
                    "-DEMULATOR=${SUITE_GOLDEN_EMULATOR}"
                    -DNAN_SIGN_FREE=${SUITE_GOLDEN_NAN_SIGN_FREE}
-                   -DLINE_END=${SUITE_GOLDEN_LINE_END}
+                   -DLINE_END=${SUITE_LINE_END}
                    -DTEXT_ENCODING=${SUITE_TEXT_ENCODING}
                    -P ${SUITE_GOLDEN_RUNNER})
   set_tests_properties(golden.${case_name} PROPERTIES TIMEOUT 120 LABELS golden)
