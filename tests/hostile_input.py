@@ -175,10 +175,13 @@ def main():
             run = run_on_input(emulator + [args.program], data, args.timeout)
             probe = run_on_input(emulator + [args.reader, str(args.rounds * per_round)], data,
                                  args.timeout)
-            probe.check_returncode()
         except subprocess.TimeoutExpired:
             problems.append("no exit within %g s" % args.timeout)
         else:
+            if probe.returncode != 0 or probe.stderr:
+                print("the probe %s failed in case %d: status %d, standard error %r"
+                      % (args.reader, case, probe.returncode, probe.stderr[:500]))
+                return 2
             if run.returncode != 0:
                 problems.append("exit status %d" % run.returncode)
             if run.stderr:
