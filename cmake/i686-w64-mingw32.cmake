@@ -7,4 +7,5 @@
 # SSE2 on 32-bit x86 (ExactFloatingPoint.cmake).
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(SUITE_MINGW_TRIPLET i686-w64-mingw32)
+set(SUITE_WINE_LOADER_NAME wine)
 include("${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake")

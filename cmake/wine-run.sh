@@ -2,7 +2,12 @@
 # Runs a Windows program under wine: the emulator of the MinGW-w64 cross
 # builds (see mingw-w64.cmake).
 #
-#   wine-run.sh <prefix> <program.exe> [arguments...]
+#   wine-run.sh <prefix> <loader> <program.exe> [arguments...]
+#
+# <loader> is wine's loader for the program's kind: wine64 for a 64-bit
+# program (wine, where the 32-bit one is installed, would start and then hand
+# over to wine64, a step that now and then fails under load), wine for a
+# 32-bit one.
 #
 # <prefix> is the wine prefix (wine's C: drive and registry), kept inside the
 # build tree so that nothing is written into the user's home. It is made on
@@ -27,7 +32,8 @@
 # builder (which writes desktop entries into the home) are started.
 set -eu
 prefix=$1
-shift
+loader=$2
+shift 2
 export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
@@ -45,7 +51,7 @@ mkdir -p "$(dirname "$prefix")"
   fi
   # wineserver -p starts a server only where none runs, and then says 0.
   if wineserver -p10 </dev/null >/dev/null 2>&1 9>&-; then
-    wine cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&- || true
+    "$loader" cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&- || true
   fi
 ) 9>"$prefix.lock"
-exec wine "$@"
+exec "$loader" "$@"
