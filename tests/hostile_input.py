@@ -36,6 +36,7 @@ import argparse
 import random
 import subprocess
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 import suite_sources  # noqa: E402
@@ -110,13 +111,22 @@ class Runner:
     def __init__(self, args):
         self.args = args
 
-    def run(self, program, data, *arguments, check=False):
-        return subprocess.run(suite_sources.command(self.args.emulator, program, *arguments), input=data,
-                              capture_output=True, timeout=self.args.timeout, check=check)
+    def run(self, program, data, *arguments):
+        """The program run on data, given as a file: under wine a process whose
+        standard input is a pipe at its end may exit only seconds later."""
+        with tempfile.TemporaryFile() as input_file:
+            input_file.write(data)
+            input_file.seek(0)
+            return subprocess.run(suite_sources.command(self.args.emulator, program, *arguments),
+                                  stdin=input_file, capture_output=True, timeout=self.args.timeout)
 
     def probe(self, data, reads):
         """[(read ok, stored, number after the read)] for each read."""
-        lines = self.run(self.args.reader, data, str(reads), check=True).stdout.splitlines()
+        probe = self.run(self.args.reader, data, str(reads))
+        if probe.returncode != 0 or probe.stderr:
+            raise RuntimeError("the probe %s failed: status %d, standard error %r"
+                               % (self.args.reader, probe.returncode, probe.stderr[:500]))
+        lines = probe.stdout.splitlines()
         reads_done = [(ok == b"ok", stored == b"stored", float.fromhex(value.decode()))
                       for ok, stored, value in (line.split() for line in lines)]
         if len(reads_done) != reads:
