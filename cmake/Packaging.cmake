@@ -17,7 +17,8 @@
 #
 # A package carries the licence of a third-party library only where a program
 # in it links that library statically: MPFR and GMP (LGPL-3.0-or-later), used
-# by the software extended type alone.
+# by the software extended type alone, and never in a .deb, whose programs
+# load the system's shared libraries.
 
 include(GNUInstallDirs)
 
@@ -46,16 +47,26 @@ if(SUITE_PACKAGE STREQUAL "none")
 endif()
 
 # --- What the programs link statically -------------------------------------
+# Debian forbids embedded copies of libraries: a .deb's programs load the
+# system's shared MPFR and GMP (and depend on their packages) where the
+# software extended type is built, instead of the static archives.
+if(SUITE_PACKAGE STREQUAL "deb" AND TARGET soft_extended)
+  get_target_property(_suite_links soft_extended INTERFACE_LINK_LIBRARIES)
+  list(TRANSFORM _suite_links REPLACE "\\.a$" "${CMAKE_SHARED_LIBRARY_SUFFIX}")
+  set_target_properties(soft_extended PROPERTIES INTERFACE_LINK_LIBRARIES "${_suite_links}")
+endif()
 set(SUITE_PACKAGE_STATIC_MPFR OFF)
-if(TARGET soft_extended AND (MPFR_LIBRARY MATCHES "\\.a$" OR CMAKE_EXE_LINKER_FLAGS MATCHES "(^| )-static( |$)"))
-  set(SUITE_PACKAGE_STATIC_MPFR ON)
+if(TARGET soft_extended)
+  get_target_property(_suite_links soft_extended INTERFACE_LINK_LIBRARIES)
+  if(_suite_links MATCHES "\\.a(;|$)" OR CMAKE_EXE_LINKER_FLAGS MATCHES "(^| )-static( |$)")
+    set(SUITE_PACKAGE_STATIC_MPFR ON)
+  endif()
 endif()
 message(STATUS "package ${SUITE_PACKAGE}: MPFR and GMP linked statically: ${SUITE_PACKAGE_STATIC_MPFR}")
 
 set(_suite_mpfr_notice [[
-The programs elim-plain-4, elim-pivot-4, factor-print, factor-solve,
-factor-pivot-solve and factor-det-inverse of this build compute their
-extended type with two libraries linked into them statically:
+The programs of this build compute their extended type (a 64-bit
+significand) in software, with two libraries linked into them statically:
 
   GNU MPFR, Copyright Free Software Foundation, Inc. and INRIA,
   licensed under the GNU Lesser General Public License version 3 or later;
@@ -77,6 +88,8 @@ set(_suite_package_dir "${CMAKE_BINARY_DIR}/package-files")
 file(MAKE_DIRECTORY "${_suite_package_dir}")
 set(_suite_source_readme "${CMAKE_SOURCE_DIR}/README.md")
 set(_suite_source_licence "${CMAKE_SOURCE_DIR}/LICENSE")
+# The copyright file and the Windows texts are made from these at configure time.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_suite_source_readme}" "${_suite_source_licence}")
 
 # The launcher finds the programs and the table relative to itself.
 if(SUITE_PACKAGE STREQUAL "deb")
@@ -119,18 +132,6 @@ Copyright: 2026 The numerical exercises authors
 License: Expat
  ${_suite_licence}
 ")
-  if(SUITE_PACKAGE_STATIC_MPFR)
-    string(REGEX REPLACE "\n+$" "" _suite_notice "${_suite_mpfr_notice}")
-    string(REPLACE "LGPL-3.txt and GPL-3.txt" "/usr/share/common-licenses/LGPL-3 and /usr/share/common-licenses/GPL-3" _suite_notice "${_suite_notice}")
-    string(REGEX REPLACE "\n\n" "\n.\n" _suite_notice "${_suite_notice}")
-    string(REGEX REPLACE "\n" "\n " _suite_notice "${_suite_notice}")
-    string(APPEND _suite_copyright "
-Files: mpfr/* gmp/*
-Copyright: Free Software Foundation, Inc.; INRIA
-License: LGPL-3+
-Comment: ${_suite_notice}
-")
-  endif()
   file(WRITE "${_suite_package_dir}/copyright" "${_suite_copyright}")
 
   # No mailbox answers for the suite: the address says so (.invalid).
@@ -166,7 +167,7 @@ else()
   endforeach()
 endif()
 
-if(SUITE_PACKAGE_STATIC_MPFR AND NOT SUITE_PACKAGE STREQUAL "deb")
+if(SUITE_PACKAGE_STATIC_MPFR)
   file(WRITE "${_suite_package_dir}/THIRD-PARTY-NOTICES.txt" "${_suite_mpfr_notice}")
   install(FILES "${_suite_package_dir}/THIRD-PARTY-NOTICES.txt" DESTINATION .)
   install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION . RENAME LGPL-3.txt)
