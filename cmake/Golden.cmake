@@ -11,17 +11,27 @@
 
 #
 # In a cross build the program runs under CMAKE_CROSSCOMPILING_EMULATOR
-# (qemu-user). On ARM the one difference allowed is the sign in the text of a
-# not-a-number: x86 makes the default NaN with its sign bit set ("-nan"), ARM
-# with it clear ("nan"), so there the two texts count as equal.
+# (qemu-user, wine). The expected files hold the bytes with line feeds; on
+# Windows the text-mode standard output writes each as a carriage return and
+# a line feed, so there the expected bytes are compared with CRLF line ends
+# (and elsewhere a carriage return is a difference like any other).
+# The one other difference allowed is the text of a not-a-number where the
+# platform's library writes it otherwise: x86 makes the default NaN with its
+# sign bit set ("-nan"), ARM with it clear ("nan"), and MinGW's printf writes
+# "nan" for either sign; there the two texts count as equal.
 
 set(SUITE_GOLDEN_RUNNER "${CMAKE_CURRENT_LIST_DIR}/run_golden_case.cmake")
 
 string(JOIN " " SUITE_GOLDEN_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64|arm.*)$")
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64|arm.*)$" OR WIN32)
   set(SUITE_GOLDEN_NAN_SIGN_FREE ON)
 else()
   set(SUITE_GOLDEN_NAN_SIGN_FREE OFF)
+endif()
+if(WIN32)
+  set(SUITE_GOLDEN_LINE_END CRLF)
+else()
+  set(SUITE_GOLDEN_LINE_END LF)
 endif()
 
 function(add_golden_case case_name)
@@ -49,6 +59,7 @@ function(add_golden_case case_name)
                    -DEXIT_CODE=${GOLDEN_EXIT_CODE}
                    "-DEMULATOR=${SUITE_GOLDEN_EMULATOR}"
                    -DNAN_SIGN_FREE=${SUITE_GOLDEN_NAN_SIGN_FREE}
+                   -DLINE_END=${SUITE_GOLDEN_LINE_END}
                    -DTEXT_ENCODING=${SUITE_TEXT_ENCODING}
                    -P ${SUITE_GOLDEN_RUNNER})
   set_tests_properties(golden.${case_name} PROPERTIES TIMEOUT 120 LABELS golden)

@@ -22,5 +22,7 @@ function(add_suite_test name)
   cmake_parse_arguments(PARSE_ARGV 1 UNIT "" "" "LINK")
   add_executable(${name} ${UNIT_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE suite_common ${UNIT_LINK} GTest::gtest_main)
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." PROPERTIES LABELS unit)
+  # Listing the tests runs the executable at build time, under the emulator in
+  # a cross build, whose first start (a fresh wine prefix) takes seconds.
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." PROPERTIES LABELS unit DISCOVERY_TIMEOUT 120)
 endfunction()

@@ -1,11 +1,12 @@
 # Runs one golden case (see Golden.cmake). Called as
 #   cmake -DPROGRAM=... -DINPUT=... -DEXPECTED=... -DACTUAL=... -DEXIT_CODE=...
 #         [-DEMULATOR="qemu-aarch64 -L ..."] [-DNAN_SIGN_FREE=ON] [-DTEXT_ENCODING=UTF-8]
-#         -P run_golden_case.cmake
+#         [-DLINE_END=CRLF] -P run_golden_case.cmake
 # EMULATOR, when set, is the command line the program runs under; with
 # NAN_SIGN_FREE a "-nan" and a "nan" in the same place count as equal.
-# The expected files hold GBK texts; for a build whose texts are UTF-8
-# (TEXT_ENCODING=UTF-8) the expected bytes are converted before comparing.
+# The expected files hold GBK texts with line feeds; for a build whose texts
+# are UTF-8 (TEXT_ENCODING=UTF-8), or whose platform ends lines with CRLF
+# (LINE_END=CRLF), the expected bytes are converted before comparing.
 # On a mismatch it prints a unified diff of the two outputs decoded to UTF-8,
 # so that the Chinese texts are readable on a UTF-8 console.
 
@@ -23,6 +24,9 @@ if(INPUT)
   set(input_file "${INPUT}")
 else()
   set(input_file /dev/null)
+  if(CMAKE_HOST_WIN32)
+    set(input_file NUL)
+  endif()
 endif()
 
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
@@ -50,6 +54,15 @@ if(TEXT_ENCODING STREQUAL "UTF-8")
     message(FATAL_ERROR "${EXPECTED} is not GBK text")
   endif()
   set(EXPECTED "${ACTUAL}.expected")
+endif()
+
+if(LINE_END STREQUAL "CRLF")
+  file(READ "${EXPECTED}" expected_text)
+  string(REPLACE "\n" "\r\n" expected_text "${expected_text}")
+  file(WRITE "${ACTUAL}.expected-crlf" "${expected_text}")
+  set(EXPECTED "${ACTUAL}.expected-crlf")
+elseif(NOT LINE_END STREQUAL "LF" AND DEFINED LINE_END)
+  message(FATAL_ERROR "run_golden_case: LINE_END is LF or CRLF, not '${LINE_END}'")
 endif()
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${EXPECTED}" "${ACTUAL}"

@@ -19,8 +19,10 @@ prints the seed, the case number and the input, and --seed/--case replay it.
 import argparse
 import random
 import re
+import shlex
 import subprocess
 import sys
+import tempfile
 
 KINDS = {
     # kind: (reads per round, value lines per round or None for variable)
@@ -130,6 +132,15 @@ def check_convention(kind, rounds, reads):
     return problems
 
 
+def run_on_input(command, data, timeout):
+    """Runs command with data as its standard input, from a file: under wine a
+    process whose input is a pipe at its end may exit only seconds later."""
+    with tempfile.TemporaryFile() as input_file:
+        input_file.write(data)
+        input_file.seek(0)
+        return subprocess.run(command, stdin=input_file, capture_output=True, timeout=timeout)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
@@ -141,7 +152,11 @@ def main():
     parser.add_argument("--cases", type=int, default=150)
     parser.add_argument("--case", type=int, help="run only this case number")
     parser.add_argument("--timeout", type=float, default=30)
+    parser.add_argument("--emulator", default="", help="command line the programs run under (wine ...)")
+    parser.add_argument("--line-end", choices=["lf", "crlf"], default="lf",
+                        help="the line end the program's standard output writes")
     args = parser.parse_args()
+    emulator = shlex.split(args.emulator)
 
     texts = {name: text.encode(args.encoding) for name, text in {
         "sweep_count": "迭代次数：", "step_count": "次数：", "tolerance_prompt": "精度：",
@@ -157,9 +172,10 @@ def main():
             continue
         problems = []
         try:
-            run = subprocess.run([args.program], input=data, capture_output=True, timeout=args.timeout)
-            probe = subprocess.run([args.reader, str(args.rounds * per_round)], input=data,
-                                   capture_output=True, timeout=args.timeout, check=True)
+            run = run_on_input(emulator + [args.program], data, args.timeout)
+            probe = run_on_input(emulator + [args.reader, str(args.rounds * per_round)], data,
+                                 args.timeout)
+            probe.check_returncode()
         except subprocess.TimeoutExpired:
             problems.append("no exit within %g s" % args.timeout)
         else:
@@ -168,7 +184,12 @@ def main():
             if run.stderr:
                 problems.append("standard error: %r" % run.stderr[:200])
             reads = [(line.split()[0] == b"ok", line.split()[1]) for line in probe.stdout.splitlines()]
-            rounds, rest = split_rounds(run.stdout, count_label)
+            output = run.stdout
+            if args.line_end == "crlf":
+                if b"\n" in output.replace(b"\r\n", b""):
+                    problems.append("a line feed without a carriage return before it")
+                output = output.replace(b"\r\n", b"\n")
+            rounds, rest = split_rounds(output, count_label)
             problems += check_shape(args.kind, rounds, rest, args.rounds, texts)
             if len(rounds) == args.rounds:
                 problems += check_convention(args.kind, rounds, reads)

@@ -1,15 +1,19 @@
 // Every text of the table decodes from GBK to exactly its UTF-8 twin, so the
 // two encodings of a build cannot drift apart.
-#include <iconv.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#if !defined(_WIN32)
+#include <iconv.h>
+#endif
 
 #include "texts.hpp"
 
 namespace {
 
+// MinGW has no iconv: the GBK decoding is checked by the Linux builds only.
+#if !defined(_WIN32)
 std::string gbk_to_utf8(const std::string& gbk) {
   iconv_t converter = iconv_open("UTF-8", "GBK");
   if (converter == reinterpret_cast<iconv_t>(-1)) return "<iconv has no GBK>";
@@ -41,6 +45,7 @@ TEST(Texts, GbkBytesDecodeToTheirUtf8Twin) {
     EXPECT_EQ(gbk_to_utf8(text.gbk), text.utf8) << text.name;
   }
 }
+#endif
 
 // A default build writes GBK, a build with SUITE_TEXT_ENCODING=UTF-8 writes
 // UTF-8: the same table, other bytes.

@@ -1,0 +1,42 @@
+# The part shared by the MinGW-w64 toolchain files (x86_64-w64-mingw32.cmake,
+# i686-w64-mingw32.cmake), which set SUITE_MINGW_TRIPLET and include this.
+#
+# On Linux: Debian's cross compilers (g++-mingw-w64-x86-64, g++-mingw-w64-i686)
+# in their posix-thread variant, which GoogleTest needs for std::mutex, with
+# the programs and tests run under wine (wine-run.sh). In an MSYS2 MinGW shell
+# on Windows: that shell's own compiler, and the programs run as they are.
+#
+# Every program is linked with -static, so that each .exe runs alone: it
+# imports from KERNEL32 and msvcrt only, with no C++ runtime, libgcc or
+# winpthread DLL beside it.
+if(NOT SUITE_MINGW_TRIPLET)
+  message(FATAL_ERROR "mingw-w64.cmake is included by a toolchain file that sets SUITE_MINGW_TRIPLET")
+endif()
+
+# The compilers may be given on the command line (a wrapper, another version).
+if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Windows")
+  set(_suite_mingw_compiler_suffix "")
+else()
+  set(_suite_mingw_compiler_suffix -posix)
+endif()
+if(NOT CMAKE_C_COMPILER)
+  set(CMAKE_C_COMPILER ${SUITE_MINGW_TRIPLET}-gcc${_suite_mingw_compiler_suffix})
+endif()
+if(NOT CMAKE_CXX_COMPILER)
+  set(CMAKE_CXX_COMPILER ${SUITE_MINGW_TRIPLET}-g++${_suite_mingw_compiler_suffix})
+endif()
+
+if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Windows")
+  set(CMAKE_SYSTEM_NAME Windows)
+  set(CMAKE_RC_COMPILER ${SUITE_MINGW_TRIPLET}-windres)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh;${CMAKE_BINARY_DIR}/wine-prefix")
+
+  # Headers and libraries of the target only, programs of the build machine.
+  set(CMAKE_FIND_ROOT_PATH /usr/${SUITE_MINGW_TRIPLET})
+  set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+  set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+  set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+  set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+endif()
+
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
