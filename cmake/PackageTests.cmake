@@ -17,13 +17,8 @@ function(_suite_add_package_test tree label check)
   add_test(NAME package.${label}.${check}
            COMMAND "${CMAKE_COMMAND}" -DCHECK=${check} -DTREE=${tree} -DPACKAGES=${_suite_packages_dir}
                    -DWORK=${work} -DTABLE=${SUITE_PROGRAM_TABLE}
-                   -DWINE_PREFIX=${CMAKE_BINARY_DIR}/wine-prefix
                    -P "${_suite_check}")
   set_tests_properties(package.${label}.${check} PROPERTIES LABELS package TIMEOUT 900)
-  if(label MATCHES "^windows")
-    # One wine prefix for both zips, set up by whichever runs first.
-    set_tests_properties(package.${label}.${check} PROPERTIES RESOURCE_LOCK wine-prefix)
-  endif()
 endfunction()
 
 foreach(check contents golden launcher lintian)

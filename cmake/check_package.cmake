@@ -2,7 +2,7 @@
 # the package tools (dpkg-deb, tar, unzip), never read from the build tree.
 #
 #   cmake -DCHECK=<check> -DTREE=<the package's build tree> -DPACKAGES=<folder of the packages>
-#         -DWORK=<scratch folder> -DTABLE=programs.tsv [-DWINE_PREFIX=<folder>] -P check_package.cmake
+#         -DWORK=<scratch folder> -DTABLE=programs.tsv -P check_package.cmake
 #
 # The package's kind, file name and layout come from the tree's CPackConfig.cmake.
 #   contents  the files: the thirty programs, and nothing else, in the program
@@ -13,7 +13,7 @@
 #             and documents with CRLF line ends
 #   golden    every golden case the tree registers (ctest --show-only), run by
 #             the golden harness on the program of that name found in the
-#             unpacked package (a zip's under wine)
+#             unpacked package, under the tree's emulator (wine for a zip)
 #   launcher  the launcher lists the programs with their lessons, runs every
 #             golden case by name, refuses an unknown name, keeps a program's
 #             arguments and exit status
@@ -164,28 +164,12 @@ endfunction()
 function(run_golden_cases via_launcher)
   set(covered "")
   set(ran 0)
-  if(kind STREQUAL "windows")
-    # One wine server for all the cases, started with its output in a file:
-    # a server that a case's wine started would hold that case's output pipes
-    # open for the seconds it lingers. Then the prefix, made before the first
-    # case, whose standard error it would otherwise fill.
-    file(MAKE_DIRECTORY "${WINE_PREFIX}")
-    set(wine_environment WINEDEBUG=-all "WINEPREFIX=${WINE_PREFIX}")
-    foreach(step "wineserver;-p" "wineboot;--init")
-      execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${wine_environment} ${step}
-                      OUTPUT_FILE "${WORK}/wine.log" ERROR_FILE "${WORK}/wine.log")
-    endforeach()
-  endif()
   foreach(item IN LISTS golden_cases)
     string(REPLACE "|" ";" item "${item}")
     list(GET item 0 name)
     list(GET item 1 program)
     set(command "${CASE_${name}_COMMAND}")
     set(environment "${CASE_${name}_ENVIRONMENT}")
-    if(kind STREQUAL "windows")
-      # After the case's own environment, so that these win.
-      list(APPEND environment "WINEDEBUG=-all" "WINEPREFIX=${WINE_PREFIX}")
-    endif()
     if(via_launcher)
       get_filename_component(program_name "${program}" NAME_WE)
       list(TRANSFORM command REPLACE "^-DEMULATOR=.*$" "-DEMULATOR=${launcher}")
@@ -210,10 +194,6 @@ function(run_golden_cases via_launcher)
       fail("no golden case runs ${program}")
     endif()
   endforeach()
-  if(kind STREQUAL "windows")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${wine_environment} wineserver -k
-                    OUTPUT_FILE "${WORK}/wine.log" ERROR_FILE "${WORK}/wine.log")
-  endif()
   message("${ran} golden cases run on ${package}")
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
