@@ -1,7 +1,8 @@
-# Installs the build into a fresh prefix and checks that <prefix>/bin holds
-# exactly the programs of the table, and that the installed programs pass
-# the build's golden cases: each golden test's command is run again with the
-# installed program in place of the built one.
+# Installs the build into a fresh prefix and checks that the programs' folder
+# (<prefix>/bin, or the build's SUITE_PROGRAM_INSTALL_DIR) holds exactly the
+# programs of the table, and that the installed programs pass the build's
+# golden cases: each golden test's command is run again with the installed
+# program in place of the built one.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DTABLE=... -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ProgramTable.cmake")
@@ -14,12 +15,18 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 
-file(GLOB installed RELATIVE "${PREFIX}/bin" "${PREFIX}/bin/*")
+# The programs' folder under the prefix: bin, unless the build sets another.
+file(STRINGS "${BUILD_DIR}/CMakeCache.txt" program_dir REGEX "^SUITE_PROGRAM_INSTALL_DIR:[A-Z]+=")
+string(REGEX REPLACE "^[^=]*=" "" program_dir "${program_dir}")
+if(program_dir STREQUAL "")
+  set(program_dir bin)
+endif()
+file(GLOB installed RELATIVE "${PREFIX}/${program_dir}" "${PREFIX}/${program_dir}/*")
 list(SORT installed)
 set(expected ${SUITE_TABLE_PROGRAMS})
 list(SORT expected)
 if(NOT installed STREQUAL expected)
-  message(FATAL_ERROR "installed into bin/: ${installed}\nexpected: ${expected}")
+  message(FATAL_ERROR "installed into ${program_dir}/: ${installed}\nexpected: ${expected}")
 endif()
 
 execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${BUILD_DIR}" --show-only=json-v1 -R "^golden[.]"
@@ -44,7 +51,7 @@ foreach(test RANGE ${last_test})
     string(JSON argument GET "${listing}" tests ${test} command ${argument_index})
     if(argument MATCHES "^-DPROGRAM=(.*)$")
       get_filename_component(program "${CMAKE_MATCH_1}" NAME)
-      set(argument "-DPROGRAM=${PREFIX}/bin/${program}")
+      set(argument "-DPROGRAM=${PREFIX}/${program_dir}/${program}")
     elseif(argument MATCHES "^-DACTUAL=.*/([^/]*)$")
       set(argument "-DACTUAL=${PREFIX}-golden/${CMAKE_MATCH_1}")
     endif()
