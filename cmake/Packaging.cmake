@@ -47,20 +47,17 @@ if(SUITE_PACKAGE STREQUAL "none")
 endif()
 
 # --- What the programs link statically -------------------------------------
-# Debian forbids embedded copies of libraries: a .deb's programs load the
-# system's shared MPFR and GMP (and depend on their packages) where the
-# software extended type is built, instead of the static archives.
-if(SUITE_PACKAGE STREQUAL "deb" AND TARGET soft_extended)
-  get_target_property(_suite_links soft_extended INTERFACE_LINK_LIBRARIES)
-  list(TRANSFORM _suite_links REPLACE "\\.a$" "${CMAKE_SHARED_LIBRARY_SUFFIX}")
-  set_target_properties(soft_extended PROPERTIES INTERFACE_LINK_LIBRARIES "${_suite_links}")
-endif()
+# Only the software extended type links a third-party library, MPFR with
+# GMP: shared by default, statically with SUITE_EXTENDED_STATIC_MPFR (which
+# the portable archive's preset sets). Debian forbids embedded copies of
+# libraries, so a .deb loads the system's shared MPFR and depends on it.
 set(SUITE_PACKAGE_STATIC_MPFR OFF)
-if(TARGET soft_extended)
-  get_target_property(_suite_links soft_extended INTERFACE_LINK_LIBRARIES)
-  if(_suite_links MATCHES "\\.a(;|$)" OR CMAKE_EXE_LINKER_FLAGS MATCHES "(^| )-static( |$)")
-    set(SUITE_PACKAGE_STATIC_MPFR ON)
+if(TARGET soft_extended AND SUITE_EXTENDED_STATIC_MPFR)
+  if(SUITE_PACKAGE STREQUAL "deb")
+    message(FATAL_ERROR "A Debian package links the system's shared MPFR and GMP: configure it without "
+                        "SUITE_EXTENDED_STATIC_MPFR.")
   endif()
+  set(SUITE_PACKAGE_STATIC_MPFR ON)
 endif()
 message(STATUS "package ${SUITE_PACKAGE}: MPFR and GMP linked statically: ${SUITE_PACKAGE_STATIC_MPFR}")
 
