@@ -14,6 +14,7 @@
 #define SUITE_FLOATING_RECURRENCE_HPP
 
 #include "floating_point.hpp"
+#include "observers.hpp"
 
 namespace floating {
 
@@ -47,14 +48,9 @@ inline double backward_step(double next, int n) {
   return difference / 5.0;
 }
 
-// The default observer of the runs: sees nothing, costs nothing.
-struct ignore_step {
-  void operator()(int, double) const {}
-};
-
 // y after steps 8, 10, 12, 14 (approximations of I_8, I_10, I_12, I_14) and
 // after step 100. observe(n, y) sees y after each step n.
-template <typename Observer = ignore_step>
+template <typename Observer = observers::none>
 RecurrenceRun run_forward(double start, Observer&& observe = Observer()) {
   RecurrenceRun run{};
   int marked = 0;
@@ -71,7 +67,7 @@ RecurrenceRun run_forward(double start, Observer&& observe = Observer()) {
 // z just produced by the steps for 14, 12, 10, 8 (approximations of I_13,
 // I_11, I_9, I_7) and after the step for 6 (I_5). observe(n, z) sees z after
 // the step for n, an approximation of I_{n-1}.
-template <typename Observer = ignore_step>
+template <typename Observer = observers::none>
 RecurrenceRun run_backward(double start, Observer&& observe = Observer()) {
   RecurrenceRun run{};
   int marked = 0;

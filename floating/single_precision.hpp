@@ -12,6 +12,7 @@
 #define SUITE_FLOATING_SINGLE_PRECISION_HPP
 
 #include "floating_point.hpp"
+#include "observers.hpp"
 
 namespace floating {
 
@@ -31,14 +32,9 @@ inline constexpr float absorb_dividend = 1.000001f;
 inline constexpr float absorb_addend = 1.0f;
 inline constexpr float absorb_divisor = 1e-7f;
 
-// The default observer of repeated_sum: sees nothing, costs nothing.
-struct ignore_addition {
-  void operator()(int, float) const {}
-};
-
 // start + increment, additions times, each sum rounded to single.
 // observe(counter, sum) sees the sum after each addition.
-template <typename Observer = ignore_addition>
+template <typename Observer = observers::none>
 float repeated_sum(float start, float increment, int additions, Observer&& observe = Observer()) {
   float sum = start;
   for (int counter = 1; counter <= additions; ++counter) {

@@ -13,6 +13,7 @@
 #include <ostream>
 
 #include "floating_point.hpp"
+#include "observers.hpp"
 #include "texts.hpp"
 
 namespace iterative {
@@ -39,12 +40,6 @@ double largest_change(const double (&x)[n], const double (&y)[n]) {
   return largest;
 }
 
-// The default observer of sweep_until_settled: sees nothing, costs nothing.
-struct ignore_sweep {
-  template <int n>
-  void operator()(int, double, const double (&)[n]) const {}
-};
-
 // One round's iteration: x is reset to (1, ..., 1), then sweeps run (at least
 // one), each followed by the change measure and the copy of y into x, while
 // the largest change is strictly greater than the tolerance (false when
@@ -52,7 +47,7 @@ struct ignore_sweep {
 // change equal to the tolerance ends the round; a negative tolerance runs to
 // the limit. Returns the number of sweeps; y holds the last iterate.
 // observe(sweeps, change, y) is called after each sweep's change measure.
-template <int n, typename Sweep, typename Observer = ignore_sweep>
+template <int n, typename Sweep, typename Observer = observers::none>
 int sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double (&y)[n],
                         Observer&& observe = Observer()) {
   for (double& entry : x) entry = 1;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "floating_point.hpp"
-#include "observer.hpp"
+#include "observers.hpp"
 
 namespace roots {
 
@@ -17,7 +17,7 @@ namespace roots {
 // (a zero or NaN f(m) leaves the bracket as it is); then
 // on_step(k, left, right) is called with the new bracket. Returns the number
 // of steps taken; left and right hold the last bracket.
-template <typename Real, typename Function, typename Stop, typename OnStep = no_observer>
+template <typename Real, typename Function, typename Stop, typename OnStep = observers::none>
 int bisect(Function&& f, Real& left, Real& right, int step_limit, Stop&& stop, OnStep&& on_step = OnStep{}) {
   int step = 1;
   while (step <= step_limit && !stop(left, right)) {

@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "floating_point.hpp"
-#include "observer.hpp"
+#include "observers.hpp"
 #include "secant_step.hpp"
 
 namespace roots {
@@ -25,7 +25,7 @@ namespace roots {
 // iterate is formed, the change |new - x| is measured, x becomes the new
 // iterate, on_step(step, x, change) is called, then stop(change, x) is
 // asked. x holds the last iterate at the end.
-template <typename Real, typename Next, typename Stop, typename OnStep = no_observer>
+template <typename Real, typename Next, typename Stop, typename OnStep = observers::none>
 int iterate(Next&& next, Real& x, int step_limit, Stop&& stop, OnStep&& on_step = OnStep{}) {
   using std::fabs;
   int step = 1;
@@ -45,7 +45,7 @@ int iterate(Next&& next, Real& x, int step_limit, Stop&& stop, OnStep&& on_step 
 // distance between the two points that produced x2, not the change x2
 // makes; the pair shifts to (x1, x2); on_step(step, x2, distance) is called;
 // then stop(distance, x1) is asked with the newest iterate.
-template <typename Real, typename Function, typename Stop, typename OnStep = no_observer>
+template <typename Real, typename Function, typename Stop, typename OnStep = observers::none>
 int iterate_secant(Function&& f, Real& x0, Real& x1, int step_limit, Stop&& stop, OnStep&& on_step = OnStep{}) {
   using std::fabs;
   int step = 1;
