@@ -39,6 +39,7 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+import program_table  # noqa: E402
 import suite_sources  # noqa: E402
 
 OUTPUT_FAILURE = 1
@@ -378,7 +379,7 @@ def main():
                     if kind not in args.skip and (not args.only or kind in args.only)}
 
         programs = [(program.name, program.input != "none")
-                    for program in suite_sources.read_table(args.source_dir).values()]
+                    for program in program_table.read_table(args.source_dir).values()]
         cases_run = failures = 0
         inputs = [(name, reads, b"") for name, reads in programs]
         inputs += [(name, reads, data) for name, reads in programs for extra, data in EXTRA_INPUTS
