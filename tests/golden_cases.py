@@ -90,6 +90,7 @@ def read_cases(source_dir=SOURCE_DIR, programs=None):
             sample = programs[name].sample
             data = "".join(number + "\n" for number in sample.split()).encode() if sample else None
             if os.path.exists(os.path.join(golden, name + ".in")):
+                expected_files.add(name + ".in")
                 problems.append("%s/golden/%s.in: the input of the main case %s is the table's sample input; "
                                 "give a further input a case of its own (cases.tsv)" % (folder, name, name))
             entries = [(name, data)]
