@@ -11,8 +11,8 @@
 //
 // Templated on the working type Real (deduced from the iterate): the new
 // iterate and the change measure are rounded to Real. No step is guarded: a
-// NaN or an infinity is iterated and observed like any other value, and a NaN
-// change or residual never satisfies an ordered test.
+// NaN or an infinity is iterated and observed like any other value; whether
+// a NaN change ends the loop is the stopping rule's to say.
 #ifndef SUITE_ROOTS_ITERATION_HPP
 #define SUITE_ROOTS_ITERATION_HPP
 
