@@ -31,9 +31,12 @@ inline constexpr unsigned short x87_precision_53_bits = 0x0200;
 inline constexpr unsigned short x87_precision_64_bits = 0x0300;
 #endif
 
-// Round to nearest, exceptions masked and their flags clear, and on x86 the
-// x87 precision control at 64 bits.
-inline void use_exact_extended_arithmetic() {
+// Sets the floating-point environment the programs assume: round to nearest,
+// every exception masked and its flag clear, and on x86 the x87 precision
+// control at 64 bits. Called first in main by the programs that compute in
+// extended precision. Reports nothing: the standard calls do not fail where
+// the mode exists, and each mode set here is one that IEEE arithmetic has.
+inline void set_program_environment() {
   std::fenv_t saved;
   std::feholdexcept(&saved);  // non-stop mode: every exception masked, flags cleared
   std::fesetround(FE_TONEAREST);

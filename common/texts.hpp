@@ -23,11 +23,11 @@
        "\xc7\xf3\xbd\xe2\xca\xa7\xb0\xdc!",                                                                            \
        "\xe6\xb1\x82\xe8\xa7\xa3\xe5\xa4\xb1\xe8\xb4\xa5!")                                                            \
   /* 主元素为零！   unpivoted in-place factorisation: a pivot is exactly zero */                                       \
-  TEXT(zero_pivot,                                                                                                     \
+  TEXT(unpivoted_zero_pivot,                                                                                           \
        "\xd6\xf7\xd4\xaa\xcb\xd8\xce\xaa\xc1\xe3\xa3\xa1",                                                             \
        "\xe4\xb8\xbb\xe5\x85\x83\xe7\xb4\xa0\xe4\xb8\xba\xe9\x9b\xb6\xef\xbc\x81")                                     \
   /* 存在为零的主元素！   pivoted factorisation: the chosen pivot is exactly zero */                                   \
-  TEXT(zero_pivot_found,                                                                                               \
+  TEXT(pivoted_zero_pivot,                                                                                             \
        "\xb4\xe6\xd4\xda\xce\xaa\xc1\xe3\xb5\xc4\xd6\xf7\xd4\xaa\xcb\xd8\xa3\xa1",                                     \
        "\xe5\xad\x98\xe5\x9c\xa8\xe4\xb8\xba\xe9\x9b\xb6\xe7\x9a\x84\xe4\xb8\xbb\xe5\x85\x83\xe7\xb4\xa0\xef\xbc\x81") \
   /* 解向量 x 为：   heading of the solution line */                                                                   \

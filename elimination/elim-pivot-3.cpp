@@ -9,6 +9,6 @@
 int main() {
   double a[3][4];
   test_systems::fill_s3(a);
-  elimination::solve_and_print(a, elimination::Pivoting::column, std::cout);
+  elimination::solve_and_print(a, pivoting::column, std::cout);
   return end_of_run::exit_status(0);
 }

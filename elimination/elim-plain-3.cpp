@@ -8,6 +8,6 @@
 int main() {
   double a[3][4];
   test_systems::fill_s3(a);
-  elimination::solve_and_print(a, elimination::Pivoting::none, std::cout);
+  elimination::solve_and_print(a, pivoting::none, std::cout);
   return end_of_run::exit_status(0);
 }

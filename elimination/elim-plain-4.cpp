@@ -11,9 +11,9 @@
 #include "test_systems.hpp"
 
 int main() {
-  fp_environment::use_exact_extended_arithmetic();
+  fp_environment::set_program_environment();
   extended a[4][5];
   test_systems::fill_s4_augmented(a, test_systems::power_factor());
-  elimination::solve_and_print(a, elimination::Pivoting::none, std::cout);
+  elimination::solve_and_print(a, pivoting::none, std::cout);
   return end_of_run::exit_status(0);
 }

@@ -15,8 +15,8 @@ namespace elimination {
 // array, so the first unknown follows the message on the same line. The
 // unknowns are written x[0] first, one per line, each line ended by endl.
 template <typename Multiplier = double, typename Solution = double, typename Real, int n>
-void solve_and_print(Real (&a)[n][n + 1], Pivoting pivoting, std::ostream& out) {
-  if (forward_eliminate<Multiplier>(a, pivoting).info != 0) out << texts::solve_failed;
+void solve_and_print(Real (&a)[n][n + 1], pivoting::Choice choice, std::ostream& out) {
+  if (forward_eliminate<Multiplier>(a, choice).info != 0) out << texts::solve_failed;
   Solution x[n];
   back_substitute(a, x);
   for (const Solution& unknown : x) out << unknown << std::endl;

@@ -20,30 +20,27 @@
 #include <utility>
 
 #include "pivot_search.hpp"
+#include "pivoting.hpp"
 
 namespace elimination {
 
-enum class Pivoting {
-  none,    // rows are used in their given order
-  column,  // before step k, the row of largest magnitude in column k comes up
-};
-
-// Forward elimination, k = 0 .. n-2.
+// Forward elimination, steps k = 0 .. n-2.
 //
-// With Pivoting::column, step k first finds the pivot row p (pivot_row) and,
+// With pivoting::column, step k first finds the pivot row p (pivot_row) and,
 // if p != k, exchanges rows k and p exactly over all n + 1 columns. The pivot
 // A[k][k] is then compared with zero exactly (a NaN is not zero). Row i > k
 // gets m = A[i][k] / A[k][k], A[i][k] = 0 (set, not computed) and
 // A[i][j] = A[i][j] - A[k][j] * m for j = k+1 .. n.
 //
-// Zero pivot (ZeroPivotReport): the elimination stops at the first, with
-// rows below k untouched in column k and beyond, and reports info = k + 1,
-// count = 1. The last pivot A[n-1][n-1] is never tested.
+// Zero pivot (pivoting::ZeroPivotReport): the elimination stops at the
+// first, with rows below k untouched in column k and beyond, and reports
+// info = k + 1, count = 1. The last pivot A[n-1][n-1] is never tested: a
+// zero there reaches back substitution.
 template <typename Multiplier = double, typename Real, int n>
-ZeroPivotReport forward_eliminate(Real (&a)[n][n + 1], Pivoting pivoting) {
+pivoting::ZeroPivotReport forward_eliminate(Real (&a)[n][n + 1], pivoting::Choice choice) {
   for (int k = 0; k < n - 1; ++k) {
-    if (pivoting == Pivoting::column) {
-      const int p = pivot_row(a, k, n);
+    if (choice == pivoting::column) {
+      const int p = pivoting::pivot_row(a, k, n);
       if (p != k) {
         for (int j = 0; j <= n; ++j) std::swap(a[k][j], a[p][j]);
       }

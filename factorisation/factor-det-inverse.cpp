@@ -9,7 +9,7 @@
 #include "test_systems.hpp"
 
 int main() {
-  fp_environment::use_exact_extended_arithmetic();
+  fp_environment::set_program_environment();
   extended a[4][4];
   test_systems::fill_s4_matrix(a, test_systems::literal_factor);
   return end_of_run::exit_status(factorisation::print_determinant_and_inverse(a, std::cout));

@@ -11,7 +11,7 @@
 #include "texts.hpp"
 
 int main() {
-  fp_environment::use_exact_extended_arithmetic();
+  fp_environment::set_program_environment();
   extended A[N][N] = {};
   test_systems::fill_s4_matrix(A, test_systems::literal_factor);
 

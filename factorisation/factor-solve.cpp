@@ -10,11 +10,11 @@
 #include "test_systems.hpp"
 
 int main() {
-  fp_environment::use_exact_extended_arithmetic();
+  fp_environment::set_program_environment();
   extended a[4][4];
   extended b[4];
   test_systems::fill_s4_matrix(a, test_systems::literal_factor);
   test_systems::fill_s4_rhs_49_78(b);
-  factorisation::print_unpivoted_solution(a, b, std::cout);
+  factorisation::print_unpivoted_factors_and_solution(a, b, std::cout);
   return end_of_run::exit_status(0);
 }

@@ -36,13 +36,12 @@ void print_solution(const Real (&x)[n], std::ostream& out) {
 // "主元素为零！" and stops the factorisation; the partly factorised array is
 // still printed and solved with.
 template <typename Real, int n>
-void print_unpivoted_solution(Real (&a)[n][n], const Real (&b)[n], std::ostream& out) {
-  if (factorise_in_place(a, OnZeroPivot::stop).info != 0) out << texts::zero_pivot << std::endl;
+void print_unpivoted_factors_and_solution(Real (&a)[n][n], const Real (&b)[n], std::ostream& out) {
+  const Factorisation<n> factors = factorise_in_place(a, pivoting::none, OnZeroPivot::stop);
+  if (factors.zero_pivots.info != 0) out << texts::unpivoted_zero_pivot << std::endl;
   print_rows(a, out);
-  Real y[n] = {};
   Real x[n] = {};
-  forward_substitute(a, b, y);
-  back_substitute(a, y, x);
+  solve_with_factors(a, factors.permutation, b, x);
   print_solution(x, out);
 }
 
@@ -50,14 +49,15 @@ void print_unpivoted_solution(Real (&a)[n][n], const Real (&b)[n], std::ostream&
 // writes "存在为零的主元素！" and its column is skipped; the array, the
 // permutation (one row number per line) and the solution are still printed.
 template <typename Real, int n>
-void print_pivoted_solution(Real (&a)[n][n], const Real (&b)[n], std::ostream& out) {
-  int permutation[n];
-  const int zero_pivots = factorise_in_place(a, permutation, OnZeroPivot::skip_column).count;
-  for (int message = 0; message < zero_pivots; ++message) out << texts::zero_pivot_found << std::endl;
+void print_pivoted_factors_and_solution(Real (&a)[n][n], const Real (&b)[n], std::ostream& out) {
+  const Factorisation<n> factors = factorise_in_place(a, pivoting::column, OnZeroPivot::skip_column);
+  for (int message = 0; message < factors.zero_pivots.count; ++message) {
+    out << texts::pivoted_zero_pivot << std::endl;
+  }
   print_rows(a, out);
-  for (const int row : permutation) out << row << std::endl;
+  for (const int row : factors.permutation) out << row << std::endl;
   Real x[n] = {};
-  solve_with_factors(a, permutation, b, x);
+  solve_with_factors(a, factors.permutation, b, x);
   print_solution(x, out);
 }
 
@@ -67,15 +67,14 @@ void print_pivoted_solution(Real (&a)[n][n], const Real (&b)[n], std::ostream& o
 // Returns the exit status: 0, or -1 on a zero pivot.
 template <typename Real, int n>
 int print_determinant_and_inverse(Real (&a)[n][n], std::ostream& out) {
-  int permutation[n];
-  int interchanges = 0;
-  if (factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges).info != 0) {
-    out << texts::zero_pivot_found << std::endl;
+  const Factorisation<n> factors = factorise_in_place(a, pivoting::column, OnZeroPivot::stop);
+  if (factors.zero_pivots.info != 0) {
+    out << texts::pivoted_zero_pivot << std::endl;
     return -1;
   }
-  out << texts::determinant_label << determinant(a, interchanges) << std::endl;
+  out << texts::determinant_label << determinant(a, factors.interchanges) << std::endl;
   Real inverse[n][n] = {};
-  invert_with_factors(a, permutation, inverse);
+  invert_with_factors(a, factors.permutation, inverse);
   out << texts::inverse_label << std::endl;
   print_rows(inverse, out);
   return 0;

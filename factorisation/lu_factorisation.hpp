@@ -1,6 +1,6 @@
-// In-place LU factorisation, without or with partial pivoting, and what the
-// factors are used for: the two triangular solves, the determinant and the
-// inverse.
+// In-place LU factorisation, without or with column (partial) pivoting, and
+// what the factors are used for: the two triangular solves, the determinant
+// and the inverse.
 //
 // Storage: after factorisation a is the combined factor array, a[i][j] for
 // i > j the multiplier l(i,j) of the unit lower factor (its diagonal of ones
@@ -20,6 +20,7 @@
 
 #include "floating_point.hpp"
 #include "pivot_search.hpp"
+#include "pivoting.hpp"
 
 namespace factorisation {
 
@@ -29,6 +30,14 @@ enum class OnZeroPivot {
   stop,         // leave the factorisation; no later column is treated
   skip_column,  // leave column k as it is (its entries below the pivot are
                 // later read as multipliers) and go on with column k + 1
+};
+
+// What factorise_in_place hands back beside the combined factor array.
+template <int n>
+struct Factorisation {
+  pivoting::ZeroPivotReport zero_pivots;
+  int permutation[n];  // one-based row numbers; 1 .. n without pivoting
+  int interchanges;    // row interchanges made; 0 without pivoting
 };
 
 namespace detail {
@@ -45,18 +54,35 @@ void exchange_rows_through_double(Real (&a)[n][n], int k, int p) {
   }
 }
 
-// Columns k = 0 .. n-2; permutation == nullptr means no pivoting.
+}  // namespace detail
+
+// Doolittle factorisation in place, column by column for k = 0 .. n-2: if
+// a[k][k] is not zero, each row i > k becomes a[i][k] = a[i][k] / a[k][k] and
+// a[i][j] = a[i][j] - a[i][k] * a[k][j] for j > k.
+//
+// With pivoting::column, before the zero test of column k the row p of
+// largest double magnitude in column k (pivoting::pivot_row: strict
+// comparison, the upper row wins a tie, a NaN below row k is never chosen and
+// a NaN in row k is never beaten) is exchanged with row k through a double
+// temporary over all n columns, entries k and p of the permutation are
+// exchanged, and the interchange is counted.
+//
+// Zero pivots are reported as pivoting::ZeroPivotReport says: info is the
+// one-based step of the first (column info - 1), count their number, at most
+// one with OnZeroPivot::stop. The last pivot a[n-1][n-1] is never tested: a
+// zero there reaches the triangular solves.
 template <typename Real, int n>
-elimination::ZeroPivotReport factorise(Real (&a)[n][n], int* permutation, OnZeroPivot on_zero_pivot,
-                                       int* interchange_count) {
-  elimination::ZeroPivotReport report;
+Factorisation<n> factorise_in_place(Real (&a)[n][n], pivoting::Choice choice, OnZeroPivot on_zero_pivot) {
+  Factorisation<n> result{};
+  for (int i = 0; i < n; ++i) result.permutation[i] = i + 1;
+  pivoting::ZeroPivotReport& report = result.zero_pivots;
   for (int k = 0; k < n - 1; ++k) {
-    if (permutation != nullptr) {
-      const int p = elimination::pivot_row(a, k, n);
+    if (choice == pivoting::column) {
+      const int p = pivoting::pivot_row(a, k, n);
       if (p != k) {
-        exchange_rows_through_double(a, k, p);
-        std::swap(permutation[k], permutation[p]);
-        if (interchange_count != nullptr) ++*interchange_count;
+        detail::exchange_rows_through_double(a, k, p);
+        std::swap(result.permutation[k], result.permutation[p]);
+        ++result.interchanges;
       }
     }
     if (a[k][k] == Real(0)) {
@@ -70,36 +96,7 @@ elimination::ZeroPivotReport factorise(Real (&a)[n][n], int* permutation, OnZero
       for (int j = k + 1; j < n; ++j) a[i][j] = a[i][j] - a[i][k] * a[k][j];
     }
   }
-  return report;
-}
-
-}  // namespace detail
-
-// Doolittle factorisation in place, column by column for k = 0 .. n-2,
-// without row interchanges: if a[k][k] is not zero, each row i > k becomes
-// a[i][k] = a[i][k] / a[k][k] and a[i][j] = a[i][j] - a[i][k] * a[k][j] for
-// j > k. Zero pivots are reported as elimination::ZeroPivotReport says: info
-// is the one-based step of the first (column info - 1), count their number,
-// at most one with OnZeroPivot::stop. The last pivot a[n-1][n-1] is never
-// tested.
-template <typename Real, int n>
-elimination::ZeroPivotReport factorise_in_place(Real (&a)[n][n], OnZeroPivot on_zero_pivot) {
-  return detail::factorise(a, nullptr, on_zero_pivot, nullptr);
-}
-
-// The same with partial pivoting: the permutation starts as 1 .. n; before
-// the zero test of column k the row p of largest double magnitude in column k
-// (elimination::pivot_row: strict comparison, the upper row wins a tie, a NaN
-// below row k is never chosen and a NaN in row k is never beaten) is
-// exchanged with row k through a double temporary over all n columns, and
-// entries k and p of the permutation are exchanged. Interchanges are counted
-// into *interchange_count, which starts at 0, when it is given.
-template <typename Real, int n>
-elimination::ZeroPivotReport factorise_in_place(Real (&a)[n][n], int (&permutation)[n], OnZeroPivot on_zero_pivot,
-                                                int* interchange_count = nullptr) {
-  for (int i = 0; i < n; ++i) permutation[i] = i + 1;
-  if (interchange_count != nullptr) *interchange_count = 0;
-  return detail::factorise(a, permutation, on_zero_pivot, interchange_count);
+  return result;
 }
 
 // y = L^-1 rhs with the unit lower factor: y[i] = rhs[i], then

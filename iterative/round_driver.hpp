@@ -46,7 +46,8 @@ double largest_change(const double (&x)[n], const double (&y)[n]) {
 // either is NaN) and fewer than sweep_limit sweeps have been made. A largest
 // change equal to the tolerance ends the round; a negative tolerance runs to
 // the limit. Returns the number of sweeps; y holds the last iterate.
-// observe(sweeps, change, y) is called after each sweep's change measure.
+// observe(sweeps, change, y) is called after each sweep's change measure,
+// with the sweep's new iterate y, before it is copied into x.
 template <int n, typename Sweep, typename Observer = observers::none>
 int sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double (&y)[n],
                         Observer&& observe = Observer()) {

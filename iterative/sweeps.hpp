@@ -5,6 +5,8 @@
 // nearest. Each product is rounded before it is added; the row sum starts at
 // 0 and takes its terms in ascending j, skipping j = i; the row's value is
 // (b[i] - s) / A[i][i], the subtraction rounded before the division.
+// No diagonal entry is tested: a zero one gives its row an infinity or a
+// NaN by the floating-point rules.
 #ifndef SUITE_ITERATIVE_SWEEPS_HPP
 #define SUITE_ITERATIVE_SWEEPS_HPP
 

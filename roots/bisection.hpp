@@ -7,20 +7,25 @@
 
 #include "floating_point.hpp"
 #include "observers.hpp"
+#include "step_budget.hpp"
 
 namespace roots {
 
 // Before each step k = 1 .. step_limit, stop(left, right) is asked on the
-// current bracket; when it holds, or when the budget is spent, bisection
-// ends. Step k: the midpoint m = (left + right) / 2 (the sum rounded to Real,
-// then the quotient); if f(m) > 0, right = m, otherwise if f(m) < 0, left = m
-// (a zero or NaN f(m) leaves the bracket as it is); then
-// on_step(k, left, right) is called with the new bracket. Returns the number
-// of steps taken; left and right hold the last bracket.
-template <typename Real, typename Function, typename Stop, typename OnStep = observers::none>
-int bisect(Function&& f, Real& left, Real& right, int step_limit, Stop&& stop, OnStep&& on_step = OnStep{}) {
-  int step = 1;
-  while (step <= step_limit && !stop(left, right)) {
+// current bracket; bisection ends when it holds (settled), or when the limit
+// is reached, where it is not asked again. Step k: the midpoint
+// m = (left + right) / 2 (the sum rounded to Real, then the quotient); if
+// f(m) > 0, right = m, otherwise if f(m) < 0, left = m (a zero or NaN f(m)
+// leaves the bracket as it is); then observe(k, left, right) is called with
+// the new bracket. Returns the steps taken and whether the rule ended them;
+// left and right hold the last bracket.
+template <typename Real, typename Function, typename Stop, typename Observer = observers::none>
+Outcome bisect(Function&& f, Real& left, Real& right, StepLimit step_limit, Stop&& stop,
+               Observer&& observe = Observer{}) {
+  int steps = 0;
+  while (!step_limit || steps < *step_limit) {
+    if (stop(left, right)) return {steps, true};
+    ++steps;
     const Real midpoint = (left + right) / 2;
     const Real value = f(midpoint);
     if (value > 0) {
@@ -28,10 +33,9 @@ int bisect(Function&& f, Real& left, Real& right, int step_limit, Stop&& stop, O
     } else if (value < 0) {
       left = midpoint;
     }
-    on_step(step, left, right);
-    step = step + 1;
+    observe(steps, left, right);
   }
-  return step - 1;
+  return {steps, false};
 }
 
 // Stops unless |f((left + right) / 2)| > tolerance (strict): at a midpoint

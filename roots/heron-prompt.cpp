@@ -1,7 +1,6 @@
 // Heron's iteration x <- (5/x + x)/2 for sqrt(5), in double, in five rounds,
 // each from a start value read from standard input.
 #include <iostream>
-#include <limits>
 
 #include "convergence.hpp"
 #include "end_of_run.hpp"
@@ -23,9 +22,6 @@ double f(double x) {
 int main() {
   const int rounds = 5;
   const double tolerance = 1e-5;
-  // No bound in effect: the relative test ends every run, a NaN one too. The
-  // largest budget whose count (budget + 2 when it runs out) is still an int.
-  const int step_limit = std::numeric_limits<int>::max() - 2;
   // A read that stores nothing leaves x as it is, so such a round starts from
   // the result of the round before. Before the first read x is 0, the value
   // that a read of a non-number stores.
@@ -36,10 +32,14 @@ int main() {
     std::cin >> x;
     // At least one step; the iteration goes on while the relative change
     // |(previous - x) / x| is strictly above the tolerance, and a NaN change
-    // (from an infinite iterate) ends it. The count printed is one above the
-    // number of steps.
-    const int steps = roots::iterate(f, x, step_limit, roots::relative_change_not_above(tolerance));
-    std::cout << x << texts::step_count << steps + 1 << std::endl;
+    // (from an infinite iterate) ends it. No step limit: that test ends every
+    // run, since the iterates settle near sqrt(5) or -sqrt(5) (from the
+    // largest double in about a thousand steps), or, where 5/x overflows (x
+    // zero among them), the first iterate is infinite. The count printed is
+    // one above the number of steps.
+    const roots::Outcome outcome =
+        roots::iterate(f, x, roots::no_step_limit, roots::relative_change_not_above(tolerance));
+    std::cout << x << texts::step_count << outcome.steps + 1 << std::endl;
   }
   return end_of_run::exit_status(0);
 }

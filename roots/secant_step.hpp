@@ -23,7 +23,7 @@ Real secant_step(Function&& f, const Real& x0, const Real& x1) {
 }
 
 // The zero of the chord from the anchor (c, f(c)) through (x, f(x)):
-// x - f(x) * (x - c) / (f(x) - f(c)), each operation rounded to Real: the
+// x - (f(x) * (x - c)) / (f(x) - f(c)), each operation rounded to Real: the
 // difference x - c, its product with f(x), the difference of the values
 // (f(c) evaluated afresh at every step), the quotient, then the difference
 // from x. A zero denominator is not guarded.

@@ -40,12 +40,15 @@ int main() {
     std::cin >> x;
     // Stops after the step whose change is at most the change tolerance, or
     // whose new iterate has a residual strictly below the residual tolerance;
-    // both tests fail for a NaN, and then the count is step_limit + 1.
-    const int step = roots::iterate(
+    // both tests fail for a NaN.
+    const roots::Outcome outcome = roots::iterate(
         f, x, step_limit,
         roots::either(roots::change_at_most(change_tolerance), roots::residual_below(ff, residual_tolerance)),
         [](int, double new_x, double) { std::cout << new_x << std::endl; });
-    std::cout << texts::step_count << step << std::endl;
+    // The step counter: the step at which a test held, or, when the limit was
+    // reached first, one past it (2001).
+    const int counter = outcome.settled ? outcome.steps : outcome.steps + 1;
+    std::cout << texts::step_count << counter << std::endl;
   }
   return end_of_run::exit_status(0);
 }

@@ -37,7 +37,7 @@ struct Solve {
 // by the suite's kernel with multipliers of type Multiplier and unknowns of
 // type Solution.
 template <typename Real, typename Multiplier, typename Solution>
-Solve solve_s4(double e, elimination::Pivoting pivoting) {
+Solve solve_s4(double e, pivoting::Choice pivoting) {
   extended s4[4][5];
   test_systems::fill_s4_augmented(s4, e);
   Real a[4][5];
@@ -82,12 +82,7 @@ double factor_growth(bool pivoted) {
   double largest_a = 0;
   for (const auto& row : a)
     for (const extended entry : row) largest_a = std::max(largest_a, std::fabs(static_cast<double>(entry)));
-  int permutation[4];
-  if (pivoted) {
-    factorisation::factorise_in_place(a, permutation, factorisation::OnZeroPivot::stop);
-  } else {
-    factorisation::factorise_in_place(a, factorisation::OnZeroPivot::stop);
-  }
+  factorisation::factorise_in_place(a, pivoted ? pivoting::column : pivoting::none, factorisation::OnZeroPivot::stop);
   double largest_u = 0;
   for (int i = 0; i < 4; ++i)
     for (int j = i; j < 4; ++j) largest_u = std::max(largest_u, std::fabs(static_cast<double>(a[i][j])));
@@ -109,7 +104,7 @@ void condition_numbers(const Matrix& a, const std::string& name, book::Facts& fa
 
 int main(int argc, char** argv) {
   const std::string folder = book::data_folder(argc, argv);
-  fp_environment::use_exact_extended_arithmetic();
+  fp_environment::set_program_environment();
   auto table = book::open_data_file(folder, "direct_solutions.dat");
   book::Facts facts(folder, "direct_facts");
   table << "# a00 pivoting type x0 x1 x2 x3 relative_error growth zero_pivot_step\n";
@@ -129,9 +124,9 @@ int main(int argc, char** argv) {
     facts.fact(std::string("a00_") + factor.name, static_cast<double>(s4[0][0]));
     facts.fact(std::string("first_multiplier_") + factor.name, largest_multiplier);
     // The reference: pivoted elimination in 256 bits.
-    const Solve exact = solve_s4<reference, reference, reference>(factor.e, elimination::Pivoting::column);
-    for (const auto pivoting : {elimination::Pivoting::none, elimination::Pivoting::column}) {
-      const char* method = pivoting == elimination::Pivoting::none ? "plain" : "pivoted";
+    const Solve exact = solve_s4<reference, reference, reference>(factor.e, pivoting::column);
+    for (const auto pivoting : {pivoting::none, pivoting::column}) {
+      const char* method = pivoting == pivoting::none ? "plain" : "pivoted";
       const struct {
         const char* type;
         Solve solve;

@@ -15,7 +15,6 @@
 // roots_basins.dat, roots_samples.dat, printed_<program>.txt and roots_facts.
 //   roots-tracer <data folder> "<tangent-prompt's sample>" "<heron-prompt's sample>"
 #include <cmath>
-#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -240,20 +239,20 @@ void print_program_runs(const std::string& folder, const std::string& tangent_sa
   {
     Printed out(folder, "tangent-prompt");
     for_each_round(tangent_sample, 10, [&](double& x) {
-      const int step = roots::iterate(
+      const roots::Outcome outcome = roots::iterate(
           tangent_prompt_map<double>, x, 2000,
           roots::either(roots::change_at_most(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9)),
           print_step(out));
-      out.line(step);
+      out.line(outcome.settled ? outcome.steps : outcome.steps + 1);
     });
   }
   {
     // Each round prints its result and one more than its steps.
     Printed out(folder, "heron-prompt");
     for_each_round(heron_sample, 5, [&](double& x) {
-      const int steps = roots::iterate(heron_map<double>, x, std::numeric_limits<int>::max() - 2,
-                                       roots::relative_change_not_above(1e-5));
-      out.line(x, steps + 1);
+      const roots::Outcome outcome =
+          roots::iterate(heron_map<double>, x, roots::no_step_limit, roots::relative_change_not_above(1e-5));
+      out.line(x, outcome.steps + 1);
     });
   }
 }
@@ -325,7 +324,8 @@ int main(int argc, char** argv) {
     double x = start;
     const auto stop =
         roots::either(roots::change_at_most(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9));
-    steps = roots::iterate(tangent_prompt_map<double>, x, 2000, stop);
+    const roots::Outcome outcome = roots::iterate(tangent_prompt_map<double>, x, 2000, stop);
+    steps = outcome.settled ? outcome.steps : outcome.steps + 1;
     for (int r = 0; r < 3; ++r)
       if (std::fabs(x - roots_of_cubic[r]) < 1e-5) return r;
     return -1;

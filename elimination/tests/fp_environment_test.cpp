@@ -18,7 +18,7 @@ std::string plain_elimination_of_s4() {
   extended a[4][5];
   test_systems::fill_s4_augmented(a, test_systems::power_factor());
   std::ostringstream out;
-  elimination::solve_and_print(a, elimination::Pivoting::none, out);
+  elimination::solve_and_print(a, pivoting::none, out);
   return out.str();
 }
 
@@ -30,7 +30,7 @@ TEST(FpEnvironment, StartUpStepUndoesA53BitPrecisionControl) {
       (original & ~fp_environment::x87_precision_mask) | fp_environment::x87_precision_53_bits));
   const std::string at_53_bits = plain_elimination_of_s4();
 
-  fp_environment::use_exact_extended_arithmetic();
+  fp_environment::set_program_environment();
   const std::string after_start_up = plain_elimination_of_s4();
   const unsigned short control = fp_environment::x87_control_word();
   fp_environment::set_x87_control_word(original);
@@ -43,7 +43,7 @@ TEST(FpEnvironment, StartUpStepUndoesA53BitPrecisionControl) {
 
 TEST(FpEnvironment, StartUpStepRoundsToNearest) {
   std::fesetround(FE_UPWARD);
-  fp_environment::use_exact_extended_arithmetic();
+  fp_environment::set_program_environment();
   EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 
@@ -71,7 +71,7 @@ TEST(FpEnvironmentDeathTest, StartUpStepMasksAnEnabledDivisionByZeroTrap) {
   EXPECT_EXIT(
       {
         feenableexcept(FE_DIVBYZERO);
-        fp_environment::use_exact_extended_arithmetic();
+        fp_environment::set_program_environment();
         std::_Exit(divide_one_by_zero() == std::numeric_limits<double>::infinity() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -11,12 +11,10 @@
 
 namespace {
 
-using elimination::Pivoting;
-
 template <typename Multiplier = double, typename Solution = double, typename Real, int n>
-std::string printed(Real (&a)[n][n + 1], Pivoting pivoting) {
+std::string printed(Real (&a)[n][n + 1], pivoting::Choice choice) {
   std::ostringstream out;
-  elimination::solve_and_print<Multiplier, Solution>(a, pivoting, out);
+  elimination::solve_and_print<Multiplier, Solution>(a, choice, out);
   return out.str();
 }
 
@@ -27,16 +25,16 @@ TEST(PlainElimination4, EveryRoundingPointChangesTheDigits) {
   extended a[4][5];
 
   test_systems::fill_s4_augmented(a, test_systems::power_factor());
-  EXPECT_EQ(printed(a, Pivoting::none), "16.954\n1.44781\n9.68999\n-55.5236\n");
+  EXPECT_EQ(printed(a, pivoting::none), "16.954\n1.44781\n9.68999\n-55.5236\n");
 
   test_systems::fill_s4_augmented(a, test_systems::literal_factor);
-  EXPECT_EQ(printed(a, Pivoting::none), "-11.4723\n1.271\n-16.0083\n32.0279\n");
+  EXPECT_EQ(printed(a, pivoting::none), "-11.4723\n1.271\n-16.0083\n32.0279\n");
 
   test_systems::fill_s4_augmented(a, test_systems::power_factor());
-  EXPECT_EQ(printed<extended>(a, Pivoting::none), "23.8004\n1.60893\n-15.4617\n10.403\n");
+  EXPECT_EQ(printed<extended>(a, pivoting::none), "23.8004\n1.60893\n-15.4617\n10.403\n");
 
   test_systems::fill_s4_augmented(a, test_systems::power_factor());
-  const std::string solution_in_extended = printed<double, extended>(a, Pivoting::none);
+  const std::string solution_in_extended = printed<double, extended>(a, pivoting::none);
   EXPECT_EQ(solution_in_extended.substr(0, solution_in_extended.find('\n')), "33.3414");
 }
 
@@ -49,7 +47,7 @@ TEST(PlainElimination4, InDoubleMeetsAZeroPivot) {
     a[(entry + 1) / 4][(entry + 1) % 4] = test_systems::s4_entries[entry];
   }
   for (int i = 0; i < 4; ++i) a[i][4] = test_systems::s4_rhs_46_78[i];
-  const elimination::ZeroPivotReport report = elimination::forward_eliminate(a, Pivoting::none);
+  const pivoting::ZeroPivotReport report = elimination::forward_eliminate(a, pivoting::none);
   EXPECT_EQ(report.info, 3);
   EXPECT_EQ(report.count, 1);
 }
@@ -60,19 +58,19 @@ TEST(ZeroPivot, ReportsTheOneBasedStepAndStops) {
   struct Case {
     const char* what;
     double a[3][4];
-    Pivoting pivoting;
+    pivoting::Choice choice;
     int info;
   };
   const Case cases[] = {
-      {"first step", {{0, 1, 1, 2}, {0, 1, 0, 3}, {0, 1, 1, 4}}, Pivoting::none, 1},
-      {"second step, after one elimination", {{1, 1, 0, 1}, {1, 1, 1, 2}, {1, 1, 1, 3}}, Pivoting::none, 2},
-      {"no row below has a larger magnitude", {{0, 1, 1, 2}, {0, 1, 0, 3}, {0, 1, 1, 4}}, Pivoting::column, 1},
-      {"second step, after an interchange", {{1, 1, 0, 1}, {2, 2, 1, 2}, {1, 1, 1, 3}}, Pivoting::column, 2},
+      {"first step", {{0, 1, 1, 2}, {0, 1, 0, 3}, {0, 1, 1, 4}}, pivoting::none, 1},
+      {"second step, after one elimination", {{1, 1, 0, 1}, {1, 1, 1, 2}, {1, 1, 1, 3}}, pivoting::none, 2},
+      {"no row below has a larger magnitude", {{0, 1, 1, 2}, {0, 1, 0, 3}, {0, 1, 1, 4}}, pivoting::column, 1},
+      {"second step, after an interchange", {{1, 1, 0, 1}, {2, 2, 1, 2}, {1, 1, 1, 3}}, pivoting::column, 2},
   };
   for (const Case& c : cases) {
     double a[3][4];
     std::copy(&c.a[0][0], &c.a[0][0] + 12, &a[0][0]);
-    const elimination::ZeroPivotReport report = elimination::forward_eliminate(a, c.pivoting);
+    const pivoting::ZeroPivotReport report = elimination::forward_eliminate(a, c.choice);
     EXPECT_EQ(report.info, c.info) << c.what;
     EXPECT_EQ(report.count, 1) << c.what;
   }
@@ -83,16 +81,31 @@ TEST(ZeroPivot, ReportsTheOneBasedStepAndStops) {
 // substitution runs on the unreduced rows: x2 = 4, x1 = 3, x0 = -5 / 0.
 // (Had the elimination gone on at k = 1, row 2 would give x2 = 1.)
 TEST(ZeroPivot, ReportsAndStillSubstitutesBack) {
-  for (Pivoting pivoting : {Pivoting::none, Pivoting::column}) {
+  for (const pivoting::Choice choice : {pivoting::none, pivoting::column}) {
     double a[3][4] = {{0, 1, 1, 2}, {0, 1, 0, 3}, {0, 1, 1, 4}};
-    EXPECT_EQ(printed(a, pivoting), std::string(texts::solve_failed) + "-inf\n3\n4\n");
+    EXPECT_EQ(printed(a, choice), std::string(texts::solve_failed) + "-inf\n3\n4\n");
+  }
+}
+
+// The last pivot is not tested: a singular matrix whose only zero pivot is
+// the last one is no failure; back substitution divides by it, x1 = 1 / 0
+// and x0 = (2 - inf) / 1.
+TEST(ZeroPivot, TheLastPivotIsNotTested) {
+  for (const pivoting::Choice choice : {pivoting::none, pivoting::column}) {
+    double a[2][3] = {{1, 1, 2}, {1, 1, 3}};
+    const pivoting::ZeroPivotReport report = elimination::forward_eliminate(a, choice);
+    EXPECT_EQ(report.info, 0) << choice;
+    EXPECT_EQ(report.count, 0) << choice;
+    EXPECT_EQ(a[1][1], 0.0) << choice;
+    double b[2][3] = {{1, 1, 2}, {1, 1, 3}};
+    EXPECT_EQ(printed(b, choice), "-inf\ninf\n") << choice;
   }
 }
 
 TEST(ZeroPivot, NaNPivotIsNotZero) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   double a[2][3] = {{nan, 1, 1}, {1, 1, 2}};
-  const elimination::ZeroPivotReport report = elimination::forward_eliminate(a, Pivoting::none);
+  const pivoting::ZeroPivotReport report = elimination::forward_eliminate(a, pivoting::none);
   EXPECT_EQ(report.info, 0);
   EXPECT_EQ(report.count, 0);
 }
@@ -113,7 +126,7 @@ TEST(PivotSearch, StrictComparisonOfDoubleMagnitudes) {
   };
   for (const Case& c : cases) {
     const double rows[3][1] = {{c.column[0]}, {c.column[1]}, {c.column[2]}};
-    EXPECT_EQ(elimination::pivot_row(rows, 0, 3), c.pivot) << c.what;
+    EXPECT_EQ(pivoting::pivot_row(rows, 0, 3), c.pivot) << c.what;
   }
 }
 
@@ -122,14 +135,14 @@ TEST(PivotSearch, ExtendedEntriesEqualAsDoublesTie) {
   const extended just_above_one = 1.0L + std::numeric_limits<extended>::epsilon();
   ASSERT_NE(one, just_above_one);
   const extended rows[2][1] = {{one}, {just_above_one}};
-  EXPECT_EQ(elimination::pivot_row(rows, 0, 2), 0);
+  EXPECT_EQ(pivoting::pivot_row(rows, 0, 2), 0);
 }
 
 // The interchange moves whole rows, right-hand side and columns left of k
 // included, and does not reorder the unknowns.
 TEST(ColumnPivoting, ExchangesWholeRows) {
   double a[2][3] = {{1, 2, 5}, {4, 1, 6}};
-  EXPECT_EQ(elimination::forward_eliminate(a, Pivoting::column).info, 0);
+  EXPECT_EQ(elimination::forward_eliminate(a, pivoting::column).info, 0);
   EXPECT_EQ(a[0][0], 4.0);
   EXPECT_EQ(a[0][2], 6.0);
   EXPECT_EQ(a[1][0], 0.0);

@@ -40,8 +40,8 @@ TEST(UnpivotedSolve, ZeroPivotIsReportedAndTheSolveStillRuns) {
     extended a[4][4];
     std::copy(&cases[c].a[0][0], &cases[c].a[0][0] + 16, &a[0][0]);
     std::ostringstream out;
-    factorisation::print_unpivoted_solution(a, b, out);
-    EXPECT_EQ(out.str(), line(texts::zero_pivot) + cases[c].printed + line(texts::solution_vector) + solutions[c])
+    factorisation::print_unpivoted_factors_and_solution(a, b, out);
+    EXPECT_EQ(out.str(), line(texts::unpivoted_zero_pivot) + cases[c].printed + line(texts::solution_vector) + solutions[c])
         << cases[c].what;
   }
 }
@@ -52,8 +52,8 @@ TEST(PivotedSolve, EachZeroPivotIsReportedAndSkipped) {
   extended a[4][4] = {{0, 1, 1, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 1, 1}};
   const extended b[4] = {1, 2, 3, 4};
   std::ostringstream out;
-  factorisation::print_pivoted_solution(a, b, out);
-  EXPECT_EQ(out.str(), line(texts::zero_pivot_found) + line(texts::zero_pivot_found) +
+  factorisation::print_pivoted_factors_and_solution(a, b, out);
+  EXPECT_EQ(out.str(), line(texts::pivoted_zero_pivot) + line(texts::pivoted_zero_pivot) +
                            "0   1   1   0   \n"
                            "0   0   1   0   \n"
                            "0   0   1   1   \n"
@@ -77,7 +77,7 @@ TEST(DeterminantAndInverse, ZeroPivotPrintsOnlyTheMessageAndFails) {
   extended a[4][4] = {{0, 1, 2, 3}, {0, 4, 5, 6}, {0, 7, 8, 10}, {0, 1, 1, 1}};
   std::ostringstream out;
   EXPECT_EQ(factorisation::print_determinant_and_inverse(a, out), -1);
-  EXPECT_EQ(out.str(), line(texts::zero_pivot_found));
+  EXPECT_EQ(out.str(), line(texts::pivoted_zero_pivot));
 }
 
 }  // namespace

@@ -18,12 +18,11 @@ bool is_nan(const extended& value) { return value != value; }
 TEST(PivotedFactorisation, S4InterchangesTwiceIntoPermutation3124) {
   extended a[4][4];
   test_systems::fill_s4_matrix(a, test_systems::literal_factor);
-  int permutation[4];
-  int interchanges = -7;
-  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges).info, 0);
-  EXPECT_EQ(interchanges, 2);
+  const auto factors = factorisation::factorise_in_place(a, pivoting::column, OnZeroPivot::stop);
+  EXPECT_EQ(factors.zero_pivots.info, 0);
+  EXPECT_EQ(factors.interchanges, 2);
   const int expected[4] = {3, 1, 2, 4};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(permutation[i], expected[i]) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(factors.permutation[i], expected[i]) << i;
 }
 
 // Magnitudes are compared as doubles with a strict '>': of two rows whose
@@ -46,9 +45,8 @@ TEST(PivotedFactorisation, UpperOfRowsEqualAsDoublesWins) {
   };
   for (const Case& c : cases) {
     extended a[3][3] = {{c.column[0], 1, 0}, {c.column[1], 0, 1}, {c.column[2], 1, 1}};
-    int permutation[3];
-    factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop);
-    EXPECT_EQ(permutation[0], c.pivot_row + 1) << c.what;
+    const auto factors = factorisation::factorise_in_place(a, pivoting::column, OnZeroPivot::stop);
+    EXPECT_EQ(factors.permutation[0], c.pivot_row + 1) << c.what;
     EXPECT_EQ(a[0][0], c.column[c.pivot_row]) << c.what;
   }
 }
@@ -61,10 +59,10 @@ TEST(PivotedFactorisation, EntryMovingDownIsRoundedToDouble) {
   const extended one_and_a_bit = extended(1) + ulp_of_one;
   const extended three_and_a_bit = extended(3) + extended(2) * ulp_of_one;
   extended a[2][2] = {{1, one_and_a_bit}, {2, three_and_a_bit}};
-  int permutation[2];
-  EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop).info, 0);
-  EXPECT_EQ(permutation[0], 2);
-  EXPECT_EQ(permutation[1], 1);
+  const auto factors = factorisation::factorise_in_place(a, pivoting::column, OnZeroPivot::stop);
+  EXPECT_EQ(factors.zero_pivots.info, 0);
+  EXPECT_EQ(factors.permutation[0], 2);
+  EXPECT_EQ(factors.permutation[1], 1);
   EXPECT_EQ(a[0][0], extended(2));
   EXPECT_EQ(a[0][1], three_and_a_bit);
   EXPECT_EQ(a[1][0], extended(0.5));
@@ -77,20 +75,17 @@ TEST(PivotedFactorisation, NaNInTheSearch) {
   const extended nan = std::numeric_limits<extended>::quiet_NaN();
   {
     extended a[2][2] = {{nan, 1}, {5, 1}};
-    int permutation[2];
-    int interchanges = 0;
-    EXPECT_EQ(factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges).info, 0);
-    EXPECT_EQ(interchanges, 0);
-    EXPECT_EQ(permutation[0], 1);
+    const auto factors = factorisation::factorise_in_place(a, pivoting::column, OnZeroPivot::stop);
+    EXPECT_EQ(factors.zero_pivots.info, 0);
+    EXPECT_EQ(factors.interchanges, 0);
+    EXPECT_EQ(factors.permutation[0], 1);
     EXPECT_TRUE(is_nan(a[0][0]));
     EXPECT_TRUE(is_nan(a[1][0]));
   }
   {
     extended a[3][3] = {{1, 0, 0}, {nan, 1, 0}, {0.5, 0, 1}};
-    int permutation[3];
-    int interchanges = 0;
-    factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop, &interchanges);
-    EXPECT_EQ(permutation[0], 1);
+    const auto factors = factorisation::factorise_in_place(a, pivoting::column, OnZeroPivot::stop);
+    EXPECT_EQ(factors.permutation[0], 1);
     EXPECT_EQ(a[0][0], extended(1));
   }
 }
@@ -101,24 +96,22 @@ TEST(PivotedFactorisation, NaNInTheSearch) {
 TEST(ZeroPivot, StopLeavesTheRestSkipGoesOn) {
   const extended given[4][4] = {{0, 1, 1, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 1, 1}};
   extended a[4][4];
-  int permutation[4];
 
   std::copy(&given[0][0], &given[0][0] + 16, &a[0][0]);
-  const elimination::ZeroPivotReport stopped = factorisation::factorise_in_place(a, permutation, OnZeroPivot::stop);
-  EXPECT_EQ(stopped.info, 1);
-  EXPECT_EQ(stopped.count, 1);
+  const auto stopped = factorisation::factorise_in_place(a, pivoting::column, OnZeroPivot::stop);
+  EXPECT_EQ(stopped.zero_pivots.info, 1);
+  EXPECT_EQ(stopped.zero_pivots.count, 1);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(permutation[i], i + 1);
+    EXPECT_EQ(stopped.permutation[i], i + 1);
     for (int j = 0; j < 4; ++j) EXPECT_EQ(a[i][j], given[i][j]) << i << "," << j;
   }
 
   std::copy(&given[0][0], &given[0][0] + 16, &a[0][0]);
-  const elimination::ZeroPivotReport skipped =
-      factorisation::factorise_in_place(a, permutation, OnZeroPivot::skip_column);
-  EXPECT_EQ(skipped.info, 1);
-  EXPECT_EQ(skipped.count, 2);
+  const auto skipped = factorisation::factorise_in_place(a, pivoting::column, OnZeroPivot::skip_column);
+  EXPECT_EQ(skipped.zero_pivots.info, 1);
+  EXPECT_EQ(skipped.zero_pivots.count, 2);
   const int expected_permutation[4] = {1, 2, 4, 3};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(permutation[i], expected_permutation[i]) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(skipped.permutation[i], expected_permutation[i]) << i;
 }
 
 // Without pivoting, after a first step that changes nothing, the pivots of
@@ -133,21 +126,30 @@ TEST(ZeroPivot, InfoIsTheFirstZeroStepCountTheirNumber) {
   const Case cases[] = {{"stop", OnZeroPivot::stop, 1}, {"skip", OnZeroPivot::skip_column, 2}};
   for (const Case& c : cases) {
     extended a[4][4] = {{1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}};
-    const elimination::ZeroPivotReport report = factorisation::factorise_in_place(a, c.on_zero_pivot);
+    const auto factors = factorisation::factorise_in_place(a, pivoting::none, c.on_zero_pivot);
+    const pivoting::ZeroPivotReport& report = factors.zero_pivots;
     EXPECT_EQ(report.info, 2) << c.what;
     EXPECT_EQ(report.count, c.count) << c.what;
   }
 }
 
+// Without pivoting and with it: the NaN pivot is not zero, and the last
+// pivot, zero after the first step, is not tested. Without pivoting the
+// identity permutation and no interchange come back.
 TEST(ZeroPivot, NaNPivotIsNotZeroAndLastPivotIsNotTested) {
   const extended nan = std::numeric_limits<extended>::quiet_NaN();
-  extended a[2][2] = {{nan, 1}, {1, 0}};
-  EXPECT_EQ(factorisation::factorise_in_place(a, OnZeroPivot::stop).count, 0);
-  extended b[2][2] = {{1, 1}, {1, 1}};
-  const elimination::ZeroPivotReport report = factorisation::factorise_in_place(b, OnZeroPivot::stop);
-  EXPECT_EQ(report.info, 0);
-  EXPECT_EQ(report.count, 0);
-  EXPECT_EQ(b[1][1], extended(0));
+  for (const pivoting::Choice choice : {pivoting::none, pivoting::column}) {
+    extended a[2][2] = {{nan, 1}, {1, 0}};
+    EXPECT_EQ(factorisation::factorise_in_place(a, choice, OnZeroPivot::stop).zero_pivots.count, 0) << choice;
+    extended b[2][2] = {{1, 1}, {1, 1}};
+    const auto factors = factorisation::factorise_in_place(b, choice, OnZeroPivot::stop);
+    EXPECT_EQ(factors.zero_pivots.info, 0) << choice;
+    EXPECT_EQ(factors.zero_pivots.count, 0) << choice;
+    EXPECT_EQ(b[1][1], extended(0)) << choice;
+    EXPECT_EQ(factors.permutation[0], 1) << choice;
+    EXPECT_EQ(factors.permutation[1], 2) << choice;
+    EXPECT_EQ(factors.interchanges, 0) << choice;
+  }
 }
 
 // One interchange negates the pivot product, two keep its sign.

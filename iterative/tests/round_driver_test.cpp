@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "round_driver.hpp"
 
@@ -85,6 +86,30 @@ TEST(SweepUntilSettled, TheLimitIsFiveThousandSweeps) {
   EXPECT_EQ(sweeps_for(step_up, 0.999, &last), 5000);
   EXPECT_EQ(last, 5001);
   EXPECT_EQ(sweeps_for(step_up, 1), 1);
+}
+
+// The observer is handed each sweep's number, its largest change and the new
+// iterate y, not the previous one: halving from 1 hands over 0.5 and then
+// 0.25, where the previous iterates are 1 and 0.5.
+TEST(SweepUntilSettled, ObservesEachSweepWithTheNewIterate) {
+  struct Observed {
+    int sweeps;
+    double change;
+    double iterate;
+    bool operator==(const Observed& other) const {
+      return sweeps == other.sweeps && change == other.change && iterate == other.iterate;
+    }
+  };
+  std::vector<Observed> observed;
+  CountedSweep sweep{0, halve};
+  double x[1] = {nan};
+  double y[1] = {nan};
+  iterative::sweep_until_settled(sweep, 0.25, x, y, [&observed](int sweeps, double change, const double (&iterate)[1]) {
+    observed.push_back({sweeps, change, iterate[0]});
+  });
+  ASSERT_EQ(observed.size(), 2u);
+  EXPECT_TRUE(observed[0] == (Observed{1, 0.5, 0.5})) << observed[0].iterate;
+  EXPECT_TRUE(observed[1] == (Observed{2, 0.25, 0.25})) << observed[1].iterate;
 }
 
 // Whatever x holds on entry, also after a round that ran to the limit, the

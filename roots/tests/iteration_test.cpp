@@ -55,7 +55,8 @@ struct Recorder {
 };
 
 // x <- x / 2 from 1 changes x by 0.5, 0.25, 0.125, ...: the step at which a
-// rule holds, the steps observed and the last iterate.
+// rule holds (or the limit, unsettled), the steps observed and the last
+// iterate.
 TEST(Iterate, ObservesEveryStepAndHandsBackTheStepAtWhichTheRuleHeld) {
   const auto halve = [](double x) { return x / 2; };
   struct Case {
@@ -63,21 +64,28 @@ TEST(Iterate, ObservesEveryStepAndHandsBackTheStepAtWhichTheRuleHeld) {
     int step_limit;
     bool strict;
     double tolerance;
-    int step;
+    int steps;
+    bool settled;
     std::vector<Step> observed;
     double last;
   };
   const Case cases[] = {
-      {"non-strict stops on equality", 10, false, 0.25, 2, {{1, 0.5, 0.5}, {2, 0.25, 0.25}}, 0.25},
-      {"strict goes one step further", 10, true, 0.25, 3, {{1, 0.5, 0.5}, {2, 0.25, 0.25}, {3, 0.125, 0.125}}, 0.125},
-      {"the budget runs out: limit + 1", 2, true, 0.0, 3, {{1, 0.5, 0.5}, {2, 0.25, 0.25}}, 0.25},
+      {"non-strict stops on equality", 10, false, 0.25, 2, true, {{1, 0.5, 0.5}, {2, 0.25, 0.25}}, 0.25},
+      {"strict goes one step further", 10, true, 0.25, 3, true, {{1, 0.5, 0.5}, {2, 0.25, 0.25}, {3, 0.125, 0.125}},
+       0.125},
+      {"the rule holds at the last step of the limit", 3, true, 0.25, 3, true,
+       {{1, 0.5, 0.5}, {2, 0.25, 0.25}, {3, 0.125, 0.125}}, 0.125},
+      {"the limit is reached first", 2, true, 0.0, 2, false, {{1, 0.5, 0.5}, {2, 0.25, 0.25}}, 0.25},
+      {"a limit of 0 takes no step", 0, true, 1.0, 0, false, {}, 1},
   };
   for (const Case& c : cases) {
     double x = 1;
     std::vector<Step> observed;
-    const int step = c.strict ? roots::iterate(halve, x, c.step_limit, roots::change_below(c.tolerance), Recorder{&observed})
-                              : roots::iterate(halve, x, c.step_limit, roots::change_at_most(c.tolerance), Recorder{&observed});
-    EXPECT_EQ(step, c.step) << c.what;
+    const roots::Outcome outcome =
+        c.strict ? roots::iterate(halve, x, c.step_limit, roots::change_below(c.tolerance), Recorder{&observed})
+                 : roots::iterate(halve, x, c.step_limit, roots::change_at_most(c.tolerance), Recorder{&observed});
+    EXPECT_EQ(outcome.steps, c.steps) << c.what;
+    EXPECT_EQ(outcome.settled, c.settled) << c.what;
     EXPECT_EQ(observed, c.observed) << c.what;
     EXPECT_EQ(x, c.last) << c.what;
   }
@@ -89,14 +97,18 @@ TEST(Iterate, ObservesEveryStepAndHandsBackTheStepAtWhichTheRuleHeld) {
 TEST(Iterate, TheChangeObservedIsTheAbsoluteChange) {
   double x = 1;
   std::vector<Step> observed;
-  EXPECT_EQ(roots::iterate([](double v) { return -2 * v; }, x, 3, roots::change_at_most(0), Recorder{&observed}), 4);
+  const auto doubled_negated = [](double v) { return -2 * v; };
+  EXPECT_FALSE(roots::iterate(doubled_negated, x, 3, roots::change_at_most(0), Recorder{&observed}).settled);
   EXPECT_EQ(observed, (std::vector<Step>{{1, -2, 3}, {2, 4, 6}, {3, -8, 12}}));
 }
 
 TEST(Iterate, NaNIteratesRunToTheBudget) {
   double x = 1;
   std::vector<Step> observed;
-  EXPECT_EQ(roots::iterate([](double) { return nan; }, x, 3, roots::change_at_most(1e300), Recorder{&observed}), 4);
+  const roots::Outcome outcome =
+      roots::iterate([](double) { return nan; }, x, 3, roots::change_at_most(1e300), Recorder{&observed});
+  EXPECT_EQ(outcome.steps, 3);
+  EXPECT_FALSE(outcome.settled);
   ASSERT_EQ(observed.size(), 3u) << "one observation per step of the budget";
   EXPECT_EQ(observed.back().step, 3);
   EXPECT_TRUE(std::isnan(observed.back().a));
@@ -110,10 +122,28 @@ TEST(Iterate, RelativeRuleStopsHeronsIteration) {
   double x = 1;
   std::vector<Step> observed;
   const auto heron = [](double v) { return (4.0 / v + v) / 2.0; };
-  EXPECT_EQ(roots::iterate(heron, x, 100, roots::relative_change_not_above(1e-3), Recorder{&observed}), 4);
+  const roots::Outcome outcome =
+      roots::iterate(heron, x, 100, roots::relative_change_not_above(1e-3), Recorder{&observed});
+  EXPECT_EQ(outcome.steps, 4);
+  EXPECT_TRUE(outcome.settled);
   ASSERT_EQ(observed.size(), 4u);
   EXPECT_EQ(observed[0], (Step{1, 2.5, 1.5}));
   EXPECT_EQ(x, observed[3].a);
+}
+
+// With no step limit only the rule ends the loop: x <- x / 2 from 1 settles
+// when the change falls below 2^-20, at step 21, past any limit of 20.
+TEST(Iterate, WithoutALimitOnlyTheRuleEndsTheLoop) {
+  const auto halve = [](double v) { return v / 2; };
+  double x = 1;
+  const roots::Outcome limited = roots::iterate(halve, x, 20, roots::change_below(0x1p-20));
+  EXPECT_EQ(limited.steps, 20);
+  EXPECT_FALSE(limited.settled);
+  x = 1;
+  const roots::Outcome unlimited = roots::iterate(halve, x, roots::no_step_limit, roots::change_below(0x1p-20));
+  EXPECT_EQ(unlimited.steps, 21);
+  EXPECT_TRUE(unlimited.settled);
+  EXPECT_EQ(x, 0x1p-21);
 }
 
 // The secant's change measure is the distance of the pair that produced the
@@ -125,7 +155,9 @@ TEST(IterateSecant, ObservesThePairDistanceThatProducedTheIterate) {
   double x0 = 0;
   double x1 = 4;
   std::vector<Step> observed;
-  EXPECT_EQ(roots::iterate_secant(f, x0, x1, 10, roots::change_at_most(3), Recorder{&observed}), 2);
+  const roots::Outcome outcome = roots::iterate_secant(f, x0, x1, 10, roots::change_at_most(3), Recorder{&observed});
+  EXPECT_EQ(outcome.steps, 2);
+  EXPECT_TRUE(outcome.settled);
   EXPECT_EQ(observed, (std::vector<Step>{{1, 1, 4}, {2, 1, 3}}));
   EXPECT_EQ(x0, 1);
   EXPECT_EQ(x1, 1);
@@ -135,7 +167,7 @@ TEST(IterateSecant, ResidualIsTakenAtTheNewIterate) {
   const auto f = [](double x) { return x - 1; };
   double x0 = 0;
   double x1 = 4;
-  EXPECT_EQ(roots::iterate_secant(f, x0, x1, 10, roots::residual_below(f, 1e-9)), 1);
+  EXPECT_EQ(roots::iterate_secant(f, x0, x1, 10, roots::residual_below(f, 1e-9)).steps, 1);
   EXPECT_EQ(x1, 1);
 }
 
@@ -144,7 +176,9 @@ TEST(IterateSecant, TheBudgetRunsOut) {
   double x0 = 1;
   double x1 = 2;
   std::vector<Step> observed;
-  EXPECT_EQ(roots::iterate_secant(f, x0, x1, 3, roots::change_at_most(0), Recorder{&observed}), 4);
+  const roots::Outcome outcome = roots::iterate_secant(f, x0, x1, 3, roots::change_at_most(0), Recorder{&observed});
+  EXPECT_EQ(outcome.steps, 3);
+  EXPECT_FALSE(outcome.settled);
   ASSERT_EQ(observed.size(), 3u);
   EXPECT_EQ(observed[0], (Step{1, 0x1.5555555555555p+0, 1}));  // 4/3 from (1, 2)
   EXPECT_EQ(observed[1].b, 0x1.5555555555556p-1);              // |4/3 - 2|
@@ -158,7 +192,10 @@ TEST(Bisect, ObservesEachNewBracketUntilTheBudgetIsSpent) {
   double left = 0;
   double right = 1;
   std::vector<Step> observed;
-  EXPECT_EQ(roots::bisect(f, left, right, 4, roots::midpoint_residual_not_above(f, 0), Recorder{&observed}), 4);
+  const roots::Outcome outcome =
+      roots::bisect(f, left, right, 4, roots::midpoint_residual_not_above(f, 0), Recorder{&observed});
+  EXPECT_EQ(outcome.steps, 4);
+  EXPECT_FALSE(outcome.settled);
   EXPECT_EQ(observed, (std::vector<Step>{{1, 0, 0.5}, {2, 0.25, 0.5}, {3, 0.25, 0.375}, {4, 0.25, 0.3125}}));
   EXPECT_EQ(left, 0.25);
   EXPECT_EQ(right, 0.3125);
@@ -183,8 +220,10 @@ TEST(Bisect, TheRuleIsAskedBeforeEachStep) {
     double left = 0;
     double right = 1;
     std::vector<Step> observed;
-    EXPECT_EQ(roots::bisect(f, left, right, 10, roots::midpoint_residual_not_above(f, 0), Recorder{&observed}), c.steps)
-        << c.what;
+    const roots::Outcome outcome =
+        roots::bisect(f, left, right, 10, roots::midpoint_residual_not_above(f, 0), Recorder{&observed});
+    EXPECT_EQ(outcome.steps, c.steps) << c.what;
+    EXPECT_TRUE(outcome.settled) << c.what;
     EXPECT_EQ(observed, c.observed) << c.what;
   }
 }
@@ -194,9 +233,10 @@ TEST(Bisect, TheRuleIsAskedBeforeEachStep) {
 TEST(Bisect, ANaNResidualStops) {
   double left = 0;
   double right = 1;
-  EXPECT_EQ(roots::bisect([](double) { return nan; }, left, right, 10,
-                          roots::midpoint_residual_not_above([](double) { return nan; }, 1e-9)),
-            0);
+  const roots::Outcome outcome = roots::bisect([](double) { return nan; }, left, right, 10,
+                                               roots::midpoint_residual_not_above([](double) { return nan; }, 1e-9));
+  EXPECT_EQ(outcome.steps, 0);
+  EXPECT_TRUE(outcome.settled);
   EXPECT_EQ(right, 1);
 }
 
