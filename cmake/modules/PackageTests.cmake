@@ -14,7 +14,7 @@ set(_suite_packages_dir "${CMAKE_BINARY_DIR}/packages")
 set(_suite_check "${PROJECT_SOURCE_DIR}/cmake/scripts/check_package.cmake")
 
 # One test of one package tree: CHECK is contents, golden, golden-utf8,
-# launcher, lintian or fallback (see check_package.cmake).
+# launcher, commands, lintian or fallback (see check_package.cmake).
 function(_suite_add_package_test tree label check)
   set(work "${CMAKE_BINARY_DIR}/package-tests/${label}.${check}")
   add_test(NAME package.${label}.${check}
@@ -43,7 +43,9 @@ foreach(preset IN LISTS SUITE_PACKAGE_ALSO)
   # After this tree's own programs: one build at a time on the machine.
   add_dependencies(package-${label} ${_suite_programs})
   set(checks contents golden golden-utf8)
-  if(NOT label MATCHES "^windows")
+  if(label MATCHES "^windows")
+    list(APPEND checks commands)
+  else()
     list(APPEND checks launcher)
   endif()
   foreach(check IN LISTS checks)

@@ -23,6 +23,8 @@
 #                every name that is not a program's, even one built to slip
 #                past, with its own status, finds its folder whatever its
 #                name, keeps a program's arguments and exit status
+#   commands     (a zip) the cmd commands of README.txt, run by wine's cmd,
+#                make the tolerance file and feed it to a program of each set
 #   lintian      lintian shows no error and no warning for the .deb
 #   fallback     (no package: TREE is the source tree's preset `package`)
 #                the package build configured without the Windows zips, as
@@ -328,6 +330,54 @@ if(CHECK STREQUAL "golden")
 endif()
 if(CHECK STREQUAL "golden-utf8")
   run_golden_cases(utf-8 OFF)
+  finish()
+  return()
+endif()
+
+# --- commands -----------------------------------------------------------------
+# The zip's README.txt commands for cmd, run as written by wine's cmd in the
+# unpacked zip: the tolerance file made with echo, a program of each folder
+# fed from it with <.
+if(CHECK STREQUAL "commands")
+  include("${TREE}/GoldenHarness.cmake")
+  set(emulator "")
+  foreach(argument IN LISTS SUITE_GOLDEN_COMMAND)
+    if(argument MATCHES "^--emulator=(.*)$")
+      separate_arguments(emulator UNIX_COMMAND "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  file(READ "${root}/README.txt" guide)
+  file(READ "${source_dir}/iterative/golden/simult-3a.out" expected)
+  string(REPLACE "\n" "\r\n" expected "${expected}")
+  file(WRITE "${WORK}/simult-3a.gbk" "${expected}")
+  execute_process(COMMAND iconv -f GBK -t UTF-8 "${WORK}/simult-3a.gbk" OUTPUT_FILE "${WORK}/simult-3a.utf-8")
+  set(make_input "echo 0.001 0.000001 0 0.001 0 > tolerances.txt")
+  foreach(dir IN ITEMS "${CPACK_SUITE_PROGRAM_DIR}" "${CPACK_SUITE_UTF8_PROGRAM_DIR}")
+    set(run "${dir}\\simult-3a.exe < tolerances.txt")
+    foreach(line IN ITEMS "${make_input}" "${run}")
+      string(FIND "${guide}" "    ${line}\n" at)
+      if(at LESS 0)
+        fail("README.txt does not give the command '${line}'")
+      endif()
+    endforeach()
+    file(REMOVE "${root}/tolerances.txt")
+    execute_process(COMMAND ${emulator} cmd /c "${make_input}" WORKING_DIRECTORY "${root}" INPUT_FILE /dev/null
+                    OUTPUT_QUIET ERROR_QUIET)
+    execute_process(COMMAND ${emulator} cmd /c "${run}" WORKING_DIRECTORY "${root}" INPUT_FILE /dev/null
+                    OUTPUT_FILE "${WORK}/${dir}.out" ERROR_VARIABLE errors RESULT_VARIABLE status)
+    if(dir STREQUAL CPACK_SUITE_PROGRAM_DIR)
+      set(expected_file "${WORK}/simult-3a.gbk")
+    else()
+      set(expected_file "${WORK}/simult-3a.utf-8")
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${expected_file}" "${WORK}/${dir}.out"
+                    RESULT_VARIABLE different)
+    if(NOT status EQUAL 0 OR different)
+      file(READ "${WORK}/${dir}.out" output)
+      fail("cmd /c '${make_input}', then cmd /c '${run}': status ${status}, stderr '${errors}', "
+           "output not iterative/golden/simult-3a.out:\n${output}")
+    endif()
+  endforeach()
   finish()
   return()
 endif()
