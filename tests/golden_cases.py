@@ -71,7 +71,7 @@ def read_cases(source_dir=SOURCE_DIR, programs=None):
     the tables do not agree."""
     if programs is None:
         programs = program_table.read_table(source_dir)
-    cases, problems = {}, []
+    cases, problems, further_names = {}, [], set()
     folders = dict.fromkeys(program.folder for program in programs.values())
     for folder in folders:
         golden = os.path.join(source_dir, folder, "golden")
@@ -80,15 +80,17 @@ def read_cases(source_dir=SOURCE_DIR, programs=None):
             if owner not in owned:
                 problems.append("%s/golden/cases.tsv: the case %s names %s, not a program of %s/"
                                 % (folder, case, owner, folder))
-            elif case in owned or any(case in further for further in owned.values()):
+            elif case in programs or case in further_names:
                 problems.append("%s/golden/cases.tsv: a second case %s" % (folder, case))
             else:
+                further_names.add(case)
                 owned[owner].append(case)
         expected_files = {"cases.tsv"}
         for name, further in owned.items():
             sample = programs[name].sample
             data = "".join(number + "\n" for number in sample.split()).encode() if sample else None
             if os.path.exists(os.path.join(golden, name + ".in")):
+                expected_files.add(name + ".in")
                 problems.append("%s/golden/%s.in: the input of the main case %s is the table's sample input; "
                                 "give a further input a case of its own (cases.tsv)" % (folder, name, name))
             entries = [(name, data)]
@@ -219,8 +221,10 @@ def main():
     try:
         cases = read_cases()
     except ValueError as error:
-        for line in str(error).splitlines():
+        problems = str(error).splitlines()
+        for line in problems:
             print("FAILED: %s" % line)
+        print("0 passed, %d failed" % len(problems))
         return 1
     unknown = [name for name in args.case if name not in cases]
     if unknown:

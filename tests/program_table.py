@@ -48,11 +48,16 @@ def rows(path, fields):
 
 
 def read_table(source_dir=SOURCE_DIR):
-    """programs.tsv: {name: Program}, in table order; rounds is a number."""
+    """The tree's programs.tsv: {name: Program}, in table order."""
+    return read_programs(os.path.join(source_dir, "programs.tsv"))
+
+
+def read_programs(path):
+    """A program table: {name: Program}, in table order; rounds is a number."""
     programs = {}
-    for name, folder, kind, rounds, sample, shows in rows(os.path.join(source_dir, "programs.tsv"), 6):
+    for name, folder, kind, rounds, sample, shows in rows(path, 6):
         if name in programs:
-            raise ValueError("programs.tsv lists %s twice" % name)
+            raise ValueError("%s lists %s twice" % (path, name))
         programs[name] = Program(name, folder, kind, int(rounds), sample, shows)
     return programs
 

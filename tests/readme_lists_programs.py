@@ -4,7 +4,6 @@ on a row of its own with its folder, its sample input and its sentence.
 
   readme_lists_programs.py programs.tsv README.md
 """
-import os
 import sys
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
@@ -13,7 +12,7 @@ import program_table  # noqa: E402
 
 def main():
     table, readme = sys.argv[1], sys.argv[2]
-    rows = list(program_table.read_table(os.path.dirname(os.path.abspath(table))).values())
+    rows = list(program_table.read_programs(table).values())
     readme_rows = [line for line in open(readme, encoding="utf-8") if line.startswith("| `")]
     failures = 0
     for name, folder, _, _, sample, shows in rows:
