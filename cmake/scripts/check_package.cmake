@@ -19,7 +19,8 @@
 #                decoded to UTF-8
 #   launcher     the launcher chooses the programs by the locale's character
 #                set, its option and its variable, and says which in its list;
-#                it runs every golden case by name from either set, refuses
+#                it runs every golden case by name from either set, and the
+#                prompting programs' dialogues at a pseudo-terminal, refuses
 #                every name that is not a program's, even one built to slip
 #                past, with its own status, finds its folder whatever its
 #                name, keeps a program's arguments and exit status
@@ -462,6 +463,26 @@ if(CHECK STREQUAL "launcher")
   # Each set runs every golden case by name, under a locale of its encoding.
   run_golden_cases(gbk ON)
   run_golden_cases(utf-8 ON)
+
+  # At a terminal (a pseudo-terminal, tests/terminal_test.py), each prompt
+  # of the programs that prompt is on the screen, in the locale's encoding,
+  # before the number is typed: the dialogues of their golden cases, each
+  # program started as `launcher <program>`.
+  include("${TREE}/GoldenHarness.cmake")
+  list(GET SUITE_GOLDEN_COMMAND 0 python)
+  foreach(locale_set "C|gbk" "C.UTF-8|utf-8")
+    string(REPLACE "|" ";" locale_set "${locale_set}")
+    list(GET locale_set 0 locale)
+    list(GET locale_set 1 encoding)
+    execute_process(COMMAND ${clean_environment} LC_ALL=${locale} "${python}" "${source_dir}/tests/terminal_test.py"
+                            --source-dir "${source_dir}" --encoding ${encoding} "--emulator=${launcher}"
+                            ${SUITE_TABLE_PROGRAMS}
+                    OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+    message("the prompting programs at a terminal, LC_ALL=${locale}, through the launcher:\n${output}")
+    if(NOT status EQUAL 0)
+      fail("at a terminal under LC_ALL=${locale}, through the launcher, a dialogue failed (status ${status})")
+    endif()
+  endforeach()
 
   # Names that are not a program's run nothing, whatever they hold: a path
   # to a program of the package, or to a file outside it, a name with a
