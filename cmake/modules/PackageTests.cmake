@@ -5,13 +5,16 @@
 # they find there; they need the packages made first (the workflow `package`
 # makes them in its build and package steps).
 
-set(SUITE_PACKAGE_ALSO "" CACHE STRING
+# Not set by the preset, so that a value given once at configure time stays:
+# without MinGW-w64 and wine, -DSUITE_PACKAGE_ALSO=package-portable.
+set(SUITE_PACKAGE_ALSO "package-portable;package-windows-x64;package-windows-x86" CACHE STRING
     "Presets of the further package trees this build makes and tests (portable, Windows)")
 
 set(_suite_packages_dir "${CMAKE_BINARY_DIR}/packages")
 set(_suite_check "${PROJECT_SOURCE_DIR}/cmake/scripts/check_package.cmake")
 
-# One test of one package tree: CHECK is contents, golden, launcher or lintian.
+# One test of one package tree: CHECK is contents, golden, golden-utf8,
+# launcher, commands, lintian or fallback (see check_package.cmake).
 function(_suite_add_package_test tree label check)
   set(work "${CMAKE_BINARY_DIR}/package-tests/${label}.${check}")
   add_test(NAME package.${label}.${check}
@@ -21,9 +24,10 @@ function(_suite_add_package_test tree label check)
   set_tests_properties(package.${label}.${check} PROPERTIES LABELS package TIMEOUT 900)
 endfunction()
 
-foreach(check contents golden launcher lintian)
+foreach(check contents golden golden-utf8 launcher lintian)
   _suite_add_package_test("${CMAKE_BINARY_DIR}" deb ${check})
 endforeach()
+_suite_add_package_test("${CMAKE_SOURCE_DIR}" without-windows fallback)
 
 get_property(_suite_programs GLOBAL PROPERTY SUITE_PROGRAMS)
 foreach(preset IN LISTS SUITE_PACKAGE_ALSO)
@@ -38,8 +42,10 @@ foreach(preset IN LISTS SUITE_PACKAGE_ALSO)
     COMMENT "The package of preset ${preset}, built in ${tree}")
   # After this tree's own programs: one build at a time on the machine.
   add_dependencies(package-${label} ${_suite_programs})
-  set(checks contents golden)
-  if(NOT label MATCHES "^windows")
+  set(checks contents golden golden-utf8)
+  if(label MATCHES "^windows")
+    list(APPEND checks commands)
+  else()
     list(APPEND checks launcher)
   endif()
   foreach(check IN LISTS checks)

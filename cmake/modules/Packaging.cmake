@@ -7,8 +7,15 @@
 #   -DSUITE_PACKAGE=portable  .tar.gz for any x86-64 Linux: the programs (linked
 #                             statically by the preset) in bin/, the launcher,
 #                             README, table and licence at the top
-#   -DSUITE_PACKAGE=windows   .zip of the .exe files with README.txt and LICENSE.txt
-#                             (CRLF line ends)
+#   -DSUITE_PACKAGE=windows   .zip of the .exe files in gbk/ and utf-8/ with
+#                             README.txt (UTF-8 with a byte-order mark) and
+#                             LICENSE.txt, both with CRLF line ends
+#
+# Every package holds the programs twice: this tree's, whose texts are GBK,
+# in SUITE_PROGRAM_INSTALL_DIR, and a second build of the same sources with
+# UTF-8 texts (an ExternalProject configured like this tree) in
+# SUITE_UTF8_PROGRAM_INSTALL_DIR. The launcher of the Linux packages runs
+# one set or the other by the locale's character set.
 #
 # The deb build (preset `package`) also configures, builds and packs the
 # trees of SUITE_PACKAGE_ALSO (their presets) and registers the tests of all
@@ -31,10 +38,13 @@ endif()
 
 if(SUITE_PACKAGE STREQUAL "deb")
   set(_suite_default_program_dir "lib/${SUITE_PACKAGE_NAME}/bin")
+  set(_suite_default_utf8_program_dir "lib/${SUITE_PACKAGE_NAME}/bin-utf8")
 elseif(SUITE_PACKAGE STREQUAL "windows")
-  set(_suite_default_program_dir ".")
+  set(_suite_default_program_dir "gbk")
+  set(_suite_default_utf8_program_dir "utf-8")
 else()
   set(_suite_default_program_dir "${CMAKE_INSTALL_BINDIR}")
+  set(_suite_default_utf8_program_dir "${CMAKE_INSTALL_BINDIR}-utf8")
 endif()
 set(SUITE_PROGRAM_INSTALL_DIR "${_suite_default_program_dir}" CACHE STRING
     "Where cmake --install and the packages put the programs, relative to the prefix")
@@ -45,6 +55,40 @@ install(TARGETS ${_suite_programs} RUNTIME DESTINATION "${SUITE_PROGRAM_INSTALL_
 if(SUITE_PACKAGE STREQUAL "none")
   return()
 endif()
+
+# --- The UTF-8 programs ---------------------------------------------------------
+set(SUITE_UTF8_PROGRAM_INSTALL_DIR "${_suite_default_utf8_program_dir}" CACHE STRING
+    "Where the packages put the programs whose texts are UTF-8, relative to the prefix")
+if(NOT SUITE_TEXT_ENCODING STREQUAL "GBK")
+  message(FATAL_ERROR "A package tree builds the GBK programs and adds the UTF-8 ones itself: "
+                      "configure it without SUITE_TEXT_ENCODING=${SUITE_TEXT_ENCODING}.")
+endif()
+include(ExternalProject)
+set(_suite_utf8_tree "${CMAKE_BINARY_DIR}/utf8-programs")
+set(_suite_utf8_settings
+    "-DSUITE_TEXT_ENCODING:STRING=UTF-8" "-DBUILD_TESTING:BOOL=OFF" "-DSUITE_PACKAGE:STRING=none"
+    "-DSUITE_PROGRAM_INSTALL_DIR:STRING=${SUITE_UTF8_PROGRAM_INSTALL_DIR}")
+# Everything else that makes this tree's programs what they are.
+foreach(_suite_setting CMAKE_TOOLCHAIN_FILE CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_FLAGS
+                       CMAKE_EXE_LINKER_FLAGS CMAKE_INSTALL_PREFIX SUITE_EXTENDED SUITE_EXTENDED_STATIC_MPFR
+                       SUITE_SUBSYSTEMS)
+  if(DEFINED ${_suite_setting})
+    list(APPEND _suite_utf8_settings "-D${_suite_setting}:STRING=${${_suite_setting}}")
+  endif()
+endforeach()
+ExternalProject_Add(utf8_programs
+  SOURCE_DIR "${CMAKE_SOURCE_DIR}"
+  BINARY_DIR "${_suite_utf8_tree}"
+  PREFIX "${CMAKE_BINARY_DIR}/utf8-programs-steps"
+  CMAKE_CACHE_ARGS ${_suite_utf8_settings}
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  USES_TERMINAL_CONFIGURE ON
+  USES_TERMINAL_BUILD ON)
+# After this tree's own programs: one build at a time on the machine.
+add_dependencies(utf8_programs ${_suite_programs})
+# Its install rules (the programs, stripped like these) run with this tree's.
+install(SCRIPT "${_suite_utf8_tree}/cmake_install.cmake")
 
 # --- What the programs link statically -------------------------------------
 # Only the software extended type links a third-party library, MPFR with
@@ -85,8 +129,8 @@ set(_suite_package_dir "${CMAKE_BINARY_DIR}/package-files")
 file(MAKE_DIRECTORY "${_suite_package_dir}")
 set(_suite_source_readme "${CMAKE_SOURCE_DIR}/README.md")
 set(_suite_source_licence "${CMAKE_SOURCE_DIR}/LICENSE")
-# The copyright file and the Windows texts are made from these at configure time.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_suite_source_readme}" "${_suite_source_licence}")
+# The copyright file is made from the licence at configure time.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_suite_source_licence}")
 
 # The launcher finds the programs relative to itself; the list of programs
 # with their lessons is written into it from the table.
@@ -100,10 +144,15 @@ else()
   set(_suite_doc_dir ".")
 endif()
 
+# A name that is not a program's, or an option the launcher does not know:
+# EX_USAGE of sysexits.h, a status no program uses (they end 0, 1, 2, 255).
+set(SUITE_LAUNCHER_USAGE_STATUS 64)
 if(NOT SUITE_PACKAGE STREQUAL "windows")
   set(SUITE_LAUNCHER_NAME "${SUITE_PACKAGE_NAME}")
   string(TOUPPER "${SUITE_LAUNCHER_NAME}" SUITE_LAUNCHER_NAME_UPPER)
+  string(MAKE_C_IDENTIFIER "${SUITE_LAUNCHER_NAME_UPPER}_ENCODING" SUITE_LAUNCHER_ENCODING_VARIABLE)
   file(RELATIVE_PATH SUITE_LAUNCHER_TO_PROGRAMS "/p/${_suite_launcher_dir}" "/p/${SUITE_PROGRAM_INSTALL_DIR}")
+  file(RELATIVE_PATH SUITE_LAUNCHER_TO_UTF8_PROGRAMS "/p/${_suite_launcher_dir}" "/p/${SUITE_UTF8_PROGRAM_INSTALL_DIR}")
   set(SUITE_LAUNCHER_LESSONS "")
   foreach(_suite_name IN LISTS SUITE_TABLE_PROGRAMS)
     string(APPEND SUITE_LAUNCHER_LESSONS "${_suite_name}\t${SUITE_PROGRAM_${_suite_name}_SHOWS}\n")
@@ -118,28 +167,38 @@ if(SUITE_PACKAGE STREQUAL "deb")
   # changelog, both compressed as lintian wants them, and a manual page.
   install(FILES "${_suite_source_readme}" "${SUITE_PROGRAM_TABLE}" DESTINATION "${_suite_doc_dir}")
 
-  file(READ "${_suite_source_licence}" _suite_licence)
-  string(REGEX REPLACE "^.*\n(Permission is hereby granted)" "\\1" _suite_licence "${_suite_licence}")
-  string(REGEX REPLACE "\n+$" "" _suite_licence "${_suite_licence}")
-  string(REGEX REPLACE "\n\n" "\n.\n" _suite_licence "${_suite_licence}")
-  string(REGEX REPLACE "\n" "\n " _suite_licence "${_suite_licence}")
-  set(_suite_copyright
-"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
-Upstream-Name: ${SUITE_PACKAGE_NAME}
-Upstream-Contact: The numerical exercises authors
-
-Files: *
-Copyright: 2026 The numerical exercises authors
-License: Expat
- ${_suite_licence}
-")
-  file(WRITE "${_suite_package_dir}/copyright" "${_suite_copyright}")
+  # The licence's terms (from "Permission", after its title and copyright
+  # line) in the form of a paragraph's continuation lines: each line
+  # indented, a blank line written as " .".
+  file(READ "${_suite_source_licence}" SUITE_COPYRIGHT_LICENCE)
+  string(FIND "${SUITE_COPYRIGHT_LICENCE}" "Permission is hereby granted" _suite_terms_start)
+  if(_suite_terms_start LESS 0)
+    message(FATAL_ERROR "LICENSE is not the MIT licence: no \"Permission is hereby granted\"")
+  endif()
+  string(SUBSTRING "${SUITE_COPYRIGHT_LICENCE}" ${_suite_terms_start} -1 SUITE_COPYRIGHT_LICENCE)
+  string(STRIP "${SUITE_COPYRIGHT_LICENCE}" SUITE_COPYRIGHT_LICENCE)
+  string(REPLACE "\n\n" "\n.\n" SUITE_COPYRIGHT_LICENCE "${SUITE_COPYRIGHT_LICENCE}")
+  string(REPLACE "\n" "\n " SUITE_COPYRIGHT_LICENCE " ${SUITE_COPYRIGHT_LICENCE}")
+  configure_file("${CMAKE_SOURCE_DIR}/packaging/copyright.in" "${_suite_package_dir}/copyright" @ONLY)
 
   # No mailbox answers for the suite: the address says so (.invalid).
   set(SUITE_PACKAGE_CONTACT "The numerical exercises authors <numerical-exercises@localhost.invalid>")
   set(CPACK_PACKAGE_CONTACT "${SUITE_PACKAGE_CONTACT}")
   configure_file("${CMAKE_SOURCE_DIR}/packaging/changelog.in" "${_suite_package_dir}/changelog" @ONLY)
+  # How many programs read numbers, and how many of those prompt (all but
+  # the tolerance readers), as the table says.
+  set(SUITE_MAN_READING_COUNT 0)
+  set(SUITE_MAN_PROMPTING_COUNT 0)
+  foreach(_suite_name IN LISTS SUITE_TABLE_PROGRAMS)
+    if(NOT SUITE_PROGRAM_${_suite_name}_INPUT STREQUAL "none")
+      math(EXPR SUITE_MAN_READING_COUNT "${SUITE_MAN_READING_COUNT} + 1")
+      if(NOT SUITE_PROGRAM_${_suite_name}_INPUT MATCHES "^tolerance/")
+        math(EXPR SUITE_MAN_PROMPTING_COUNT "${SUITE_MAN_PROMPTING_COUNT} + 1")
+      endif()
+    endif()
+  endforeach()
   set(SUITE_MAN_PROGRAM_DIR "${CMAKE_INSTALL_PREFIX}/${SUITE_PROGRAM_INSTALL_DIR}/")
+  set(SUITE_MAN_UTF8_PROGRAM_DIR "${CMAKE_INSTALL_PREFIX}/${SUITE_UTF8_PROGRAM_INSTALL_DIR}/")
   set(SUITE_MAN_DOC_DIR "${CMAKE_INSTALL_PREFIX}/${_suite_doc_dir}/")
   configure_file("${CMAKE_SOURCE_DIR}/packaging/numerical-exercises.1.in" "${_suite_package_dir}/${SUITE_LAUNCHER_NAME}.1" @ONLY)
   foreach(document changelog ${SUITE_LAUNCHER_NAME}.1)
@@ -155,14 +214,20 @@ License: Expat
 elseif(SUITE_PACKAGE STREQUAL "portable")
   install(FILES "${_suite_source_readme}" "${_suite_source_licence}" DESTINATION .)
 else()
-  # Text files a Windows editor shows as lines.
-  foreach(document README.md:README.txt LICENSE:LICENSE.txt)
-    string(REPLACE ":" ";" document "${document}")
-    list(GET document 0 source)
-    list(GET document 1 target)
-    configure_file("${CMAKE_SOURCE_DIR}/${source}" "${_suite_package_dir}/${target}" @ONLY NEWLINE_STYLE CRLF)
-    install(FILES "${_suite_package_dir}/${target}" DESTINATION .)
+  # Texts for Notepad, with CRLF line ends: the guide to the zip, which
+  # names the program folders, and the licence.
+  set(SUITE_WINDOWS_GBK_DIR "${SUITE_PROGRAM_INSTALL_DIR}")
+  set(SUITE_WINDOWS_UTF8_DIR "${SUITE_UTF8_PROGRAM_INSTALL_DIR}")
+  set(SUITE_WINDOWS_PROGRAM_LIST "")
+  foreach(name IN LISTS SUITE_TABLE_PROGRAMS)
+    string(APPEND SUITE_WINDOWS_PROGRAM_LIST "  ${name}.exe\n      ${SUITE_PROGRAM_${name}_SHOWS}\n")
   endforeach()
+  # NEWLINE_STYLE converts the template's line ends, not those inside a
+  # value: the list of programs has its own lines only after a first pass.
+  configure_file("${CMAKE_SOURCE_DIR}/packaging/README-windows.txt.in" "${_suite_package_dir}/README-lf.txt" @ONLY)
+  configure_file("${_suite_package_dir}/README-lf.txt" "${_suite_package_dir}/README.txt" @ONLY NEWLINE_STYLE CRLF)
+  configure_file("${_suite_source_licence}" "${_suite_package_dir}/LICENSE.txt" @ONLY NEWLINE_STYLE CRLF)
+  install(FILES "${_suite_package_dir}/README.txt" "${_suite_package_dir}/LICENSE.txt" DESTINATION .)
 endif()
 
 if(SUITE_PACKAGE_STATIC_MPFR)
@@ -216,6 +281,9 @@ endif()
 # What the package tests (check_package.cmake) read back from CPackConfig.cmake.
 set(CPACK_SUITE_PACKAGE "${SUITE_PACKAGE}")
 set(CPACK_SUITE_PROGRAM_DIR "${SUITE_PROGRAM_INSTALL_DIR}")
+set(CPACK_SUITE_UTF8_PROGRAM_DIR "${SUITE_UTF8_PROGRAM_INSTALL_DIR}")
+set(CPACK_SUITE_LAUNCHER_USAGE_STATUS "${SUITE_LAUNCHER_USAGE_STATUS}")
+set(CPACK_SUITE_LAUNCHER_ENCODING_VARIABLE "${SUITE_LAUNCHER_ENCODING_VARIABLE}")
 set(CPACK_SUITE_LAUNCHER_DIR "${_suite_launcher_dir}")
 set(CPACK_SUITE_EXECUTABLE_SUFFIX "${CMAKE_EXECUTABLE_SUFFIX}")
 set(CPACK_SUITE_STATIC_MPFR "${SUITE_PACKAGE_STATIC_MPFR}")
