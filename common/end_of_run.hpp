@@ -4,26 +4,26 @@
 //
 //     return end_of_run::exit_status(0);
 //
-// Output. std::cout writes through C's stdout; a failed write sets the
-// stream's badbit and ferror(stdout), and every later insertion does nothing,
-// so errno still holds the reason when main ends. A failure of the final
-// flush is reported with the errno that flush left. SIGPIPE and SIGXFSZ keep
-// their default action, which ends the program at the failing write as it
-// ends any filter; only where they are ignored do EPIPE and EFBIG reach here.
+// Output. std::cout writes through C's stdout; a failed write leaves the
+// stream bad, and every later insertion does nothing. The first failure's
+// reason is kept by stream_failure_record as it happened; a failure of the
+// final flush is reported with the errno that flush left. SIGPIPE and
+// SIGXFSZ keep their default action, which ends the program at the failing
+// write as it ends any filter; only where they are ignored do EPIPE and EFBIG
+// reach here.
 //
-// Input. A read error (EISDIR, EBADF, EIO, EAGAIN) ends the extraction just as
-// the end of the input does (eofbit and failbit), so the rounds have already
-// run as at end of input; only ferror(stdin) tells the two apart. Memory
-// exhausted while an extraction gathers a long token leaves badbit, with the
-// std::bad_alloc swallowed. A non-number or an overflowing number sets
-// failbit alone and is no failure.
+// Input. A read error (EISDIR, EBADF, EIO, EAGAIN) ends the read just as the
+// end of the input does (eofbit and failbit), so the rounds have already run
+// as at end of input; the number reader tells the two apart by ferror(stdin)
+// and records the reason when it meets it. Memory exhausted while the reader
+// gathers a long token leaves badbit and ENOMEM. A non-number or an
+// overflowing number sets failbit alone and is no failure. Nothing more is
+// read here.
 //
 // The message is one line on standard error,
 //     <program>: <texts::output_failed or texts::input_failed>: <strerror>
 // or without ": <strerror>" where the reason is not known. Both lines are
-// written when both streams failed. When they did, errno holds the reason of
-// whichever failed last: the input's reason is then found again by one more
-// read (a read error repeats), and the output's is given only if it differs.
+// written when both streams failed, each with its own reason.
 //
 // Status: output_failure (the output is incomplete) over input_failure (the
 // output is complete, the output of a run whose input ended there) over the
@@ -36,6 +36,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "stream_failure_record.hpp"
 #include "texts.hpp"
 
 #ifndef SUITE_PROGRAM_NAME
@@ -56,29 +57,18 @@ inline void report(const char* text, int reason) {
 }
 
 inline int exit_status(int status) {
-  const int last_reason = errno;
-  const bool output_failed_before = !std::cout || std::ferror(stdout);
+  stream_failure_record::note_output();
   errno = 0;
-  const bool output_failed = output_failed_before || !std::cout.flush() || std::ferror(stdout);
-  const int flush_reason = errno;
-  const bool read_error = std::ferror(stdin) != 0;
-  const bool input_failed = read_error || std::cin.bad();
+  if (!std::cout.flush() || std::ferror(stdout)) stream_failure_record::note_output();
+  const stream_failure_record::FirstFailure output = stream_failure_record::output();
+  stream_failure_record::FirstFailure input = stream_failure_record::input();
+  // A read error or a bad stream of a read made other than by the number reader.
+  if (!input.happened && (std::ferror(stdin) || std::cin.bad())) input.happened = true;
 
-  int input_reason = read_error ? last_reason : ENOMEM;
-  if (input_failed && read_error && output_failed_before) {
-    std::clearerr(stdin);
-    errno = 0;
-    input_reason = (std::getc(stdin) == EOF && std::ferror(stdin)) ? errno : 0;
-  }
-  int output_reason = output_failed_before ? last_reason : flush_reason;
-  if (output_failed_before && input_failed && (input_reason == 0 || output_reason == input_reason)) {
-    output_reason = 0;
-  }
-
-  if (output_failed) report(texts::output_failed, output_reason);
-  if (input_failed) report(texts::input_failed, input_reason);
-  if (output_failed) return output_failure;
-  if (input_failed) return input_failure;
+  if (output.happened) report(texts::output_failed, output.reason);
+  if (input.happened) report(texts::input_failed, input.reason);
+  if (output.happened) return output_failure;
+  if (input.happened) return input_failure;
   return status;
 }
 

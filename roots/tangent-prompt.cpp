@@ -6,6 +6,7 @@
 #include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
+#include "number_input.hpp"
 #include "texts.hpp"
 
 namespace {
@@ -37,7 +38,7 @@ int main() {
   for (int round = 1; round <= rounds; ++round) {
     // Standard input is tied to standard output: the read flushes the prompt.
     std::cout << texts::start_prompt;
-    std::cin >> x;
+    number_input::read(std::cin, x);
     // Stops after the step whose change is at most the change tolerance, or
     // whose new iterate has a residual strictly below the residual tolerance;
     // both tests fail for a NaN, and then the count is step_limit + 1.
