@@ -75,7 +75,7 @@
        "\xbd\xe1\xb9\xfb\xa3\xba",                                                                                     \
        "\xe7\xbb\x93\xe6\x9e\x9c\xef\xbc\x9a")                                                                         \
   /* 初值：   prompt for a Newton start value */                                                                       \
-  TEXT(start_prompt,                                                                                                   \
+  TEXT(newton_start_prompt,                                                                                            \
        "\xb3\xf5\xd6\xb5\xa3\xba",                                                                                     \
        "\xe5\x88\x9d\xe5\x80\xbc\xef\xbc\x9a")                                                                         \
   /* 次数：   label before a step count */                                                                             \
@@ -83,7 +83,7 @@
        "\xb4\xce\xca\xfd\xa3\xba",                                                                                     \
        "\xe6\xac\xa1\xe6\x95\xb0\xef\xbc\x9a")                                                                         \
   /* 输入初值：   prompt for a Heron start value */                                                                    \
-  TEXT(start_value_prompt,                                                                                             \
+  TEXT(heron_start_prompt,                                                                                             \
        "\xca\xe4\xc8\xeb\xb3\xf5\xd6\xb5\xa3\xba",                                                                     \
        "\xe8\xbe\x93\xe5\x85\xa5\xe5\x88\x9d\xe5\x80\xbc\xef\xbc\x9a")                                                 \
   /* 第一种：   heading of the forward recurrence */                                                                   \
