@@ -243,6 +243,19 @@ def under_start_up_memory_limit(command, case):
     return run(command, stdin=case.input, limits=((resource.RLIMIT_AS, start_up_address_space(command)),))
 
 
+def from_nonblocking_pipe_after_numbers_to_full_device(command, case):
+    """A number, then one that underflows (ERANGE, no failure), then no more
+    yet: the next read fails with EAGAIN, after the writes have failed."""
+    reader, writer = os.pipe()
+    try:
+        os.write(writer, b"0.001\n1e-400\n")
+        os.set_blocking(reader, False)
+        return run(command, stdin=reader, stdout="/dev/full")
+    finally:
+        os.close(reader)
+        os.close(writer)
+
+
 def from_directory_to_full_device(command, case):
     directory = os.open("/", os.O_RDONLY)
     try:
@@ -338,7 +351,13 @@ def expect_memory_limit_result(case, result, platform):
     return problems
 
 
-def expect_both_failures(case, result, platform):
+def expect_both_failures(input_reason):
+    def check(case, result, platform):
+        return both_failures(case, result, platform, input_reason)
+    return check
+
+
+def both_failures(case, result, platform, input_reason):
     problems = []
     if result.status != OUTPUT_FAILURE:
         problems.append("exit status %s, expected %d" % (result.status, OUTPUT_FAILURE))
@@ -348,7 +367,7 @@ def expect_both_failures(case, result, platform):
         return problems + ["standard error %r, expected %d lines" % (result.stderr, expected_lines)]
     platform.check_message(problems, case.name, "output_failed", errno.ENOSPC, lines[0])
     if case.reads:
-        platform.check_message(problems, case.name, "input_failed", errno.EISDIR, lines[1])
+        platform.check_message(problems, case.name, "input_failed", input_reason, lines[1])
     return problems
 
 
@@ -383,7 +402,10 @@ def kinds(token_path, pipe_capacity, windows):
         "stdin-long-token-memory-limit": (on_empty_input, long_token_under_memory_limit(token_path),
                                           expect_input_failure(errno.ENOMEM)),
         "stdin-directory-stdout-full-device": (on_empty_input, from_directory_to_full_device,
-                                               expect_both_failures),
+                                               expect_both_failures(errno.EISDIR)),
+        "stdin-nonblocking-pipe-after-numbers-stdout-full-device": (
+            on_empty_input, from_nonblocking_pipe_after_numbers_to_full_device,
+            expect_both_failures(errno.EAGAIN)),
         "start-up-memory-limit": (every, under_start_up_memory_limit, expect_memory_limit_result),
     }
     if windows:
@@ -391,6 +413,7 @@ def kinds(token_path, pipe_capacity, windows):
                                                        expect_output_failure(errno.EPIPE))
         for kind in ("stdout-file-size-limit-sigxfsz-ignored", "stdout-file-size-limit-sigxfsz-default",
                      "stdout-full-nonblocking-pipe", "stdin-empty-nonblocking-pipe",
+                     "stdin-nonblocking-pipe-after-numbers-stdout-full-device",
                      "stdin-long-token-memory-limit", "start-up-memory-limit"):
             del table[kind]
     return table
