@@ -21,10 +21,11 @@
 // read here.
 //
 // Memory. Where operator new finds no memory (factor-print's growable
-// factors are the programs' only use of it), the new-handler installed here
-// ends the run at once with memory_failure, its line written after the
-// output's where that failed too: no std::bad_alloc is thrown, since
-// throwing one needs memory as well and, where none is left, ends in
+// factors), or GMP and MPFR find none for the software extended type
+// (soft_extended.cpp hands that to the new-handler too), the new-handler
+// installed here ends the run at once with memory_failure, its line written
+// after the output's where that failed too: no std::bad_alloc is thrown,
+// since throwing one needs memory as well and, where none is left, ends in
 // std::terminate and SIGABRT. The output written before is flushed; it is
 // incomplete. Memory exhausted inside a read is the input's failure (above).
 //

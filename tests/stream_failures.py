@@ -21,11 +21,12 @@ overflowing number sets ERANGE after a failed write).
 
 Under the smallest address-space limit at which a program starts at all
 (the dynamic loader's mappings fit, the C library's and C++ library's
-start-up allocations fail), every program runs as without the limit, except
-one whose run needs the free store (factor-print's growable factors), which
-must end with status 3 and the one line
+start-up allocations fail), every program either runs as without the limit
+or, where its run needs the heap (factor-print's growable factors always;
+the extended programs where the extended type is computed in software),
+ends with status 3, the one line
     <program>: 内存不足: Cannot allocate memory
-and never by std::terminate (SIGABRT).
+and the output written until then; never by std::terminate or abort.
 
 Each failure is a row of the table in kinds(); --emulator runs the programs
 under a command prefix (qemu-user). --windows checks Windows programs run
@@ -56,8 +57,8 @@ OUTPUT_FAILURE = 1
 INPUT_FAILURE = 2
 MEMORY_FAILURE = 3
 LOADER_FAILURE = 127  # the dynamic loader could not map the program
-# The programs that use the free store on every run.
-NEEDS_FREE_STORE = {"factor-print"}
+# The programs that use the heap on every run, in every build.
+NEEDS_HEAP = {"factor-print"}
 TOKEN_BYTES = 32 << 20
 MEMORY_MARGIN = 8 << 20
 
@@ -337,11 +338,7 @@ def expect_input_failure(reason):
 
 def expect_memory_limit_result(case, result, platform):
     problems = []
-    if case.name not in NEEDS_FREE_STORE:
-        if (result.status, result.stdout, result.stderr) != (0, case.normal, b""):
-            problems.append("status %s, standard error %r, standard output %s: expected the normal run"
-                            % (result.status, result.stderr,
-                               "as normal" if result.stdout == case.normal else "not the normal one"))
+    if case.name not in NEEDS_HEAP and (result.status, result.stdout, result.stderr) == (0, case.normal, b""):
         return problems
     if result.status != MEMORY_FAILURE:
         problems.append("exit status %s, expected %d" % (result.status, MEMORY_FAILURE))
