@@ -6,7 +6,9 @@
 // them (Clang has no -fexec-charset). The readable text stands in the comment
 // above each entry. To add a text, take its bytes from
 //     printf '%s' '文字' | iconv -t GBK | od -An -tx1
-// and the same with -t UTF-8; texts_test checks that the two agree.
+// and the same with -t UTF-8, and write the readable text into the table of
+// common/tests/texts_test.cpp, which checks the UTF-8 bytes against it and
+// that the two encodings agree.
 //
 // SUITE_TEXT_UTF8 set to 1 at compile time selects the UTF-8 bytes.
 #ifndef SUITE_COMMON_TEXTS_HPP
