@@ -86,8 +86,11 @@ def read_rows(path):
 
 
 def read_table(path):
-    with open(path, encoding="utf-8") as f:
-        return [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+    """programs.tsv as the suite's reader of it reads it (tests/program_table.py)."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+    sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+    import program_table
+    return list(program_table.read_programs(path).values())
 
 
 def run_program(programs, name, sample, outputs):

@@ -43,6 +43,8 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+import golden_cases  # noqa: E402
+import program_table  # noqa: E402
 import suite_sources  # noqa: E402
 
 NUMBERS = ["0", "1", "-1", "0.5", "2", "3", "1.5", "0.001", "1e-6", "2.5", "1.8", "100",
@@ -122,7 +124,7 @@ class Runner:
             input_file.write(data)
             input_file.seek(0)
             emulator = self.args.emulator if emulator is None else emulator
-            return subprocess.run(suite_sources.command(emulator, program, *arguments),
+            return subprocess.run(golden_cases.command(emulator, program, *arguments),
                                   stdin=input_file, capture_output=True, timeout=self.args.timeout)
 
     def probe(self, data, reads):
@@ -232,7 +234,7 @@ def read_golden_rounds(runner, cases, per_round, rounds, texts, count_label, com
         if case.input is None:
             continue
         reads = runner.probe(case.input, rounds * per_round)
-        golden, rest = suite_sources.split_rounds(suite_sources.in_encoding(case.output, runner.args.encoding),
+        golden, rest = suite_sources.split_rounds(golden_cases.expected_bytes(case.output, runner.args.encoding),
                                                   count_label)
         if len(golden) != rounds or rest:
             raise RuntimeError("golden case %s: %d rounds, not %d" % (case.name, len(golden), rounds))
@@ -262,16 +264,16 @@ def main():
     parser.add_argument("--timeout", type=float, default=30)
     args = parser.parse_args()
 
-    programs = suite_sources.read_table(args.source_dir)
+    programs = program_table.read_table(args.source_dir)
     program = programs[args.name]
     kind = suite_sources.KINDS[program.input]
     per_round = len(kind.prompts)
     texts = suite_sources.read_texts(args.source_dir, args.encoding)
     count_label = texts[kind.count]
-    line_end = suite_sources.LINE_ENDS[args.line_end]
-    comparable = suite_sources.comparable(args)
+    line_end = golden_cases.LINE_ENDS[args.line_end]
+    comparable = golden_cases.comparable(args.nan_sign_free)
     runner = Runner(args)
-    golden, golden_rounds = read_golden_rounds(runner, suite_sources.golden_cases(args.source_dir, programs, args.name),
+    golden, golden_rounds = read_golden_rounds(runner, golden_cases.cases_of(args.name, args.source_dir, programs),
                                                per_round, program.rounds, texts, count_label, comparable)
     if not golden_rounds:
         print("FAILED: no golden case of %s has a round of numbers to compare with" % args.name)

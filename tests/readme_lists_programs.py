@@ -6,11 +6,13 @@ on a row of its own with its folder, its sample input and its sentence.
 """
 import sys
 
+sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+import program_table  # noqa: E402
+
 
 def main():
     table, readme = sys.argv[1], sys.argv[2]
-    rows = [line.rstrip("\n").split("\t") for line in open(table, encoding="utf-8")
-            if line.strip() and not line.startswith("#")]
+    rows = list(program_table.read_programs(table).values())
     readme_rows = [line for line in open(readme, encoding="utf-8") if line.startswith("| `")]
     failures = 0
     for name, folder, _, _, sample, shows in rows:

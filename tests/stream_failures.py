@@ -51,6 +51,7 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+import program_table  # noqa: E402
 import suite_sources  # noqa: E402
 
 OUTPUT_FAILURE = 1
@@ -454,7 +455,7 @@ def main():
         selected = {kind: row for kind, row in table.items()
                     if kind not in args.skip and (not args.only or kind in args.only)}
 
-        table_programs = suite_sources.read_table(args.source_dir).values()
+        table_programs = program_table.read_table(args.source_dir).values()
         programs = [(program.name, program.input != "none") for program in table_programs]
         cases_run = failures = 0
         inputs = [(name, reads, b"") for name, reads in programs]

@@ -34,6 +34,8 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+import golden_cases  # noqa: E402
+import program_table  # noqa: E402
 import suite_sources  # noqa: E402
 
 NUMBER = re.compile(rb"[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?")
@@ -195,9 +197,9 @@ def main():
             print("FAILED: " + problem)
             return 1
 
-    programs = suite_sources.read_table(args.source_dir)
+    programs = program_table.read_table(args.source_dir)
     texts = suite_sources.read_texts(args.source_dir, args.encoding)
-    line_end = suite_sources.LINE_ENDS[args.line_end]
+    line_end = golden_cases.LINE_ENDS[args.line_end]
 
     def as_written(text):
         return text.replace(b"\n", line_end)
@@ -208,18 +210,19 @@ def main():
         kind = suite_sources.KINDS.get(program.input)
         if kind is None or None in kind.prompts:
             continue
-        command = suite_sources.command(args.emulator, path)
-        for case in suite_sources.golden_cases(args.source_dir, programs, program.name):
+        command = golden_cases.command(args.emulator, path)
+        for case in golden_cases.cases_of(program.name, args.source_dir, programs):
             tokens = dialogue_input(case, program.rounds * len(kind.prompts))
             if tokens is None:
                 continue
-            output = suite_sources.in_encoding(case.output, args.encoding)
+            output = golden_cases.expected_bytes(case.output, args.encoding)
             rounds, rest = suite_sources.split_rounds(output, texts[kind.count])
             if rest:
                 problems = ["the golden output does not end with a round: %r" % rest[:200]]
             else:
                 problems = dialogue(CONSOLES[args.console], command, [texts[p] for p in kind.prompts],
-                                    [text for text, _ in rounds], tokens, as_written, suite_sources.comparable(args))
+                                    [text for text, _ in rounds], tokens, as_written,
+                                    golden_cases.comparable(args.nan_sign_free))
             dialogues += 1
             for problem in problems:
                 print("FAILED %s (golden case %s): %s" % (program.name, case.name, problem))

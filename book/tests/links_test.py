@@ -99,8 +99,10 @@ def main():
         if required not in pages:
             failures.append("no page %s" % required)
 
-    programs = [line.split("\t") for line in open(args.table, encoding="utf-8")
-                if line.strip() and not line.startswith("#")]
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+    sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+    import program_table
+    programs = program_table.read_programs(args.table).values()
     for fields in programs:
         name, folder = fields[0], fields[1]
         page = pages.get(folder + ".html")

@@ -1,12 +1,11 @@
 # Installs the build into a fresh prefix and checks that the programs' folder
 # (<prefix>/bin, or the build's SUITE_PROGRAM_INSTALL_DIR) holds exactly the
-# programs of the table, and that the installed programs pass the build's
-# golden cases: each golden test's command is run again with the installed
-# program in place of the built one (GoldenRerun.cmake).
+# programs of the table, and that the installed programs pass every golden
+# case, run by the build's golden harness (<build>/GoldenHarness.cmake).
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DTABLE=... -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ProgramTable.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/GoldenRerun.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../modules/ProgramTable.cmake")
+include("${BUILD_DIR}/GoldenHarness.cmake")
 suite_read_program_table("${TABLE}")
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -30,18 +29,7 @@ if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed into ${program_dir}/: ${installed}\nexpected: ${expected}")
 endif()
 
-suite_rerun_golden_cases(golden TREE "${BUILD_DIR}" PROGRAMS ${SUITE_TABLE_PROGRAMS}
-                         PROGRAM_DIR "${PREFIX}/${program_dir}" WORK "${PREFIX}-golden")
-if(golden_UNRUN)
-  message(FATAL_ERROR "no golden case runs the installed ${golden_UNRUN}")
-endif()
-set(failed "")
-foreach(name IN LISTS golden_MISSING)
-  string(APPEND failed "golden case ${name}: no installed ${golden_${name}_PROGRAM} in ${program_dir}/\n")
-endforeach()
-foreach(name IN LISTS golden_FAILED)
-  string(APPEND failed "golden case ${name} with the installed ${golden_${name}_PROGRAM}:\n${golden_${name}_OUTPUT}\n")
-endforeach()
-if(failed)
-  message(FATAL_ERROR "${failed}")
+execute_process(COMMAND ${SUITE_GOLDEN_COMMAND} --programs "${PREFIX}/${program_dir}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the installed programs in ${program_dir}/ fail golden cases (status ${status})")
 endif()

@@ -3,7 +3,7 @@
 # and the programs and tests run under qemu-user:
 #
 #   cmake -S . -B build/aarch64 -G Ninja \
-#         -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+#         -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake
 #
 # Needs g++-aarch64-linux-gnu, qemu-user and, with dpkg's arm64 architecture
 # added, libmpfr-dev:arm64 and libgtest-dev:arm64.

@@ -36,7 +36,7 @@ function(say text)
 endfunction()
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
-include("${CMAKE_CURRENT_LIST_DIR}/ProgramTable.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../modules/ProgramTable.cmake")
 suite_read_program_table("${TABLE}")
 set(current_folder "")
 foreach(name IN LISTS SUITE_TABLE_PROGRAMS)

@@ -14,6 +14,17 @@ function(add_suite_program name source)
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 endfunction()
 
+# suite_kernel_library(<name> [LINK <libraries>...])
+#
+# A folder's kernels as header templates: an interface library <name> whose
+# headers are the calling folder's, linked with suite_common and LINK.
+function(suite_kernel_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 KERNEL "" "" "LINK")
+  add_library(${name} INTERFACE)
+  target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} INTERFACE suite_common ${KERNEL_LINK})
+endfunction()
+
 # add_suite_test(<name> <sources>... [LINK <libraries>...])
 #
 # A GoogleTest executable of unit tests, each test registered with CTest.

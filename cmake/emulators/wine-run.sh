@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs a Windows program under wine: the emulator of the MinGW-w64 cross
-# builds (see mingw-w64.cmake).
+# builds (see cmake/toolchains/mingw-w64.cmake).
 #
 #   wine-run.sh <prefix> <loader> <program.exe> [arguments...]
 #

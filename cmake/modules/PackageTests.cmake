@@ -9,7 +9,7 @@ set(SUITE_PACKAGE_ALSO "" CACHE STRING
     "Presets of the further package trees this build makes and tests (portable, Windows)")
 
 set(_suite_packages_dir "${CMAKE_BINARY_DIR}/packages")
-set(_suite_check "${CMAKE_CURRENT_LIST_DIR}/check_package.cmake")
+set(_suite_check "${PROJECT_SOURCE_DIR}/cmake/scripts/check_package.cmake")
 
 # One test of one package tree: CHECK is contents, golden, launcher or lintian.
 function(_suite_add_package_test tree label check)

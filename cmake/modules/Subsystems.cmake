@@ -1,5 +1,7 @@
 # The subsystems, one folder each. A developer working on one may configure
-# with -DSUITE_SUBSYSTEMS=<folder>[;<folder>...] to build and test only those.
+# with -DSUITE_SUBSYSTEMS=<folder>[;<folder>...] to build and test only those,
+# in any order. SUITE_EVERY_SUBSYSTEM is ON where every subsystem is built
+# (the tests of the whole suite need that).
 #
 # A folder that links what another folder makes says so first:
 #
@@ -16,6 +18,12 @@ set(SUITE_SUBSYSTEMS "${SUITE_ALL_SUBSYSTEMS}" CACHE STRING "Subsystem folders t
 foreach(_suite_subsystem IN LISTS SUITE_SUBSYSTEMS)
   if(NOT _suite_subsystem IN_LIST SUITE_ALL_SUBSYSTEMS)
     message(FATAL_ERROR "SUITE_SUBSYSTEMS: no subsystem '${_suite_subsystem}' (have: ${SUITE_ALL_SUBSYSTEMS})")
+  endif()
+endforeach()
+set(SUITE_EVERY_SUBSYSTEM ON)
+foreach(_suite_subsystem IN LISTS SUITE_ALL_SUBSYSTEMS)
+  if(NOT _suite_subsystem IN_LIST SUITE_SUBSYSTEMS)
+    set(SUITE_EVERY_SUBSYSTEM OFF)
   endif()
 endforeach()
 

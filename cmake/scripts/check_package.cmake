@@ -11,8 +11,8 @@
 #             library the programs load; for the .tar.gz programs linked
 #             statically; for a zip .exe files that load only system DLLs
 #             and documents with CRLF line ends
-#   golden    every golden case the tree registers (ctest --show-only), run by
-#             the golden harness on the program of that name found in the
+#   golden    every golden case, run by the tree's golden harness
+#             (<tree>/GoldenHarness.cmake) on the programs found in the
 #             unpacked package, under the tree's emulator (wine for a zip)
 #   launcher  the launcher lists the programs with their lessons, runs every
 #             golden case by name, refuses an unknown name, keeps a program's
@@ -25,10 +25,9 @@ foreach(variable CHECK TREE PACKAGES WORK TABLE)
     message(FATAL_ERROR "check_package: ${variable} is not set")
   endif()
 endforeach()
-include("${CMAKE_CURRENT_LIST_DIR}/ProgramTable.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/GoldenRerun.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../modules/ProgramTable.cmake")
 suite_read_program_table("${TABLE}")
-get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 include("${TREE}/CPackConfig.cmake")
 set(kind "${CPACK_SUITE_PACKAGE}")
 set(suffix "${CPACK_SUITE_EXECUTABLE_SUFFIX}")
@@ -99,26 +98,20 @@ foreach(name IN LISTS SUITE_TABLE_PROGRAMS)
 endforeach()
 list(SORT program_files)
 
-# Runs every golden case on the unpacked package. With a launcher, a case runs
-# as `launcher <program>`: the harness's emulator slot is the launcher and the
-# program is given by its name.
+# Runs every golden case on the unpacked package: with a launcher, each as
+# `launcher <program>`.
 function(run_golden_cases via_launcher)
+  include("${TREE}/GoldenHarness.cmake")
   set(launcher_option "")
   if(via_launcher)
-    set(launcher_option LAUNCHER "${launcher}")
+    set(launcher_option --launcher "${launcher}")
   endif()
-  suite_rerun_golden_cases(golden TREE "${TREE}" PROGRAMS ${SUITE_TABLE_PROGRAMS} SUFFIX "${suffix}"
-                           PROGRAM_DIR "${program_dir}" WORK "${WORK}/actual" ${launcher_option})
-  foreach(name IN LISTS golden_MISSING)
-    fail("golden case ${name}: the package has no ${golden_${name}_PROGRAM} in ${CPACK_SUITE_PROGRAM_DIR}/")
-  endforeach()
-  foreach(name IN LISTS golden_FAILED)
-    fail("golden case ${name} failed:\n${golden_${name}_OUTPUT}")
-  endforeach()
-  foreach(program IN LISTS golden_UNRUN)
-    fail("no golden case runs ${program}")
-  endforeach()
-  message("${golden_RAN} golden cases run on ${package}")
+  execute_process(COMMAND ${SUITE_GOLDEN_COMMAND} --programs "${program_dir}" ${launcher_option}
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+  message("golden cases on ${package}:\n${output}")
+  if(NOT status EQUAL 0)
+    fail("golden cases failed (status ${status})")
+  endif()
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 

@@ -4,7 +4,7 @@
 #
 # On Linux: Debian's cross compilers (g++-mingw-w64-x86-64, g++-mingw-w64-i686)
 # in their posix-thread variant, which GoogleTest needs for std::mutex, with
-# the programs and tests run under wine (wine-run.sh). In an MSYS2 MinGW shell
+# the programs and tests run under wine (cmake/emulators/wine-run.sh). In an MSYS2 MinGW shell
 # on Windows: that shell's own compiler, and the programs run as they are.
 #
 # Every program is linked with -static, so that each .exe runs alone: it
@@ -37,7 +37,7 @@ if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Windows")
     message(FATAL_ERROR "No ${SUITE_WINE_LOADER_NAME} to run the programs (Debian: wine, wine64, wine32:i386)")
   endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR
-      "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh;${CMAKE_BINARY_DIR}/wine-prefix;${SUITE_WINE_LOADER}")
+      "${CMAKE_CURRENT_LIST_DIR}/../emulators/wine-run.sh;${CMAKE_BINARY_DIR}/wine-prefix;${SUITE_WINE_LOADER}")
 
   # Headers and libraries of the target only, programs of the build machine.
   set(CMAKE_FIND_ROOT_PATH /usr/${SUITE_MINGW_TRIPLET})

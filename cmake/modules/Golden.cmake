@@ -1,0 +1,63 @@
+# Golden cases: each program run on a fixed standard input, its standard
+# output compared byte for byte with a file of expected bytes, its exit status
+# and its silence on standard error checked, by the golden harness
+# tests/golden_cases.py (which says where the cases and their files are).
+#
+# The harness is told what the target's programs write: in a cross build they
+# run under CMAKE_CROSSCOMPILING_EMULATOR (qemu-user, wine); on Windows the
+# text-mode standard output ends lines with CRLF; x86 makes the default NaN
+# with its sign bit set ("-nan"), ARM with it clear ("nan"), and MinGW's printf
+# writes "nan" for either sign, so there the two texts count as equal; and the
+# build's text encoding.
+#
+# SUITE_GOLDEN_COMMAND is the harness's command line for this build, less
+# --programs and --case; it is also written into <build>/GoldenHarness.cmake,
+# which the install and package checks include. SUITE_BUILD_OPTIONS are the
+# options the tests of tests/ share with it (encoding, emulator, line end,
+# NaN rule). Nothing of this when BUILD_TESTING is off.
+
+string(JOIN " " SUITE_GOLDEN_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
+# The line end the target's programs write.
+if(WIN32)
+  set(SUITE_LINE_END CRLF)
+else()
+  set(SUITE_LINE_END LF)
+endif()
+
+if(BUILD_TESTING)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  string(TOLOWER "${SUITE_TEXT_ENCODING}" _suite_encoding)
+  string(TOLOWER "${SUITE_LINE_END}" _suite_line_end)
+  set(SUITE_BUILD_OPTIONS --encoding ${_suite_encoding} --line-end ${_suite_line_end})
+  if(SUITE_GOLDEN_EMULATOR)
+    list(APPEND SUITE_BUILD_OPTIONS "--emulator=${SUITE_GOLDEN_EMULATOR}")
+  endif()
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64|arm.*)$" OR WIN32)
+    list(APPEND SUITE_BUILD_OPTIONS --nan-sign-free)
+  endif()
+  set(SUITE_GOLDEN_COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tests/golden_cases.py"
+                           ${SUITE_BUILD_OPTIONS})
+  if(CMAKE_EXECUTABLE_SUFFIX)
+    list(APPEND SUITE_GOLDEN_COMMAND --suffix "${CMAKE_EXECUTABLE_SUFFIX}")
+  endif()
+  set(_suite_harness_file "# The golden harness of this build (cmake/modules/Golden.cmake).\n")
+  string(APPEND _suite_harness_file "set(SUITE_GOLDEN_COMMAND")
+  foreach(_suite_argument IN LISTS SUITE_GOLDEN_COMMAND)
+    string(APPEND _suite_harness_file " [==[${_suite_argument}]==]")
+  endforeach()
+  string(APPEND _suite_harness_file ")\n")
+  file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/GoldenHarness.cmake" CONTENT "${_suite_harness_file}" @ONLY)
+endif()
+
+# suite_add_golden_case(<case> <program>)
+#
+# The CTest test golden.<case>: the harness runs the case on the built
+# <program>.
+function(suite_add_golden_case case_name program)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  add_test(NAME golden.${case_name}
+           COMMAND ${SUITE_GOLDEN_COMMAND} --programs $<TARGET_FILE_DIR:${program}> --case ${case_name})
+  set_tests_properties(golden.${case_name} PROPERTIES TIMEOUT 120 LABELS golden)
+endfunction()
