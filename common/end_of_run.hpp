@@ -4,38 +4,51 @@
 //
 //     return end_of_run::exit_status(0);
 //
-// Output. std::cout writes through C's stdout; a failed write sets the
-// stream's badbit and ferror(stdout), and every later insertion does nothing,
-// so errno still holds the reason when main ends. A failure of the final
-// flush is reported with the errno that flush left. SIGPIPE and SIGXFSZ keep
-// their default action, which ends the program at the failing write as it
-// ends any filter; only where they are ignored do EPIPE and EFBIG reach here.
+// Output. std::cout writes through C's stdout; a failed write leaves the
+// stream bad, and every later insertion does nothing. The first failure's
+// reason is kept by stream_failure_record as it happened; a failure of the
+// final flush is reported with the errno that flush left. SIGPIPE and
+// SIGXFSZ keep their default action, which ends the program at the failing
+// write as it ends any filter; only where they are ignored do EPIPE and EFBIG
+// reach here.
 //
-// Input. A read error (EISDIR, EBADF, EIO, EAGAIN) ends the extraction just as
-// the end of the input does (eofbit and failbit), so the rounds have already
-// run as at end of input; only ferror(stdin) tells the two apart. Memory
-// exhausted while an extraction gathers a long token leaves badbit, with the
-// std::bad_alloc swallowed. A non-number or an overflowing number sets
-// failbit alone and is no failure.
+// Input. A read error (EISDIR, EBADF, EIO, EAGAIN) ends the read just as the
+// end of the input does (eofbit and failbit), so the rounds have already run
+// as at end of input; the number reader tells the two apart by ferror(stdin)
+// and records the reason when it meets it. Memory exhausted while the reader
+// gathers a long token leaves badbit and ENOMEM. A non-number or an
+// overflowing number sets failbit alone and is no failure. Nothing more is
+// read here.
+//
+// Memory. Where operator new finds no memory (factor-print's growable
+// factors), or GMP and MPFR find none for the software extended type
+// (soft_extended.cpp hands that to the new-handler too), the new-handler
+// installed here ends the run at once with memory_failure, its line written
+// after the output's where that failed too: no std::bad_alloc is thrown,
+// since throwing one needs memory as well and, where none is left, ends in
+// std::terminate and SIGABRT. The output written before is flushed; it is
+// incomplete. Memory exhausted inside a read is the input's failure (above).
 //
 // The message is one line on standard error,
-//     <program>: <texts::output_failed or texts::input_failed>: <strerror>
+//     <program>: <texts::output_failed, input_failed or memory_exhausted>: <strerror>
 // or without ": <strerror>" where the reason is not known. Both lines are
-// written when both streams failed. When they did, errno holds the reason of
-// whichever failed last: the input's reason is then found again by one more
-// read (a read error repeats), and the output's is given only if it differs.
+// written when both streams failed, each with its own reason.
 //
-// Status: output_failure (the output is incomplete) over input_failure (the
-// output is complete, the output of a run whose input ended there) over the
-// status main computed.
+// Status: output_failure (the output is incomplete) over memory_failure (the
+// output stops where the memory ran out) over input_failure (the output is
+// complete, the output of a run whose input ended there) over the status
+// main computed.
 #ifndef SUITE_COMMON_END_OF_RUN_HPP
 #define SUITE_COMMON_END_OF_RUN_HPP
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 
+#include "stream_failure_record.hpp"
 #include "texts.hpp"
 
 #ifndef SUITE_PROGRAM_NAME
@@ -46,6 +59,7 @@ namespace end_of_run {
 
 inline constexpr int output_failure = 1;
 inline constexpr int input_failure = 2;
+inline constexpr int memory_failure = 3;
 
 inline void report(const char* text, int reason) {
   if (reason != 0) {
@@ -55,32 +69,31 @@ inline void report(const char* text, int reason) {
   }
 }
 
-inline int exit_status(int status) {
-  const int last_reason = errno;
-  const bool output_failed_before = !std::cout || std::ferror(stdout);
+// Reports each failure and gives the run's status; memory_exhausted: the run
+// ends because operator new found no memory.
+inline int final_status(int status, bool memory_exhausted) {
+  stream_failure_record::note_output();
   errno = 0;
-  const bool output_failed = output_failed_before || !std::cout.flush() || std::ferror(stdout);
-  const int flush_reason = errno;
-  const bool read_error = std::ferror(stdin) != 0;
-  const bool input_failed = read_error || std::cin.bad();
+  if (!std::cout.flush() || std::ferror(stdout)) stream_failure_record::note_output();
+  const stream_failure_record::FirstFailure output = stream_failure_record::output();
+  stream_failure_record::FirstFailure input = stream_failure_record::input();
+  // A read error or a bad stream of a read made other than by the number reader.
+  if (!input.happened && (std::ferror(stdin) || std::cin.bad())) input.happened = true;
 
-  int input_reason = read_error ? last_reason : ENOMEM;
-  if (input_failed && read_error && output_failed_before) {
-    std::clearerr(stdin);
-    errno = 0;
-    input_reason = (std::getc(stdin) == EOF && std::ferror(stdin)) ? errno : 0;
-  }
-  int output_reason = output_failed_before ? last_reason : flush_reason;
-  if (output_failed_before && input_failed && (input_reason == 0 || output_reason == input_reason)) {
-    output_reason = 0;
-  }
-
-  if (output_failed) report(texts::output_failed, output_reason);
-  if (input_failed) report(texts::input_failed, input_reason);
-  if (output_failed) return output_failure;
-  if (input_failed) return input_failure;
+  if (output.happened) report(texts::output_failed, output.reason);
+  if (memory_exhausted) report(texts::memory_exhausted, ENOMEM);
+  if (input.happened) report(texts::input_failed, input.reason);
+  if (output.happened) return output_failure;
+  if (memory_exhausted) return memory_failure;
+  if (input.happened) return input_failure;
   return status;
 }
+
+inline int exit_status(int status) { return final_status(status, false); }
+
+[[noreturn]] inline void end_for_want_of_memory() { std::exit(final_status(0, true)); }
+
+inline const bool new_handler_installed = (std::set_new_handler(end_for_want_of_memory), true);
 
 }  // namespace end_of_run
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <locale>
+#include <new>
 #include <ostream>
 #include <string>
 
@@ -11,6 +13,34 @@
 #include <mpfr.h>
 
 namespace {
+
+// GMP's allocations, and through them MPFR's. GMP's own functions abort where
+// malloc finds no memory; these hand the failure to the C++ new-handler as
+// operator new does (the programs' handler ends the run with its status for
+// exhausted memory, common/end_of_run.hpp), and abort only where none is set.
+// They allocate with malloc as GMP's own do, so a block GMP took before they
+// were installed is released alike.
+void* allocate(std::size_t size) {
+  for (;;) {
+    if (void* block = std::malloc(size)) return block;
+    const std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) std::abort();
+    handler();
+  }
+}
+
+void* reallocate(void* block, std::size_t, std::size_t size) {
+  for (;;) {
+    if (void* moved = std::realloc(block, size)) return moved;
+    const std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) std::abort();
+    handler();
+  }
+}
+
+void release(void* block, std::size_t) { std::free(block); }
+
+const bool gmp_allocation_installed = (mp_set_memory_functions(allocate, reallocate, release), true);
 
 constexpr mpfr_prec_t significand_bits = 64;
 constexpr int exponent_bias = 16383;

@@ -4,6 +4,7 @@
 
 #include "end_of_run.hpp"
 #include "iteration_systems.hpp"
+#include "number_input.hpp"
 #include "round_driver.hpp"
 #include "sweeps.hpp"
 #include "texts.hpp"
@@ -14,9 +15,9 @@ int main() {
   iterative::run_rounds<4>(
       [&factor](double& tolerance) {
         std::cout << texts::tolerance_prompt;
-        std::cin >> tolerance;
+        number_input::read(std::cin, tolerance);
         std::cout << texts::relaxation_prompt;
-        std::cin >> factor;
+        number_input::read(std::cin, factor);
       },
       [&factor](const double (&x)[4], double (&y)[4]) {
         iterative::relaxation_sweep(iteration_systems::t4_matrix, iteration_systems::t4_rhs, factor, x, y);

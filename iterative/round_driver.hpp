@@ -13,6 +13,7 @@
 #include <ostream>
 
 #include "floating_point.hpp"
+#include "number_input.hpp"
 #include "observers.hpp"
 #include "texts.hpp"
 
@@ -91,7 +92,7 @@ void run_rounds(ReadRound&& read_round, Sweep&& sweep, std::ostream& out) {
 template <int n, typename Method>
 void run_tolerance_rounds(Method&& method, const double (&a)[n][n], const double (&b)[n], std::istream& in,
                           std::ostream& out) {
-  run_rounds<n>([&in](double& tolerance) { in >> tolerance; },
+  run_rounds<n>([&in](double& tolerance) { number_input::read(in, tolerance); },
                 [&](const double (&x)[n], double (&y)[n]) { method(a, b, x, y); }, out);
 }
 

@@ -6,6 +6,7 @@
 #include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
+#include "number_input.hpp"
 #include "texts.hpp"
 
 namespace {
@@ -28,8 +29,8 @@ int main() {
   double x = 0.0;
   for (int round = 1; round <= rounds; ++round) {
     // Standard input is tied to standard output: the read flushes the prompt.
-    std::cout << texts::start_value_prompt;
-    std::cin >> x;
+    std::cout << texts::heron_start_prompt;
+    number_input::read(std::cin, x);
     // At least one step; the iteration goes on while the relative change
     // |(previous - x) / x| is strictly above the tolerance, and a NaN change
     // (from an infinite iterate) ends it. No step limit: that test ends every

@@ -6,6 +6,7 @@
 #include "end_of_run.hpp"
 #include "floating_point.hpp"
 #include "iteration.hpp"
+#include "number_input.hpp"
 #include "texts.hpp"
 
 namespace {
@@ -36,8 +37,8 @@ int main() {
   double x = 0.0;
   for (int round = 1; round <= rounds; ++round) {
     // Standard input is tied to standard output: the read flushes the prompt.
-    std::cout << texts::start_prompt;
-    std::cin >> x;
+    std::cout << texts::newton_start_prompt;
+    number_input::read(std::cin, x);
     // Stops after the step whose change is at most the change tolerance, or
     // whose new iterate has a residual strictly below the residual tolerance;
     // both tests fail for a NaN.
