@@ -72,8 +72,8 @@ struct ReadableText {
 
 constexpr ReadableText readable_texts[] = {
     {"solve_failed", u8"求解失败!"},
-    {"zero_pivot", u8"主元素为零！"},
-    {"zero_pivot_found", u8"存在为零的主元素！"},
+    {"unpivoted_zero_pivot", u8"主元素为零！"},
+    {"pivoted_zero_pivot", u8"存在为零的主元素！"},
     {"solution_vector", u8"解向量 x 为："},
     {"determinant_label", u8"行列式的值: "},
     {"inverse_label", u8"矩阵的逆为: "},
