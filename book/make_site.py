@@ -273,10 +273,10 @@ class Book:
 
     # ---- the problems, at the top of each page ----
     def matrix_html(self, rows, rhs, solution, name):
-        """A system as a table: the rows of A, the right-hand side, the exact solution."""
+        """A system as a table: the rows of A, the right-hand side, the solution."""
         n = len(rows)
-        head = "".join("<th>%s</th>" % c for c in ["A"] + [""] * (n - 1) + ["b", self.t("exact x", "精确解 x")])
-        out = ['<div class="table"><table class="system"><tr><th colspan="%d">%s</th></tr>' % (n + 2, html.escape(name))]
+        out = ['<p class="caption">%s</p><div class="table"><table class="system"><tr><th colspan="%d">A</th>'
+               '<th>b</th><th>x</th></tr>' % (html.escape(name), n)]
         for i in range(n):
             out.append("<tr>%s<td class=\"rhs\">%s</td><td class=\"solution\">%s</td></tr>" % (
                 "".join("<td>%s</td>" % x for x in rows[i]), rhs[i], solution[i]))
@@ -295,16 +295,17 @@ class Book:
         return [
             "<p>%s</p>" % html.escape(self.t(
                 "S4, with the right-hand side 59.17, 46.78, 1, 2 (factor-solve, factor-pivot-solve and "
-                "factor-det-inverse use 49.78 in place of 46.78). Its solution, to 15 digits from the 256-bit "
+                "factor-det-inverse use 49.78 in place of 46.78). Its solution x, to 15 digits from the 256-bit "
                 "pivoted solve of the same doubles (with the literal a00):",
                 "S4，右端 59.17, 46.78, 1, 2（factor-solve、factor-pivot-solve 与 factor-det-inverse 用 49.78 代替 "
                 "46.78）。它的解取自同一组双精度数据（字面值 a00）的 256 位列主元消去，保留 15 位：")),
             self.matrix_html(s4, ["59.17", "46.78", "1", "2"], ref, "S4"),
             "<p>%s</p>" % html.escape(self.s4_a00()),
             "<p>%s</p>" % html.escape(self.t(
-                "S3, in double, with its 256-bit solution not shown: the programs print it to six digits, all correct.",
-                "S3，双精度；程序打印六位有效数字，全部正确。")),
-            self.matrix_html(s3, ["1.183", "2.137", "3.035"], ["", "", ""], "S3"),
+                "S3, in double; its solution is that of the doubles nearest these decimals, in exact fractions, "
+                "to 15 digits:", "S3，双精度；其解为这些十进制数最近的双精度数所成方程组的精确解（分数运算），保留 15 位：")),
+            self.matrix_html(s3, ["1.183", "2.137", "3.035"], ["%.15g" % float(x) for x in exact.solve(
+                exact.matrix([[float(x.replace("−", "-")) for x in row] for row in s3]), [1.183, 2.137, 3.035])], "S3"),
         ]
 
     def iterative_problems(self):
@@ -575,7 +576,8 @@ class Book:
         rows = []
         for a00, method, kind, x0, x1, x2, x3, error, growth, _ in read_rows(os.path.join(self.data, "direct_solutions.dat")):
             rows.append([t(a00, {"power": "幂因子", "literal": "字面值"}[a00]),
-                         t(method, {"plain": "顺序", "pivoted": "列主元"}[method]), kind]
+                         t(method, {"plain": "顺序", "pivoted": "列主元"}[method]),
+                         t(kind, {"float": "单精度", "double": "双精度", "extended": "扩展精度", "256-bit": "256 位"}[kind])]
                         + [g(x, 6) for x in (x0, x1, x2, x3)]
                         + [t("0 (the reference)", "0（参考解）") if kind == "256-bit" and method == "pivoted" else g(error, 3),
                            g(growth, 3)])
@@ -823,7 +825,7 @@ figure img { width: 100%; max-width: 480px; height: auto; border: 1px solid #ddd
 figcaption { font-size: 0.92em; color: #444; }
 table { border-collapse: collapse; margin: 0.3em 0 1em; font-size: 0.9em; }
 th, td { border: 1px solid #ccc; padding: 0.2em 0.5em; text-align: right; }
-td { white-space: nowrap; }
+td, th { white-space: nowrap; }
 div.table { overflow-x: auto; max-width: 100%; }
 p.caption { font-size: 0.95em; color: #444; margin-bottom: 0; }
 section { border-top: 1px solid #eee; margin-top: 1.5em; }
