@@ -260,6 +260,11 @@ class Book:
     def n(self, key, digits=4):
         return g(self.f[key], digits)
 
+    def radius(self, key):
+        """A spectral radius for reading, in the page's language."""
+        text = self.f["radius_text_" + key]
+        return self.t(text, text.replace(" (nilpotent, ", "（幂零，").replace(" = 0)", " = 0）"))
+
     def method(self, m):
         return self.t(*METHOD_NAMES[m])
 
@@ -329,7 +334,7 @@ class Book:
             for m, b in (("jacobi", exact.jacobi_matrix(a)), ("gauss_seidel", exact.relaxation_matrix(a, 1))):
                 items.append("<li>%s: det(λI − B) = %s; ρ(B) = %s</li>" % (
                     html.escape(self.method(m)), exact.polynomial_text(exact.characteristic_polynomial(b)),
-                    html.escape(self.f["radius_text_%s_%s" % (s, m)])))
+                    html.escape(self.radius("%s_%s" % (s, m)))))
             out.append("<ul>%s</ul>" % "".join(items))
         out.append("<p>%s</p>" % html.escape(self.t(
             "relax-4 runs over-relaxation on T4: B(ω) = (D + ωL)⁻¹((1 − ω)D − ωU), whose determinant is (1 − ω)⁴.",
@@ -403,7 +408,7 @@ class Book:
                                if math.isinf(distance) else
                                t("diverges (after %d sweeps the iterate is %s from the solution)",
                                  "发散（%d 次迭代后与解相差 %s）") % (sweeps, g(distance, 3)))
-                parts.append(t("%s: spectral radius %s, %s", "%s：谱半径 %s，%s") % (self.method(m), f["radius_text_" + key], outcome))
+                parts.append(t("%s: spectral radius %s, %s", "%s：谱半径 %s，%s") % (self.method(m), self.radius(key), outcome))
                 if first_zero:
                     zeros.append(t("%s's largest change is exactly 0 from sweep %d on",
                                    "%s的最大改变量自第 %d 次迭代起恰为 0") % (self.method(m), first_zero))
@@ -596,7 +601,7 @@ class Book:
         for program, (s, m) in ITERATION_PROGRAMS.items():
             distance = float(self.f["distance_%s_%s" % (s, m)])
             rows.append(['<a href="#%s">%s</a>' % (program, program), html.escape(self.method(m)), SYSTEMS[s],
-                         html.escape(self.f["radius_text_%s_%s" % (s, m)]), self.n("sweeps_%s_%s" % (s, m)),
+                         html.escape(self.radius("%s_%s" % (s, m))), self.n("sweeps_%s_%s" % (s, m)),
                          t("not a number", "NaN") if math.isinf(distance) else g(distance, 3)])
         return self.table(html.escape(t(
             "Each iteration program's method and system, the spectral radius of its iteration matrix (Eigen's, or "
@@ -728,10 +733,10 @@ class Book:
                     index, index, first_zero - 1, first_zero, g(f["eigen_radius_" + key], 2), index)
             elif radius < 1:
                 verdict = t("%s, below 1, so the error shrinks by about that factor per sweep",
-                            "%s，小于 1，所以误差每次迭代约缩小为这一倍数") % f["radius_text_" + key]
+                            "%s，小于 1，所以误差每次迭代约缩小为这一倍数") % self.radius(key)
             else:
                 verdict = t("%s, above 1, so the error grows by about that factor per sweep",
-                            "%s，大于 1，所以误差每次迭代约增大这一倍数") % f["radius_text_" + key]
+                            "%s，大于 1，所以误差每次迭代约增大这一倍数") % self.radius(key)
             tables = [self.iterative_table()] if name == "simult-3a" else []
             text = t("%s on %s. The spectral radius of its iteration matrix is %s.", "%s，方程组 %s。其迭代矩阵的谱半径为 %s。") % (
                 self.method(m), SYSTEMS[s], verdict)
@@ -739,7 +744,8 @@ class Book:
                 text += t(" With tolerance 0 the last iterate is %s from the exact solution (−1, −1, −1, −1) "
                           "(max norm): one unit in the last place of 1 is 2.2e-16.",
                           " 精度为 0 时最后的迭代值与精确解 (−1, −1, −1, −1) 相差 %s（最大范数）：1 的最后一位的一个单位为 2.2e-16。") % g(
-                    f["distance_" + key], 2)
+                    f["distance_" + key], 2) + " " + self.run_link(name, "0\n0\n0\n0\n0\n", t(
+                    "Run it with tolerance 0 in every round.", "每轮都以精度 0 运行。"))
             return (text, ["iterative_" + s], tables)
         if name == "relax-4":
             return (t("Over-relaxation mixes each Gauss-Seidel value with the old one by the factor ω. On T4 the fewest "
