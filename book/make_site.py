@@ -253,6 +253,7 @@ class Book:
         self.lang = lang
         self.web = web
         self.root = "../" if FOLDER[lang] else ""
+        self.pieces = []
 
     def t(self, en, zh):
         return zh if self.lang == "zh" else en
@@ -268,20 +269,32 @@ class Book:
     def method(self, m):
         return self.t(*METHOD_NAMES[m])
 
+    def markup(self, html_text):
+        """A piece of markup inside a note written as text: a marker that
+        note_html puts back after the text is escaped."""
+        self.pieces.append(html_text)
+        return "\x00%d\x00" % (len(self.pieces) - 1)
+
+    def note_html(self, note):
+        return re.sub("\x00(\\d+)\x00", lambda m: self.pieces[int(m.group(1))], powers(html.escape(note)))
+
     def run_link(self, program, stdin, text):
         """A link that runs program on stdin in the run panel (only with --web)."""
         if not self.web:
-            return html.escape(text)
+            return text
         # Each edition's pages sit beside its own index page.
-        return '<a class="run-link" href="index.html#run=%s&amp;input=%s">%s</a>' % (
-            program, urllib.parse.quote(stdin), html.escape(text))
+        return self.markup('<a class="run-link" href="index.html#run=%s&amp;input=%s">%s</a>' % (
+            program, urllib.parse.quote(stdin), html.escape(text)))
+
+    def system_link(self, s):
+        return self.markup('<a href="#system-%s">%s</a>' % (s, SYSTEMS[s]))
 
     # ---- the problems, at the top of each page ----
     def matrix_html(self, rows, rhs, solution, name):
         """A system as a table: the rows of A, the right-hand side, the solution."""
         n = len(rows)
-        out = ['<p class="caption">%s</p><div class="table"><table class="system"><tr><th colspan="%d">A</th>'
-               '<th>b</th><th>x</th></tr>' % (html.escape(name), n)]
+        out = ['<p class="caption" id="system-%s">%s</p><div class="table"><table class="system"><tr>'
+               '<th colspan="%d">A</th><th>b</th><th>x</th></tr>' % (name.lower(), html.escape(name), n)]
         for i in range(n):
             out.append("<tr>%s<td class=\"rhs\">%s</td><td class=\"solution\">%s</td></tr>" % (
                 "".join("<td>%s</td>" % x for x in rows[i]), rhs[i], solution[i]))
@@ -739,7 +752,7 @@ class Book:
                             "%s，大于 1，所以误差每次迭代约增大这一倍数") % self.radius(key)
             tables = [self.iterative_table()] if name == "simult-3a" else []
             text = t("%s on %s. The spectral radius of its iteration matrix is %s.", "%s，方程组 %s。其迭代矩阵的谱半径为 %s。") % (
-                self.method(m), SYSTEMS[s], verdict)
+                self.method(m), self.system_link(s), verdict)
             if s == "t4":
                 text += t(" With tolerance 0 the last iterate is %s from the exact solution (−1, −1, −1, −1) "
                           "(max norm): one unit in the last place of 1 is 2.2e-16.",
