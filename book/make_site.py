@@ -363,9 +363,10 @@ class Book:
                                                                      html.escape(self.t(*iteration))))
         out.append("<li><a href=\"#tangent-prompt\">tangent-prompt</a>: %s = 0; %s</li>" % (
             SQRT3_CUBIC, html.escape(self.t(
-                "x ← x − f(x)/f'(x) = (x³ + x² + 3)/(3x² + 2x − 3)... written (3 + x² + 2x³)/(2x + 3x² − 3), from "
-                "each typed start; the roots are −√3, −1 and √3",
-                "x ← x − f(x)/f'(x) = (3 + x² + 2x³)/(2x + 3x² − 3)，初值由输入给出；根为 −√3、−1 与 √3"))))
+                "x ← x − f(x)/f'(x) = (2x³ + x² + 3)/(3x² + 2x − 3), formed as (3 + (x² + 2x³))/((2x + 3x²) − 3), "
+                "from each typed start; the roots are −√3, −1 and √3",
+                "x ← x − f(x)/f'(x) = (2x³ + x² + 3)/(3x² + 2x − 3)，按 (3 + (x² + 2x³))/((2x + 3x²) − 3) 计算，"
+                "初值由输入给出；根为 −√3、−1 与 √3"))))
         out.append("</ul>")
         return out
 
