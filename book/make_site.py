@@ -15,7 +15,7 @@ files or computed here in exact fractions (exact.py).
 
   make_site.py --table programs.tsv --programs <bin> --encoding GBK|UTF-8
                --data <tracer data folder> --site <site folder> --sources <source tree>
-               --version <suite version> [--git <git>] [--web <run panel folder>]
+               --version <suite version> --commit <file> [--web <run panel folder>]
 
 The programs' raw outputs are kept in <data>/outputs/<name>.out (with .status)
 for the tests. Each figure's data files are published in <site>/data/.
@@ -854,14 +854,6 @@ footer { border-top: 1px solid #ccc; margin-top: 2em; font-size: 0.85em; color: 
 """
 
 
-def git_commit(git, sources):
-    if git and os.path.isfile(git) or (git and shutil.which(git)):
-        result = subprocess.run([git, "-C", sources, "rev-parse", "HEAD"], capture_output=True, text=True)
-        if result.returncode == 0 and result.stdout.strip():
-            return result.stdout.strip()
-    return "unknown"
-
-
 def page(lang, book, title, body, filename, stamp, web):
     root = book.root
     nav = " ".join('<a href="%s.html">%s</a>' % (p, html.escape(book.t(*titles))) for p, titles, _ in PAGES)
@@ -884,7 +876,7 @@ def main():
     parser = argparse.ArgumentParser()
     for option in ("--table", "--programs", "--encoding", "--data", "--site", "--sources", "--version"):
         parser.add_argument(option, required=True)
-    parser.add_argument("--git", default="")
+    parser.add_argument("--commit", required=True, help="a file holding the commit the pages name")
     parser.add_argument("--web", default="")
     args = parser.parse_args()
     encoding = {"GBK": "gbk", "UTF-8": "utf-8"}[args.encoding]
@@ -893,7 +885,7 @@ def main():
     os.makedirs(outputs, exist_ok=True)
     facts = read_facts(args.data)
     Book.cubic_root = facts["root_cubic"]
-    commit = git_commit(args.git, args.sources)
+    commit = open(args.commit, encoding="utf-8").read().strip()
 
     runs = {}
     for name, folder, _, rounds, sample, _ in programs:
