@@ -921,7 +921,7 @@ def main():
             sentence = sentence[0].upper() + sentence[1:]
             parts = ['<section id="%s">' % name, "<h2>%s</h2>" % name,
                      "<p><strong>%s%s</strong> %s</p>" % (html.escape(sentence), t(".", "。"),
-                                                          powers(note if "<a " in note else html.escape(note)))]
+                                                          book.note_html(note))]
             rounds = int(rounds)
             inputs = sample.split()
             if sample:
