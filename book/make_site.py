@@ -359,10 +359,10 @@ class Book:
             "The equations and the maps the programs iterate; r is the root reached.",
             "各程序所解的方程与迭代格式；r 为所收敛到的根。")), "<ul>"]
         for key, program, _, _, _, equation, iteration in ROOT_METHODS:
-            out.append("<li><a href=\"#%s\">%s</a>: %s = 0; %s</li>" % (program, program, equation,
-                                                                     html.escape(self.t(*iteration))))
-        out.append("<li><a href=\"#tangent-prompt\">tangent-prompt</a>: %s = 0; %s</li>" % (
-            SQRT3_CUBIC, html.escape(self.t(
+            out.append("<li><a href=\"#%s\">%s</a>%s%s = 0%s%s</li>" % (
+                program, program, self.t(": ", "："), equation, self.t("; ", "；"), html.escape(self.t(*iteration))))
+        out.append("<li><a href=\"#tangent-prompt\">tangent-prompt</a>%s%s = 0%s%s</li>" % (
+            self.t(": ", "："), SQRT3_CUBIC, self.t("; ", "；"), html.escape(self.t(
                 "x ← x − f(x)/f'(x) = (2x³ + x² + 3)/(3x² + 2x − 3), formed as (3 + (x² + 2x³))/((2x + 3x²) − 3), "
                 "from each typed start; the roots are −√3, −1 and √3",
                 "x ← x − f(x)/f'(x) = (2x³ + x² + 3)/(3x² + 2x − 3)，按 (3 + (x² + 2x³))/((2x + 3x²) − 3) 计算，"
@@ -970,13 +970,14 @@ def main():
             title = t(*titles)
             body = ["<h1>%s</h1>" % html.escape(title), "<p>%s</p>" % html.escape(t(*intro)),
                     '<h2 id="problems">%s</h2>' % t("The problems", "问题")] + book.problems(p) + ["<ul>"]
-            body += ['<li><a href="#%s">%s</a>: %s</li>' % (n, n, html.escape(s)) for n, s, _ in sections[p]]
+            body += ['<li><a href="#%s">%s</a>%s%s</li>' % (n, n, t(": ", "："), html.escape(s)) for n, s, _ in sections[p]]
             body.append("</ul>")
             body += [section for _, _, section in sections[p]]
             with open(os.path.join(out_folder, p + ".html"), "w", encoding="utf-8") as f:
                 f.write(page(lang, book, title, "\n".join(body), p + ".html", stamp, args.web))
             index.append('<h2><a href="%s.html">%s</a></h2><p>%s</p><ul>' % (p, html.escape(title), html.escape(t(*intro))))
-            index += ['<li><a href="%s.html#%s">%s</a>: %s</li>' % (p, n, n, html.escape(s)) for n, s, _ in sections[p]]
+            index += ['<li><a href="%s.html#%s">%s</a>%s%s</li>' % (p, n, n, t(": ", "："), html.escape(s))
+                  for n, s, _ in sections[p]]
             index.append("</ul>")
         index.append("<h2>%s</h2><ul>" % t("Figures", "图"))
         index += ['<li><a href="%s.html#figure-%s">%s</a> (%s)</li>' % (folder, figure, figure, t("with %s", "见 %s") % program)
