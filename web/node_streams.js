@@ -1,0 +1,68 @@
+// Under node, the program's standard streams are the process's own file
+// descriptors 0, 1 and 2, byte for byte, as for a native console program.
+// (emscripten's defaults write whole lines through console.log, which drops
+// a last line without a line feed or adds one, and read standard input
+// through a prompt.) A page that loads the programs' module gives its own
+// Module.stdin, stdout and stderr, and this leaves them alone.
+if (typeof process === 'object' && typeof require === 'function' && !Module['stdout']) {
+  (function () {
+    const fs = require('fs');
+    const pending = {1: [], 2: []};
+    function flush(fd) {
+      const bytes = pending[fd];
+      if (bytes.length === 0) return;
+      const buffer = Buffer.from(bytes);
+      bytes.length = 0;
+      let written = 0;
+      while (written < buffer.length) {
+        try {
+          written += fs.writeSync(fd, buffer, written);
+        } catch (error) {
+          if (error.code !== 'EAGAIN') throw error;
+        }
+      }
+    }
+    function writer(fd, limit) {
+      return function (byte) {
+        if (byte === null) return;
+        pending[fd].push(byte);
+        if (pending[fd].length >= limit || (fd === 2 && byte === 10)) flush(fd);
+      };
+    }
+    // Each read() of the program's C library returns what one read of
+    // descriptor 0 gave (a line, at a terminal); 0 bytes are its end.
+    const chunk = Buffer.alloc(65536);
+    let chunkLength = 0;
+    let chunkOffset = 0;
+    let lastWasByte = false;
+    function reader() {
+      if (chunkOffset < chunkLength) {
+        lastWasByte = true;
+        return chunk[chunkOffset++];
+      }
+      if (lastWasByte) {
+        lastWasByte = false;
+        return null;
+      }
+      flush(1);
+      flush(2);
+      for (;;) {
+        try {
+          chunkLength = fs.readSync(0, chunk, 0, chunk.length, null);
+          break;
+        } catch (error) {
+          if (error.code === 'EOF') { chunkLength = 0; break; }
+          if (error.code !== 'EAGAIN') throw error;
+        }
+      }
+      chunkOffset = 0;
+      if (chunkLength === 0) return null;
+      lastWasByte = true;
+      return chunk[chunkOffset++];
+    }
+    Module['stdin'] = reader;
+    Module['stdout'] = writer(1, 8192);
+    Module['stderr'] = writer(2, 8192);
+    process.on('exit', function () { flush(1); flush(2); });
+  })();
+}
