@@ -20,21 +20,32 @@
 // overflowing number sets failbit alone and is no failure. Nothing more is
 // read here.
 //
+// Memory. Where operator new finds no memory (factor-print's growable
+// factors are the programs' only use of it), the new-handler installed here
+// ends the run at once with memory_failure, its line written after the
+// output's where that failed too: no std::bad_alloc is thrown, since
+// throwing one needs memory as well and, where none is left, ends in
+// std::terminate and SIGABRT. The output written before is flushed; it is
+// incomplete. Memory exhausted inside a read is the input's failure (above).
+//
 // The message is one line on standard error,
-//     <program>: <texts::output_failed or texts::input_failed>: <strerror>
+//     <program>: <texts::output_failed, input_failed or memory_exhausted>: <strerror>
 // or without ": <strerror>" where the reason is not known. Both lines are
 // written when both streams failed, each with its own reason.
 //
-// Status: output_failure (the output is incomplete) over input_failure (the
-// output is complete, the output of a run whose input ended there) over the
-// status main computed.
+// Status: output_failure (the output is incomplete) over memory_failure (the
+// output stops where the memory ran out) over input_failure (the output is
+// complete, the output of a run whose input ended there) over the status
+// main computed.
 #ifndef SUITE_COMMON_END_OF_RUN_HPP
 #define SUITE_COMMON_END_OF_RUN_HPP
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include "stream_failure_record.hpp"
 #include "texts.hpp"
@@ -47,6 +58,7 @@ namespace end_of_run {
 
 inline constexpr int output_failure = 1;
 inline constexpr int input_failure = 2;
+inline constexpr int memory_failure = 3;
 
 inline void report(const char* text, int reason) {
   if (reason != 0) {
@@ -56,7 +68,9 @@ inline void report(const char* text, int reason) {
   }
 }
 
-inline int exit_status(int status) {
+// Reports each failure and gives the run's status; memory_exhausted: the run
+// ends because operator new found no memory.
+inline int final_status(int status, bool memory_exhausted) {
   stream_failure_record::note_output();
   errno = 0;
   if (!std::cout.flush() || std::ferror(stdout)) stream_failure_record::note_output();
@@ -66,11 +80,19 @@ inline int exit_status(int status) {
   if (!input.happened && (std::ferror(stdin) || std::cin.bad())) input.happened = true;
 
   if (output.happened) report(texts::output_failed, output.reason);
+  if (memory_exhausted) report(texts::memory_exhausted, ENOMEM);
   if (input.happened) report(texts::input_failed, input.reason);
   if (output.happened) return output_failure;
+  if (memory_exhausted) return memory_failure;
   if (input.happened) return input_failure;
   return status;
 }
+
+inline int exit_status(int status) { return final_status(status, false); }
+
+[[noreturn]] inline void end_for_want_of_memory() { std::exit(final_status(0, true)); }
+
+inline const bool new_handler_installed = (std::set_new_handler(end_for_want_of_memory), true);
 
 }  // namespace end_of_run
 

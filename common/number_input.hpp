@@ -98,7 +98,7 @@ inline std::istream& read(std::istream& in, double& value) {
   using traits = std::istream::traits_type;
   const bool standard_input = reads_standard_input(in);
   if (standard_input) stream_failure_record::note_output();
-  if (!in.good() || in.rdbuf() == nullptr) {
+  if (!in.good()) {
     in.setstate(std::ios_base::failbit);
     return in;
   }
@@ -133,8 +133,13 @@ inline std::istream& read(std::istream& in, double& value) {
 
     TokenText token;
     bool out_of_memory = false;
+    // The character joins the token and the next is looked at; one that
+    // finds no memory is left in the stream.
     const auto take = [&](char kept) {
-      out_of_memory = out_of_memory || !token.append(kept);
+      if (out_of_memory || !token.append(kept)) {
+        out_of_memory = true;
+        return;
+      }
       c = next(buffer.snextc());
     };
     const auto is_digit = [](char d) { return d >= '0' && d <= '9'; };
@@ -161,7 +166,7 @@ inline std::istream& read(std::istream& in, double& value) {
       } else if ((c == 'e' || c == 'E') && mantissa && !exponent) {
         exponent = true;
         take('e');
-        if (!at_end && (c == '+' || c == '-')) take(c);
+        if (!at_end && !out_of_memory && (c == '+' || c == '-')) take(c);
       } else {
         break;
       }

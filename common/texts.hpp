@@ -75,7 +75,7 @@
        "\xbd\xe1\xb9\xfb\xa3\xba",                                                                                     \
        "\xe7\xbb\x93\xe6\x9e\x9c\xef\xbc\x9a")                                                                         \
   /* 初值：   prompt for a Newton start value */                                                                       \
-  TEXT(start_prompt,                                                                                                   \
+  TEXT(newton_start_prompt,                                                                                            \
        "\xb3\xf5\xd6\xb5\xa3\xba",                                                                                     \
        "\xe5\x88\x9d\xe5\x80\xbc\xef\xbc\x9a")                                                                         \
   /* 次数：   label before a step count */                                                                             \
@@ -83,7 +83,7 @@
        "\xb4\xce\xca\xfd\xa3\xba",                                                                                     \
        "\xe6\xac\xa1\xe6\x95\xb0\xef\xbc\x9a")                                                                         \
   /* 输入初值：   prompt for a Heron start value */                                                                    \
-  TEXT(start_value_prompt,                                                                                             \
+  TEXT(heron_start_prompt,                                                                                             \
        "\xca\xe4\xc8\xeb\xb3\xf5\xd6\xb5\xa3\xba",                                                                     \
        "\xe8\xbe\x93\xe5\x85\xa5\xe5\x88\x9d\xe5\x80\xbc\xef\xbc\x9a")                                                 \
   /* 第一种：   heading of the forward recurrence */                                                                   \
@@ -101,7 +101,11 @@
   /* 读取标准输入失败   standard error, at the end of a run whose input could not be read */                           \
   TEXT(input_failed,                                                                                                   \
        "\xb6\xc1\xc8\xa1\xb1\xea\xd7\xbc\xca\xe4\xc8\xeb\xca\xa7\xb0\xdc",                                             \
-       "\xe8\xaf\xbb\xe5\x8f\x96\xe6\xa0\x87\xe5\x87\x86\xe8\xbe\x93\xe5\x85\xa5\xe5\xa4\xb1\xe8\xb4\xa5")
+       "\xe8\xaf\xbb\xe5\x8f\x96\xe6\xa0\x87\xe5\x87\x86\xe8\xbe\x93\xe5\x85\xa5\xe5\xa4\xb1\xe8\xb4\xa5")             \
+  /* 内存不足   standard error, where a run ends because no memory was left */                                         \
+  TEXT(memory_exhausted,                                                                                               \
+       "\xc4\xda\xb4\xe6\xb2\xbb\xd7\xe3",                                                                             \
+       "\xe5\x86\x85\xe5\xad\x98\xe4\xb8\x8d\xe8\xb6\xb3")
 
 namespace texts {
 

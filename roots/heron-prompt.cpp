@@ -33,7 +33,7 @@ int main() {
   double x = 0.0;
   for (int round = 1; round <= rounds; ++round) {
     // Standard input is tied to standard output: the read flushes the prompt.
-    std::cout << texts::start_value_prompt;
+    std::cout << texts::heron_start_prompt;
     number_input::read(std::cin, x);
     // At least one step; the iteration goes on while the relative change
     // |(previous - x) / x| is strictly above the tolerance, and a NaN change

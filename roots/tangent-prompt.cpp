@@ -37,7 +37,7 @@ int main() {
   double x = 0.0;
   for (int round = 1; round <= rounds; ++round) {
     // Standard input is tied to standard output: the read flushes the prompt.
-    std::cout << texts::start_prompt;
+    std::cout << texts::newton_start_prompt;
     number_input::read(std::cin, x);
     // Stops after the step whose change is at most the change tolerance, or
     // whose new iterate has a residual strictly below the residual tolerance;

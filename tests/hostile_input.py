@@ -13,7 +13,10 @@ shape its kind of program has, and follows the input convention of
     round's last iterate, so there the repetition is checked from the second
     round after the failure on.
 Which read fails, and what it stores, is taken from a probe (read-doubles)
-built with the same library, not guessed.
+that reads with `std::cin >> double` of GCC's libstdc++, the rule the
+programs' reader follows in every build, not guessed. Where the build's own
+library is another, the probe is built for this machine and run without the
+emulator (--reader-emulator=).
 
 Two checks hold the program to more than itself:
   - golden rounds: every round, before the first failed read, whose numbers
@@ -29,7 +32,8 @@ The generator is seeded: a failure prints the seed, the case number and the
 input, and --seed/--case replay it.
 
   hostile_input.py --source-dir DIR --name NAME --program PATH --reader PATH
-                   [--encoding gbk|utf-8] [--emulator PREFIX] [--line-end lf|crlf]
+                   [--encoding gbk|utf-8] [--emulator PREFIX] [--reader-emulator PREFIX]
+                   [--line-end lf|crlf]
                    [--nan-sign-free] [--seed N] [--cases N] [--case N] [--timeout S]
 """
 import argparse
@@ -111,18 +115,19 @@ class Runner:
     def __init__(self, args):
         self.args = args
 
-    def run(self, program, data, *arguments):
+    def run(self, program, data, *arguments, emulator=None):
         """The program run on data, given as a file: under wine a process whose
         standard input is a pipe at its end may exit only seconds later."""
         with tempfile.TemporaryFile() as input_file:
             input_file.write(data)
             input_file.seek(0)
-            return subprocess.run(suite_sources.command(self.args.emulator, program, *arguments),
+            emulator = self.args.emulator if emulator is None else emulator
+            return subprocess.run(suite_sources.command(emulator, program, *arguments),
                                   stdin=input_file, capture_output=True, timeout=self.args.timeout)
 
     def probe(self, data, reads):
         """[(read ok, stored, number after the read)] for each read."""
-        probe = self.run(self.args.reader, data, str(reads))
+        probe = self.run(self.args.reader, data, str(reads), emulator=self.args.reader_emulator)
         if probe.returncode != 0 or probe.stderr:
             raise RuntimeError("the probe %s failed: status %d, standard error %r"
                                % (self.args.reader, probe.returncode, probe.stderr[:500]))
@@ -250,6 +255,7 @@ def main():
     parser.add_argument("--name", required=True, help="the program's name in programs.tsv")
     parser.add_argument("--program", required=True, help="the program's executable")
     parser.add_argument("--reader", required=True, help="the read-doubles probe")
+    parser.add_argument("--reader-emulator", help="command line prefix that starts the probe (default: --emulator)")
     parser.add_argument("--seed", type=int, default=20261223)
     parser.add_argument("--cases", type=int, default=150)
     parser.add_argument("--case", type=int, help="run only this case number")

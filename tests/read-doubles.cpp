@@ -5,12 +5,21 @@
 // "kept": the read stored nothing (the stream had failed already, or held
 // only white space before its end). A failed read that stores writes 0 (no
 // number) or the largest double of the sign (a number out of range).
+//
+// The probe is the oracle of the programs' reader (common/number_input.hpp):
+// it must read with GCC's libstdc++. A build whose library is another
+// (libc++, emscripten) builds it for the build machine with
+// SUITE_READ_PROBE_HOST_CXX (tests/CMakeLists.txt).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <limits>
+
+#ifndef __GLIBCXX__
+#error "read-doubles reads by libstdc++'s rule: build it with GCC's library (set SUITE_READ_PROBE_HOST_CXX)"
+#endif
 
 namespace {
 

@@ -15,7 +15,17 @@ leave standard output byte for byte that of a run on empty input, then end
 with status 2 and the one line
     <program>: 读取标准输入失败: <strerror>
 A program that reads nothing is not disturbed by a broken standard input:
-status 0, nothing on standard error.
+status 0, nothing on standard error. Where both streams fail, each line
+gives its own stream's first reason, whatever failed later (a read of an
+overflowing number sets ERANGE after a failed write).
+
+Under the smallest address-space limit at which a program starts at all
+(the dynamic loader's mappings fit, the C library's and C++ library's
+start-up allocations fail), every program runs as without the limit, except
+one whose run needs the free store (factor-print's growable factors), which
+must end with status 3 and the one line
+    <program>: 内存不足: Cannot allocate memory
+and never by std::terminate (SIGABRT).
 
 Each failure is a row of the table in kinds(); --emulator runs the programs
 under a command prefix (qemu-user). --windows checks Windows programs run
@@ -25,7 +35,8 @@ EINVAL, "Invalid argument"); a broken pipe is a write error whatever
 SIGPIPE's disposition, Windows having no signals; and four kinds cannot be
 produced there: wineserver shares the file-size limit and crashes under it,
 wine waits on a non-blocking pipe instead of failing, and wine reserves its
-address space at start-up, so a memory limit never stops a read.
+address space at start-up, so a memory limit never stops a read nor a
+start.
 """
 import argparse
 import errno
@@ -43,6 +54,10 @@ import suite_sources  # noqa: E402
 
 OUTPUT_FAILURE = 1
 INPUT_FAILURE = 2
+MEMORY_FAILURE = 3
+LOADER_FAILURE = 127  # the dynamic loader could not map the program
+# The programs that use the free store on every run.
+NEEDS_FREE_STORE = {"factor-print"}
 TOKEN_BYTES = 32 << 20
 MEMORY_MARGIN = 8 << 20
 
@@ -204,6 +219,43 @@ def long_token_under_memory_limit(token_path):
     return produce
 
 
+def start_up_address_space(command, cache={}):
+    """The smallest address-space limit, to 4 KB, under which the program
+    gets past the dynamic loader: next to nothing is left for allocations."""
+    key = tuple(command)
+    if key not in cache:
+        low, high = 0, 16 << 20
+        while run(command, limits=((resource.RLIMIT_AS, high),)).status == LOADER_FAILURE:
+            low, high = high, high * 2
+            if high > 256 << 30:
+                raise RuntimeError("the program does not start under any address-space limit up to 256 GB")
+        while high - low > 4096:
+            middle = (low + high) // 2
+            if run(command, limits=((resource.RLIMIT_AS, middle),)).status == LOADER_FAILURE:
+                low = middle
+            else:
+                high = middle
+        cache[key] = high
+    return cache[key]
+
+
+def under_start_up_memory_limit(command, case):
+    return run(command, stdin=case.input, limits=((resource.RLIMIT_AS, start_up_address_space(command)),))
+
+
+def from_nonblocking_pipe_after_numbers_to_full_device(command, case):
+    """A number, then one that underflows (ERANGE, no failure), then no more
+    yet: the next read fails with EAGAIN, after the writes have failed."""
+    reader, writer = os.pipe()
+    try:
+        os.write(writer, b"0.001\n1e-400\n")
+        os.set_blocking(reader, False)
+        return run(command, stdin=reader, stdout="/dev/full")
+    finally:
+        os.close(reader)
+        os.close(writer)
+
+
 def from_directory_to_full_device(command, case):
     directory = os.open("/", os.O_RDONLY)
     try:
@@ -283,7 +335,29 @@ def expect_input_failure(reason):
     return check
 
 
-def expect_both_failures(case, result, platform):
+def expect_memory_limit_result(case, result, platform):
+    problems = []
+    if case.name not in NEEDS_FREE_STORE:
+        if (result.status, result.stdout, result.stderr) != (0, case.normal, b""):
+            problems.append("status %s, standard error %r, standard output %s: expected the normal run"
+                            % (result.status, result.stderr,
+                               "as normal" if result.stdout == case.normal else "not the normal one"))
+        return problems
+    if result.status != MEMORY_FAILURE:
+        problems.append("exit status %s, expected %d" % (result.status, MEMORY_FAILURE))
+    platform.check_message(problems, case.name, "memory_exhausted", errno.ENOMEM, result.stderr)
+    if not case.normal.startswith(result.stdout):
+        problems.append("standard output is not a beginning of the normal output")
+    return problems
+
+
+def expect_both_failures(input_reason):
+    def check(case, result, platform):
+        return both_failures(case, result, platform, input_reason)
+    return check
+
+
+def both_failures(case, result, platform, input_reason):
     problems = []
     if result.status != OUTPUT_FAILURE:
         problems.append("exit status %s, expected %d" % (result.status, OUTPUT_FAILURE))
@@ -291,12 +365,9 @@ def expect_both_failures(case, result, platform):
     expected_lines = 2 if case.reads else 1
     if len(lines) != expected_lines:
         return problems + ["standard error %r, expected %d lines" % (result.stderr, expected_lines)]
-    # The output's reason is written only where it is not the input's.
-    bare = platform.message(case.name, "output_failed", None)
-    if lines[0] != bare and not lines[0].startswith(bare[:-len(platform.line_end)] + b": "):
-        problems.append("first line %r, expected %r with or without a reason" % (lines[0], bare))
+    platform.check_message(problems, case.name, "output_failed", errno.ENOSPC, lines[0])
     if case.reads:
-        platform.check_message(problems, case.name, "input_failed", errno.EISDIR, lines[1])
+        platform.check_message(problems, case.name, "input_failed", input_reason, lines[1])
     return problems
 
 
@@ -331,21 +402,29 @@ def kinds(token_path, pipe_capacity, windows):
         "stdin-long-token-memory-limit": (on_empty_input, long_token_under_memory_limit(token_path),
                                           expect_input_failure(errno.ENOMEM)),
         "stdin-directory-stdout-full-device": (on_empty_input, from_directory_to_full_device,
-                                               expect_both_failures),
+                                               expect_both_failures(errno.EISDIR)),
+        "stdin-nonblocking-pipe-after-numbers-stdout-full-device": (
+            on_empty_input, from_nonblocking_pipe_after_numbers_to_full_device,
+            expect_both_failures(errno.EAGAIN)),
+        "start-up-memory-limit": (every, under_start_up_memory_limit, expect_memory_limit_result),
     }
     if windows:
         table["stdout-broken-pipe-sigpipe-default"] = (every, to_broken_pipe(False),
                                                        expect_output_failure(errno.EPIPE))
         for kind in ("stdout-file-size-limit-sigxfsz-ignored", "stdout-file-size-limit-sigxfsz-default",
                      "stdout-full-nonblocking-pipe", "stdin-empty-nonblocking-pipe",
-                     "stdin-long-token-memory-limit"):
+                     "stdin-nonblocking-pipe-after-numbers-stdout-full-device",
+                     "stdin-long-token-memory-limit", "start-up-memory-limit"):
             del table[kind]
     return table
 
 
 # Inputs beyond the empty one: tangent-prompt from 1e308 writes 100,170 bytes,
-# past the 1024 bytes of ulimit -f 1 and past a pipe's capacity.
+# past the 1024 bytes of ulimit -f 1 and past a pipe's capacity. Every
+# program that reads: its sample input, and a number, then one that
+# overflows (ERANGE after the first round's output).
 EXTRA_INPUTS = [("tangent-prompt", b"1e308\n")]
+INPUTS_OF_EVERY_READER = [b"0.001\n1e400\n"]
 
 
 def main():
@@ -359,7 +438,8 @@ def main():
     args = parser.parse_args()
 
     texts = suite_sources.read_texts(args.source_dir, args.encoding)
-    platform = Platform({name: texts[name] for name in ("output_failed", "input_failed")}, args.windows)
+    platform = Platform({name: texts[name] for name in ("output_failed", "input_failed", "memory_exhausted")},
+                        args.windows)
     emulator = shlex.split(args.emulator)
     reader, writer = os.pipe()
     pipe_capacity = fcntl.fcntl(writer, fcntl.F_GETPIPE_SZ) if hasattr(fcntl, "F_GETPIPE_SZ") else 1 << 16
@@ -377,12 +457,14 @@ def main():
         selected = {kind: row for kind, row in table.items()
                     if kind not in args.skip and (not args.only or kind in args.only)}
 
-        programs = [(program.name, program.input != "none")
-                    for program in suite_sources.read_table(args.source_dir).values()]
+        table_programs = suite_sources.read_table(args.source_dir).values()
+        programs = [(program.name, program.input != "none") for program in table_programs]
         cases_run = failures = 0
         inputs = [(name, reads, b"") for name, reads in programs]
         inputs += [(name, reads, data) for name, reads in programs for extra, data in EXTRA_INPUTS
                    if name == extra]
+        inputs += [(program.name, True, data) for program in table_programs if program.input != "none"
+                   for data in INPUTS_OF_EVERY_READER + ["".join(n + "\n" for n in program.sample.split()).encode()]]
         applied = {kind: 0 for kind in selected}
         for name, reads, data in inputs:
             command = emulator + [os.path.join(args.bin, name + args.suffix)]

@@ -20,8 +20,8 @@ KINDS = {
     "tolerance/3": Kind((None,), "sweep_count", 3),
     "tolerance/4": Kind((None,), "sweep_count", 4),
     "tolerance+factor/4": Kind(("tolerance_prompt", "relaxation_prompt"), "sweep_count", 4),
-    "start-value/newton": Kind(("start_prompt",), "step_count", None),
-    "start-value/heron": Kind(("start_value_prompt",), "step_count", None),
+    "start-value/newton": Kind(("newton_start_prompt",), "step_count", None),
+    "start-value/heron": Kind(("heron_start_prompt",), "step_count", None),
 }
 
 # The golden files hold the texts as GBK bytes and end lines with a line feed.

@@ -1,17 +1,25 @@
 #!/usr/bin/env python3
-"""Drives the prompting programs through a pseudo-terminal, as a person would.
+"""Drives the prompting programs through a pseudo-terminal, or through pipes
+as an IDE's console does, as a person would.
 
 The programs are those named on the command line whose input kind (in
 programs.tsv) prompts; the dialogues are their golden cases whose input is
-numbers only: each number is typed when its prompt is on the screen, and
-where a case's input ends, the end of input (Ctrl-D) is typed instead. Each
-prompt must be on the screen before its number is typed (the prompt has no
-line end, so only a flush of the standard output before the read puts it
-there), and the whole screen must be the golden case's output with the typed
-lines echoed where they were typed, through the terminal's line ends.
+numbers only: each number is typed when its prompt has arrived, and where a
+case's input ends, the end of input is given instead (Ctrl-D at a terminal,
+the pipe closed). Each prompt must have arrived before its number is typed
+(the prompt has no line end, so only a flush of the standard output before
+the read sends it; at a terminal the C library may flush anyway, through a
+pipe nothing else does), and the whole output must be the golden case's
+output, with the typed lines where the terminal echoes them.
 
-  terminal_test.py --source-dir DIR [--encoding gbk|utf-8] [--emulator PREFIX]
-                   [--line-end lf|crlf] [--nan-sign-free] PROGRAM...
+The output is compared as the program wrote it: a terminal turns each line
+feed the program writes, and the one of each typed line it echoes, into a
+carriage return and a line feed, and a carriage return the program writes
+(a CR LF line end) passes unchanged, so its CR LF pairs are read back as line
+feeds. The script checks that rule on a real pseudo-terminal first.
+
+  terminal_test.py --source-dir DIR [--console pty|pipe] [--encoding gbk|utf-8]
+                   [--emulator PREFIX] [--line-end lf|crlf] [--nan-sign-free] PROGRAM...
 PROGRAM: the path of a program of the build, its file name (less any
 extension, such as .exe) its name in programs.tsv.
 """
@@ -21,6 +29,7 @@ import pty
 import re
 import select
 import signal
+import subprocess
 import sys
 import time
 
@@ -31,15 +40,10 @@ NUMBER = re.compile(rb"[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?")
 END_OF_INPUT = b"\x04"  # Ctrl-D at the start of a line
 
 
-class Terminal:
-    def __init__(self, command):
-        self.pid, self.fd = pty.fork()
-        if self.pid == 0:
-            try:
-                os.execvp(command[0], command)
-            finally:
-                os._exit(127)
-        self.screen = b""
+class Console:
+    """What the program's output has brought so far (screen), read from fd."""
+    screen = b""
+    fd = None
 
     def read_until(self, enough, seconds):
         """Reads the screen until enough(screen) holds, the program's side
@@ -57,8 +61,30 @@ class Terminal:
                 return
             self.screen += chunk
 
-    def type(self, text):
-        os.write(self.fd, text)
+    def written(self):
+        """The output as the program wrote it."""
+        return self.screen
+
+
+class Terminal(Console):
+    def __init__(self, command):
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            try:
+                os.execvp(command[0], command)
+            finally:
+                os._exit(127)
+
+    def type_line(self, text):
+        """Types text and Enter; gives what the terminal echoes, as written."""
+        os.write(self.fd, text + b"\n")
+        return text + b"\n"
+
+    def end_input(self):
+        os.write(self.fd, END_OF_INPUT)
+
+    def written(self):
+        return self.screen.replace(b"\r\n", b"\n")
 
     def close(self, seconds=10, kill=False):
         """Reads to the end of the output, then collects the exit status; the
@@ -73,6 +99,45 @@ class Terminal:
         return os.waitstatus_to_exitcode(status)
 
 
+class Pipes(Console):
+    def __init__(self, command):
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+        self.fd = self.process.stdout.fileno()
+
+    def type_line(self, text):
+        self.process.stdin.write(text + b"\n")
+        return b""
+
+    def end_input(self):
+        self.process.stdin.close()
+
+    def close(self, seconds=10, kill=False):
+        if kill:
+            self.process.kill()
+        else:
+            self.read_until(lambda screen: False, seconds)
+        if not self.process.stdin.closed:
+            self.process.stdin.close()
+        status = self.process.wait()
+        self.process.stdout.close()
+        return status
+
+
+CONSOLES = {"pty": Terminal, "pipe": Pipes}
+
+
+def check_terminal_line_ends():
+    """The terminal's rule for line ends, seen on a real pseudo-terminal: what
+    a program writes is read back by Terminal.written()."""
+    written = b"lf\ncr lf\r\nend"
+    terminal = Terminal([sys.executable, "-c", "import sys; sys.stdout.buffer.write(%r)" % written])
+    status = terminal.close()
+    if status != 0 or terminal.written() != written:
+        return ["a pseudo-terminal shows %r for %r, read back as %r (status %d)"
+                % (terminal.screen, written, terminal.written(), status)]
+    return []
+
+
 def dialogue_input(case, reads):
     """The numbers to type, or None where the case's input is not numbers only."""
     tokens = (case.input or b"").split()
@@ -81,39 +146,38 @@ def dialogue_input(case, reads):
     return tokens
 
 
-def dialogue(command, prompts, rounds, tokens, on_screen, comparable):
-    """prompts: the texts that prompt for a round's reads; rounds: the golden
-    rounds' bytes; on_screen(bytes) turns the program's bytes into what the
-    terminal shows; screens are compared as comparable(screen) gives them."""
-    terminal = Terminal(command)
+def dialogue(console, command, prompts, rounds, tokens, as_written, comparable):
+    """console: Terminal or Pipes; prompts: the texts that prompt for a round's
+    reads; rounds: the golden rounds' bytes; as_written(bytes) gives golden
+    bytes with the build's line ends; outputs are compared as
+    comparable(output) gives them."""
+    terminal = console(command)
     expected, reading = b"", True
     for number, text in enumerate(rounds, 1):
         for prompt in prompts:
             if not text.startswith(prompt):
                 terminal.close(kill=True)
                 return ["golden round %d does not start with the prompt %r" % (number, prompt)]
-            expected += on_screen(prompt)
+            expected += as_written(prompt)
             text = text[len(prompt):]
             if not reading:
                 continue
             want = comparable(expected)
-            terminal.read_until(lambda screen: len(comparable(screen)) >= len(want), seconds=10)
-            if comparable(terminal.screen)[:len(want)] != want:
+            terminal.read_until(lambda _: len(comparable(terminal.written())) >= len(want), seconds=10)
+            if comparable(terminal.written())[:len(want)] != want:
                 terminal.close(kill=True)
-                return ["round %d: before any input for this read the screen shows %r, not %r"
-                        % (number, terminal.screen[-300:], expected[-300:])]
+                return ["round %d: before any input for this read the output is %r, not %r"
+                        % (number, terminal.written()[-300:], expected[-300:])]
             if tokens:
-                typed = tokens.pop(0)
-                terminal.type(typed + b"\n")
-                expected += typed + b"\r\n"  # the echo of the typed line
+                expected += terminal.type_line(tokens.pop(0))
             else:
-                terminal.type(END_OF_INPUT)
+                terminal.end_input()
                 reading = False
-        expected += on_screen(text)
+        expected += as_written(text)
     status = terminal.close()
     problems = []
-    if comparable(terminal.screen) != comparable(expected):
-        problems.append("the screen shows %r,\n  not %r" % (terminal.screen[-600:], expected[-600:]))
+    if comparable(terminal.written()) != comparable(expected):
+        problems.append("the output is %r,\n  not %r" % (terminal.written()[-600:], expected[-600:]))
     if status != 0:
         problems.append("exit status %d" % status)
     return problems
@@ -122,16 +186,21 @@ def dialogue(command, prompts, rounds, tokens, on_screen, comparable):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("programs", nargs="+", metavar="PROGRAM", help="a program of the build")
+    parser.add_argument("--console", choices=sorted(CONSOLES), default="pty",
+                        help="a pseudo-terminal, or a pipe each way")
     suite_sources.add_build_options(parser)
     args = parser.parse_args()
+    if args.console == "pty":
+        for problem in check_terminal_line_ends():
+            print("FAILED: " + problem)
+            return 1
 
     programs = suite_sources.read_table(args.source_dir)
     texts = suite_sources.read_texts(args.source_dir, args.encoding)
     line_end = suite_sources.LINE_ENDS[args.line_end]
 
-    def on_screen(text):
-        # The terminal shows each line feed as a carriage return and a line feed.
-        return text.replace(b"\n", line_end).replace(b"\n", b"\r\n")
+    def as_written(text):
+        return text.replace(b"\n", line_end)
 
     failures = dialogues = 0
     for path in args.programs:
@@ -149,8 +218,8 @@ def main():
             if rest:
                 problems = ["the golden output does not end with a round: %r" % rest[:200]]
             else:
-                problems = dialogue(command, [texts[p] for p in kind.prompts], [text for text, _ in rounds],
-                                    tokens, on_screen, suite_sources.comparable(args))
+                problems = dialogue(CONSOLES[args.console], command, [texts[p] for p in kind.prompts],
+                                    [text for text, _ in rounds], tokens, as_written, suite_sources.comparable(args))
             dialogues += 1
             for problem in problems:
                 print("FAILED %s (golden case %s): %s" % (program.name, case.name, problem))

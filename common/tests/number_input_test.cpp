@@ -1,7 +1,7 @@
 // number_input::read on hostile texts: what it stores (to the bit), the
 // stream's state after the read and what it leaves in the stream. Built with
-// GCC's libstdc++, each row is also checked against `stream >> double`, the
-// rule the reader follows.
+// GCC's libstdc++, each row holds for `stream >> double` too, the rule the
+// reader follows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -132,20 +132,14 @@ TEST(NumberInput, StoresWhatTheRuleGivesAndLeavesTheRest) {
         << printable(row.input) << ": stored " << std::hexfloat << read.value << ", expected " << expected;
     EXPECT_EQ(read.state, row.state) << printable(row.input);
     EXPECT_EQ(read.rest, row.rest) << printable(row.input);
-  }
-}
-
 #ifdef __GLIBCXX__
-TEST(NumberInput, ReadsAsLibstdcxxExtractionDoes) {
-  for (const Row& row : rows) {
-    const Outcome mine = read_once(row.input, [](std::istream& in, double& value) { number_input::read(in, value); });
     const Outcome extraction = read_once(row.input, [](std::istream& in, double& value) { in >> value; });
-    EXPECT_EQ(bits_of(mine.value), bits_of(extraction.value)) << printable(row.input);
-    EXPECT_EQ(mine.state, extraction.state) << printable(row.input);
-    EXPECT_EQ(mine.rest, extraction.rest) << printable(row.input);
+    EXPECT_EQ(bits_of(extraction.value), bits_of(expected)) << printable(row.input) << ": libstdc++'s extraction";
+    EXPECT_EQ(extraction.state, row.state) << printable(row.input) << ": libstdc++'s extraction";
+    EXPECT_EQ(extraction.rest, row.rest) << printable(row.input) << ": libstdc++'s extraction";
+#endif
   }
 }
-#endif
 
 // Once a read has failed, or has met the end of the input, every later read
 // fails and stores nothing.

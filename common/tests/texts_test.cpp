@@ -1,6 +1,7 @@
-// Each text of the table, decoded by the platform's own converter (iconv on
-// Linux, the code-page functions of Windows), is exactly its UTF-8 twin, and
-// the build writes the encoding it was configured for.
+// Each text of the table is the readable text written here, its UTF-8 bytes
+// byte for byte; its GBK bytes, decoded by the platform's own converter
+// (iconv on Linux, the code-page functions of Windows), are exactly its UTF-8
+// twin; and the build writes the encoding it was configured for.
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -62,6 +63,51 @@ struct TextEntry {
 #define SUITE_TEXT_ENTRY(name, gbk_bytes, utf8_bytes) TextEntry{#name, gbk_bytes, utf8_bytes, texts::name},
 constexpr TextEntry all_texts[] = {SUITE_TEXTS(SUITE_TEXT_ENTRY)};
 #undef SUITE_TEXT_ENTRY
+
+// The texts as a reader sees them, in this file's encoding, UTF-8.
+struct ReadableText {
+  const char* name;
+  const char* text;
+};
+
+constexpr ReadableText readable_texts[] = {
+    {"solve_failed", u8"求解失败!"},
+    {"zero_pivot", u8"主元素为零！"},
+    {"zero_pivot_found", u8"存在为零的主元素！"},
+    {"solution_vector", u8"解向量 x 为："},
+    {"determinant_label", u8"行列式的值: "},
+    {"inverse_label", u8"矩阵的逆为: "},
+    {"matrix_l", u8"Matrix L:\n"},
+    {"matrix_u", u8"Matrix U:\n"},
+    {"sweep_count", u8"迭代次数："},
+    {"tolerance_prompt", u8"精度："},
+    {"relaxation_prompt", u8"松弛因子："},
+    {"step_prefix", u8"第"},
+    {"step_suffix", u8"次："},
+    {"result_label", u8"结果："},
+    {"newton_start_prompt", u8"初值："},
+    {"step_count", u8"次数："},
+    {"heron_start_prompt", u8"输入初值："},
+    {"first_method", u8"第一种："},
+    {"second_method", u8"第二种："},
+    {"output_failed", u8"写入标准输出失败"},
+    {"input_failed", u8"读取标准输入失败"},
+    {"memory_exhausted", u8"内存不足"},
+};
+
+TEST(Texts, Utf8BytesAreTheReadableText) {
+  for (const TextEntry& text : all_texts) {
+    const ReadableText* readable = nullptr;
+    for (const ReadableText& candidate : readable_texts) {
+      if (std::string(candidate.name) == text.name) readable = &candidate;
+    }
+    if (readable == nullptr) {
+      ADD_FAILURE() << text.name << " has no readable text here";
+      continue;
+    }
+    EXPECT_EQ(std::string(text.utf8), readable->text) << text.name;
+  }
+}
 
 TEST(Texts, GbkBytesDecodeToTheirUtf8Twin) {
   for (const TextEntry& text : all_texts) {
