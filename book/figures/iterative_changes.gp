@@ -1,18 +1,26 @@
-# Largest change per sweep of Jacobi and Gauss-Seidel on each system, the
-# spectral radius of each iteration matrix in the legend.
+# Largest change per sweep of Jacobi and Gauss-Seidel on each system, every
+# sweep of the round drawn, with the guide c * rho^(k-1) of each iteration
+# matrix's spectral radius rho through the first sweep's change c.
 load style
 load data.'/iterative_facts.gp'
 set logscale y
 set format y "10^{%T}"
-set xlabel "sweep"
-set ylabel "largest |y_i - x_i| of the sweep"
+set xlabel tr("sweep k", "迭代次数 k")
+set ylabel tr("largest |y_i - x_i| of the sweep", "本次迭代的最大 |y_i - x_i|")
+set samples 1000
 # A change of exactly 0 (with a finite iterate) has no place on a log scale:
 # such sweeps are drawn at the axis floor, two decades below the smallest
 # positive change, with a cross.
+guide(c, rho, k) = (c * rho ** (k - 1) < 1e300 && c * rho ** (k - 1) > 1e-300) ? c * rho ** (k - 1) : NaN
 do for [system in "t3a t3b t3c t3d t4"] {
   set output out.'/iterative_'.system.'.svg'
-  rj = value("radius_text_".system."_jacobi")
-  rg = value("radius_text_".system."_gauss_seidel")
+  rj = value("radius_".system."_jacobi")
+  rg = value("radius_".system."_gauss_seidel")
+  # A nilpotent matrix's radius as 0 (B^k = 0), any other as its text.
+  nj = value("nilpotency_index_".system."_jacobi")
+  ng = value("nilpotency_index_".system."_gauss_seidel")
+  tj = nj > 0 ? sprintf("0 (B^{%d} = 0)", nj) : value("radius_text_".system."_jacobi")
+  tg = ng > 0 ? sprintf("0 (B^{%d} = 0)", ng) : value("radius_text_".system."_gauss_seidel")
   zj = value("first_zero_change_".system."_jacobi")
   zg = value("first_zero_change_".system."_gauss_seidel")
   jacobi = data.'/changes_'.system.'_jacobi.dat'
@@ -22,13 +30,27 @@ do for [system in "t3a t3b t3c t3d t4"] {
   smallest = STATS_min
   stats gauss_seidel using ($2 > 0 ? $2 : NaN) nooutput
   smallest = STATS_min < smallest ? STATS_min : smallest
+  stats jacobi using 1 nooutput
+  last = STATS_max
+  stats gauss_seidel using 1 nooutput
+  last = STATS_max > last ? STATS_max : last
+  stats jacobi every ::0::0 using 2 nooutput
+  cj = STATS_min
+  stats gauss_seidel every ::0::0 using 2 nooutput
+  cg = STATS_min
   floor = 10.0 ** (floor(log10(smallest)) - 2)
-  set yrange [floor:*]
-  set xrange [0:*<160]
-  # The series of zeros only where there are zeros (an empty series is an error).
-  zeros = ""
-  if (zj > 0) { zeros = zeros.sprintf(", jacobi using 1:($2 == 0 && $3 == 1 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"#c0392b\" title \"Jacobi: change exactly 0 from sweep %d (at the floor)\"", zj) }
-  if (zg > 0) { zeros = zeros.sprintf(", gauss_seidel using 1:($2 == 0 && $3 == 1 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"#2471a3\" title \"Gauss-Seidel: change exactly 0 from sweep %d (at the floor)\"", zg) }
-  plot_command = "plot jacobi using 1:($2 > 0 ? $2 : NaN) with linespoints pt 7 ps 0.9 lc rgb \"#c0392b\" title \"Jacobi, spectral radius ".rj."\", gauss_seidel using 1:($2 > 0 ? $2 : NaN) with linespoints pt 5 ps 0.5 lc rgb \"#2471a3\" title \"Gauss-Seidel, spectral radius ".rg."\""
-  eval plot_command.zeros
+  set yrange [floor:*<1e300]
+  set xrange [0:last]
+  # The series of zeros only where there are zeros, and a guide only for a
+  # radius above 0 (an empty series is an error).
+  extra = ""
+  zero_title = tr("change exactly 0 (drawn at the floor)", "改变量恰为 0 (画在底线上)")
+  guide_title = tr("guides c ρ^{k-1} (dashed)", "参考线 c ρ^{k-1} (虚线)")
+  if (zj > 0) { extra = extra.sprintf(", jacobi using 1:($2 == 0 && $3 == 1 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"#c0392b\" title \"%s\"", zero_title); zero_title = "" }
+  if (zg > 0) { extra = extra.sprintf(", gauss_seidel using 1:($2 == 0 && $3 == 1 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"#2471a3\" title \"%s\"", zero_title) }
+  if (rj > 0) { extra = extra.sprintf(", guide(%.17g, %.17g, x) with lines dt 2 lw 1.5 lc rgb \"#e08070\" title \"%s\"", cj, rj, guide_title); guide_title = "" }
+  if (rg > 0) { extra = extra.sprintf(", guide(%.17g, %.17g, x) with lines dt 2 lw 1.5 lc rgb \"#70a0d0\" title \"%s\"", cg, rg, guide_title) }
+  plot_command = sprintf("plot jacobi using 1:($2 > 0 ? $2 : NaN) with linespoints pt 7 ps 0.6 lc rgb \"#c0392b\" title \"%s ρ = %s\", gauss_seidel using 1:($2 > 0 ? $2 : NaN) with linespoints pt 5 ps 0.4 lc rgb \"#2471a3\" title \"%s ρ = %s\"", tr("Jacobi,", "雅可比迭代,"), tj, tr("Gauss-Seidel,", "高斯-赛德尔迭代,"), tg)
+  eval plot_command.extra
+  eval record_axes('iterative_'.system)
 }

@@ -1,21 +1,25 @@
-# Over-relaxation on T4: sweeps to tolerance 1e-6 against the factor, the
-# spectral radius of the iteration matrix on the second axis.
+# Over-relaxation on T4: sweeps to tolerance 1e-6 against the factor, beside
+# the sweeps ln(tol)/ln(rho(w)) the spectral radius predicts, the optimal
+# factor marked; the spectral radius itself on the second axis.
 load style
 load data.'/iterative_facts.gp'
 set output out.'/iterative_relaxation.svg'
-set xlabel "relaxation factor w"
-set ylabel "sweeps to settle (tolerance 1e-6)"
+set xlabel tr("relaxation factor ω", "松弛因子 ω")
+set ylabel tr("sweeps to settle (tolerance 1e-6)", "迭代次数 (精度 1e-6)")
 set logscale y
-set y2label "spectral radius of the iteration matrix"
+set y2label tr("spectral radius ρ of the iteration matrix", "迭代矩阵的谱半径 ρ")
 set y2range [0:1.6]
 set y2tics 0.2
 set ytics nomirror
 set xrange [0:2.55]
 set yrange [8:40000]
-set arrow from relaxation_best_factor, graph 0 to relaxation_best_factor, graph 1 nohead dt 2 lc rgb "#17a589"
-set label sprintf("fewest sweeps: %d at w = %.2f", relaxation_best_sweeps, relaxation_best_factor) \
-    at relaxation_best_factor + 0.03, graph 0.93 tc rgb "#17a589"
+set arrow from relaxation_optimal_factor, graph 0 to relaxation_optimal_factor, graph 1 nohead dt 2 lc rgb "#17a589"
+set label sprintf(tr("ω_{opt} = %.4f", "ω_{opt} = %.4f"), relaxation_optimal_factor) \
+    at relaxation_optimal_factor + 0.03, graph 0.93 tc rgb "#17a589"
 file = data.'/relaxation.dat'
-plot file using 1:($3 == 1 ? $2 : NaN) with linespoints pt 7 ps 0.7 lc rgb "#2471a3" title "sweeps, round settled", \
-     file using 1:($3 == 0 ? $2 : NaN) with points pt 6 ps 1.2 lc rgb "#c0392b" title "round did not settle (limit or NaN)", \
-     file using 1:4 axes x1y2 with lines lw 2 dt 3 lc rgb "#555555" title "spectral radius"
+predicted(rho) = (rho > 0 && rho < 1) ? log(relaxation_tolerance) / log(rho) : NaN
+plot file using 1:($3 == 1 ? $2 : NaN) with linespoints pt 7 ps 0.7 lc rgb "#2471a3" title tr("sweeps, round settled", "迭代次数 (收敛)"), \
+     file using 1:($3 == 0 ? $2 : NaN) with points pt 6 ps 1.2 lc rgb "#c0392b" title tr("round did not settle (limit or NaN)", "未收敛 (次数上限或 NaN)"), \
+     file using 1:(predicted($4)) with lines lw 1.5 dt 2 lc rgb "#e67e22" title tr("predicted ln(tol) / ln ρ(ω)", "预测 ln(精度) / ln ρ(ω)"), \
+     file using 1:4 axes x1y2 with lines lw 2 dt 3 lc rgb "#555555" title tr("spectral radius ρ(ω) (right axis)", "谱半径 ρ(ω) (右轴)")
+eval record_axes('iterative_relaxation')

@@ -1,16 +1,16 @@
 # Error |x_k - r| per step of the six root finders, in double (the programs'
-# arithmetic) and in 256-bit binary (the same kernels, run further).
+# arithmetic, the unit roundoff of the root marked) and in 256-bit binary
+# (the same kernels, run further).
 load style
 load data.'/roots_facts.gp'
 # Nine key entries at most, one a row: a taller figure.
-set terminal svg size 720,620 font "DejaVu Sans,13" background "white"
-set key maxcols 1
+set terminal svg size 480,720 font font_name.",14" background "white"
 set logscale y
 set format y "10^{%T}"
-set xlabel "step k"
+set xlabel tr("step k", "步数 k")
 set ylabel "|x_k - r|"
-label(i) = i == 1 ? sprintf("halving, mean error ratio %.3f", mean_ratio_halving) : \
-           sprintf("%s, observed order %.3f", word(names,i), value("order_".word(methods,i)))
+label(i) = i == 1 ? sprintf(tr("halving, mean ratio %.3f", "二分法, 平均比 %.3f"), mean_ratio_halving) : \
+           sprintf(tr("%s, order %.3f", "%s, 收敛阶 %.3f"), word(names,i), value("order_".word(methods,i)))
 methods = "halving tangent_fixed chord_cubic chord_step chord_anchored heron_prompt"
 names = "halving tangent-fixed chord-cubic chord-step chord-anchored heron-prompt"
 colours = "#7f8c8d #c0392b #2471a3 #17a589 #8e44ad #e67e22"
@@ -18,16 +18,19 @@ colours = "#7f8c8d #c0392b #2471a3 #17a589 #8e44ad #e67e22"
 # with a cross.
 do for [type in "double 256"] {
   set output out.'/roots_errors_'.type.'.svg'
-  if (type eq "double") { last = 60; floor = 1e-17 } else { last = 40; floor = 1e-78 }
+  if (type eq "double") { last = 60; floor = 1e-17 } else { last = 120; floor = 1e-78 }
   set xrange [0:last]
   set yrange [floor:10]
   # A series of zeros only for a method that has one (an empty series is an error).
-  zeros = ""
+  extra = ""
   do for [i=1:6] {
     zero_step = value("zero_error_step_".word(methods,i)."_".type)
     if (zero_step > 0 && zero_step <= last) {
-      zeros = zeros.sprintf(", data.'/roots_%s_%s.dat' using 1:($3 == 0 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"%s\" title \"%s: error exactly 0 (at the floor)\"", word(methods,i), type, word(colours,i), word(names,i))
+      extra = extra.sprintf(", data.'/roots_%s_%s.dat' using 1:($3 == 0 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"%s\" title \"%s\"", word(methods,i), type, word(colours,i), sprintf(tr("%s: error 0 (at the floor)", "%s: 误差为 0 (画在底线)"), word(names,i)))
     }
   }
-  eval "plot for [i=1:6] data.'/roots_'.word(methods,i).'_'.type.'.dat' using 1:($3 > 0 ? $3 : NaN) with linespoints pt (4+i) ps 0.6 lw 1.5 lc rgb word(colours,i) title label(i)".zeros
+  # The unit roundoff u = 2^-53 of double, relative to the roots near 1.7 to 2.2.
+  if (type eq "double") { extra = extra.sprintf(", 2.0**-53 * 2 with lines dt 2 lc rgb \"#555555\" title \"%s\"", tr("u |r| ≈ 2^{-53} · 2 (unit roundoff)", "u |r| ≈ 2^{-53} · 2 (单位舍入误差)")) }
+  eval "plot for [i=1:6] data.'/roots_'.word(methods,i).'_'.type.'.dat' using 1:($3 > 0 ? $3 : NaN) with linespoints pt (4+i) ps 0.6 lw 1.5 lc rgb word(colours,i) title label(i)".extra
+  eval record_axes('roots_errors_'.type)
 }

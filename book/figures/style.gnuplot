@@ -1,9 +1,19 @@
-# Shared look of the book's figures (loaded by each figure script).
-set terminal svg size 720,540 font "DejaVu Sans,13" background "white"
+# Shared look of the book's figures (loaded by each figure script, which is
+# given data, out, style and lang: "zh" or "en").
+# tr(english, chinese): a label in the edition's language.
+tr(en, zh) = lang eq "zh" ? zh : en
+font_name = lang eq "zh" ? "WenQuanYi Micro Hei" : "DejaVu Sans"
+# 480 px wide: on a 390-px phone the figure is drawn at about 3/4 of its
+# size (the page has 8-px margins there), its 14-px text at about 11 px, the
+# key's 13-px text at 10 px, a superscript at 8 px.
+set terminal svg size 480,480 font font_name.",14" background "white"
 set grid lc rgb "#dddddd"
 # The key above the plot area, where no data can be (below it would meet the
-# x label).
-set key above center box font ",11"
+# x label), one entry a row.
+set key above center box font ",13" maxcols 1
 # No minor tics: on log axes spanning many decades they crowd into blocks.
 unset mytics
 set datafile missing "NaN"
+# eval record_axes(name) after a plot: gnuplot's own axis ranges of figure
+# name into <data>/<name>.<lang>.axes, for the caption test.
+record_axes(name) = sprintf("set print '%s/%s.%s.axes'; print sprintf('%%s %%.17g %%.17g %%.17g %%.17g', '%s', GPVAL_X_MIN, GPVAL_X_MAX, GPVAL_Y_MIN, GPVAL_Y_MAX); set print", data, name, lang, name)

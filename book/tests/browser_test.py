@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The book in a real browser: headless Chromium, driven over its DevTools
-protocol, opens every page of the site from file:// and checks that
+protocol, opens every page of both editions (Chinese at the site's root,
+English in en/) from file://, at a desktop width of 1200 px and at a phone's
+390 px, and checks that
 
   - every resource the page asks for is a local file, and none fails to load;
   - nothing is written to the console as an error, no exception is thrown;
@@ -9,9 +11,15 @@ protocol, opens every page of the site from file:// and checks that
     font: CSS.getPlatformFontsForNode names the fonts that actually rendered
     each console block's text with their glyph counts, and the glyphs of the
     CJK fonts must cover the block's CJK characters (a missing font would
-    show up as another family, or as too few glyphs);
+    show up as another family, or as too few glyphs); on the Chinese pages
+    the same for every heading, paragraph, caption and table cell;
+  - at 390 px nothing is wider than the screen (wide tables and listings
+    scroll inside their own boxes), every figure fits, and no text of the
+    page or of a figure is drawn smaller than 8 px (a figure's SVG text at
+    its scale on the screen);
 
-and saves a full-page screenshot of each page into <work>/screenshots.
+and saves a full-page screenshot of each page at each width into
+<work>/screenshots.
 
   browser_test.py --chromium <path> --site <site folder> --work <folder>
 """
@@ -25,6 +33,7 @@ import shutil
 import subprocess
 import sys
 import time
+import urllib.parse
 import urllib.request
 
 import websocket
@@ -87,11 +96,63 @@ def start_chromium(chromium, profile):
     return process, page["webSocketDebuggerUrl"]
 
 
-def check_page(tools, path, screenshots):
+PHONE_WIDTH = 390
+SMALLEST_TEXT = 8
+
+
+def phone_layout(tools, name):
+    """At 390 px: the page's width, each figure's width and the smallest text."""
+    failures = []
+    layout = tools.call("Runtime.evaluate", returnByValue=True, awaitPromise=True, expression="""
+        (async () => {
+          const width = document.documentElement.scrollWidth;
+          const figures = Array.from(document.querySelectorAll('figure img')).map(img => {
+            const r = img.getBoundingClientRect();
+            return [img.src, r.right, r.width];
+          });
+          let text = Infinity;
+          for (const e of document.querySelectorAll('p, li, td, th, pre, figcaption, summary, h1, h2, a')) {
+            if (e.getClientRects().length) text = Math.min(text, parseFloat(getComputedStyle(e).fontSize));
+          }
+          return {width, figures, text};
+        })()""")["result"]["value"]
+    if layout["width"] > PHONE_WIDTH:
+        failures.append("%s at %d px: the page is %d px wide" % (name, PHONE_WIDTH, layout["width"]))
+    if layout["text"] < SMALLEST_TEXT:
+        failures.append("%s at %d px: text of %.1f px" % (name, PHONE_WIDTH, layout["text"]))
+    for src, right, drawn_width in layout["figures"]:
+        # The SVG's own text, its font sizes scaled by the drawn width.
+        svg = open(urllib.parse.unquote(urllib.parse.urlsplit(src).path), encoding="utf-8").read()
+        scale = drawn_width / float(re.search(r'<svg[^>]*\bwidth="([\d.]+)"', svg).group(1))
+        smallest = min(float(size) for size in re.findall(r'font-size="([\d.]+)"', svg)) * scale
+        if right > PHONE_WIDTH:
+            failures.append("%s at %d px: figure %s reaches %.0f px" % (name, PHONE_WIDTH, src, right))
+        if smallest < SMALLEST_TEXT:
+            failures.append("%s at %d px: figure %s draws text at %.1f px" % (name, PHONE_WIDTH, src, smallest))
+    return failures
+
+
+def cjk_coverage(tools, node, name, what):
+    """A failure where the node's Chinese characters are not all drawn by a CJK font."""
+    outer = tools.call("DOM.getOuterHTML", nodeId=node)["outerHTML"]
+    characters = len(CJK.findall(re.sub(r"<[^>]*>", "", outer)))
+    if characters == 0:
+        return None, 0
+    fonts = tools.call("CSS.getPlatformFontsForNode", nodeId=node)["fonts"]
+    cjk_glyphs = sum(font["glyphCount"] for font in fonts if CJK_FONT.search(font["familyName"]))
+    if cjk_glyphs < characters:
+        return ("%s: %s with %d Chinese characters, %d glyphs from a CJK font (fonts: %s)"
+                % (name, what, characters, cjk_glyphs,
+                   ", ".join("%s x%d" % (f["familyName"], f["glyphCount"]) for f in fonts))), characters
+    return None, characters
+
+
+def check_page(tools, path, screenshots, site):
     failures = []
     url = "file://" + os.path.abspath(path)
-    name = os.path.basename(path)
+    name = os.path.relpath(path, site)
     tools.events.clear()
+    tools.call("Emulation.setDeviceMetricsOverride", width=1200, height=900, deviceScaleFactor=1, mobile=False)
     tools.call("Page.navigate", url=url)
     tools.wait_for("Page.loadEventFired")
     # Let late events (image decoding, font loads) arrive.
@@ -129,26 +190,30 @@ def check_page(tools, path, screenshots):
 
     root = tools.call("DOM.getDocument", depth=-1)["root"]["nodeId"]
     cjk_blocks = 0
-    for node in tools.call("DOM.querySelectorAll", nodeId=root, selector="pre.console")["nodeIds"]:
-        outer = tools.call("DOM.getOuterHTML", nodeId=node)["outerHTML"]
-        characters = len(CJK.findall(outer))
-        if characters == 0:
-            continue
-        cjk_blocks += 1
-        fonts = tools.call("CSS.getPlatformFontsForNode", nodeId=node)["fonts"]
-        cjk_glyphs = sum(font["glyphCount"] for font in fonts if CJK_FONT.search(font["familyName"]))
-        if cjk_glyphs < characters:
-            failures.append("%s: %d Chinese characters, %d glyphs from a CJK font (fonts: %s)"
-                            % (name, characters, cjk_glyphs,
-                               ", ".join("%s x%d" % (f["familyName"], f["glyphCount"]) for f in fonts)))
+    selector = "pre.console" + (", h1, h2, p, li, figcaption, td, th, summary" if not name.startswith("en/") else "")
+    for node in tools.call("DOM.querySelectorAll", nodeId=root, selector=selector)["nodeIds"]:
+        failure, characters = cjk_coverage(tools, node, name, "an element")
+        if characters:
+            cjk_blocks += 1
+        if failure:
+            failures.append(failure)
 
+    shot_name = name.replace("/", "_").replace(".html", "")
+    screenshot(tools, os.path.join(screenshots, shot_name + ".png"))
+    tools.call("Emulation.setDeviceMetricsOverride", width=PHONE_WIDTH, height=844, deviceScaleFactor=1, mobile=True)
+    tools.call("Runtime.evaluate", expression="new Promise(r => setTimeout(r, 300))", awaitPromise=True)
+    failures += phone_layout(tools, name)
+    screenshot(tools, os.path.join(screenshots, shot_name + ".phone.png"))
+    return failures, len(images), cjk_blocks
+
+
+def screenshot(tools, path):
     metrics = tools.call("Page.getLayoutMetrics")["cssContentSize"]
     shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
                       clip={"x": 0, "y": 0, "width": metrics["width"], "height": min(metrics["height"], 16000),
                             "scale": 1})
-    with open(os.path.join(screenshots, name.replace(".html", ".png")), "wb") as f:
+    with open(path, "wb") as f:
         f.write(base64.b64decode(shot["data"]))
-    return failures, len(images), cjk_blocks
 
 
 def main():
@@ -157,7 +222,7 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--work", required=True)
     args = parser.parse_args()
-    pages = sorted(glob.glob(os.path.join(args.site, "*.html")))
+    pages = sorted(glob.glob(os.path.join(args.site, "*.html")) + glob.glob(os.path.join(args.site, "en", "*.html")))
     if not pages:
         sys.exit("no pages in %s" % args.site)
     profile = os.path.join(args.work, "profile")
@@ -174,9 +239,9 @@ def main():
             tools.call(domain + ".enable")
         total_figures = total_cjk = 0
         for path in pages:
-            page_failures, figures, cjk_blocks = check_page(tools, path, screenshots)
-            print("%s: %d figures, %d console blocks with Chinese text, %s"
-                  % (os.path.basename(path), figures, cjk_blocks, "ok" if not page_failures else "FAILED"))
+            page_failures, figures, cjk_blocks = check_page(tools, path, screenshots, args.site)
+            print("%s: %d figures, %d elements with Chinese text, %s"
+                  % (os.path.relpath(path, args.site), figures, cjk_blocks, "ok" if not page_failures else "FAILED"))
             failures += page_failures
             total_figures += figures
             total_cjk += cjk_blocks

@@ -1,15 +1,30 @@
 #!/usr/bin/env python3
-"""The site as files: every program of programs.tsv has its section with its
-output, every local link and image resolves (file and #fragment), nothing
-points off the site, and every figure the book promises is drawn by gnuplot
-and shown. A log-scale figure whose data hold a value of exactly 0, which the
-scale cannot draw, says so in its caption.
+"""The site as files, both editions (Chinese at the root, English in en/):
 
-  links_test.py --table programs.tsv --site <site folder> --data <tracer data folder>
+  - every program of programs.tsv has its section on its folder's page, whose
+    console blocks are, joined, exactly what the program prints on its sample
+    input (run here), each round labelled with the round's input;
+  - each section holds its program's source (collapsed) with the kernel
+    headers it includes, read from the source tree;
+  - every local link and image resolves (file and #fragment), nothing points
+    off the site; each page has a viewport, its language, a link to the same
+    page of the other edition, and names the suite's version and commit;
+  - every figure the book promises is shown once per page it is on, in both
+    editions, with its data files linked, and is drawn with at least one
+    plotted data series; a caption names no sweep, step or n outside the
+    axis gnuplot drew; a log-scale figure whose data hold a value of exactly
+    0 says so in its caption;
+  - no table caption sits inside a scroll box.
+
+  links_test.py --table programs.tsv --site <site> --data <tracer data> --programs <bin>
+                --encoding GBK|UTF-8 --version <version> --sources <source tree>
 """
 import argparse
+import html
 import html.parser
 import os
+import re
+import subprocess
 import sys
 import urllib.parse
 
@@ -22,41 +37,108 @@ REQUIRED_FIGURES = {
     "floating-point experiments": ["floating_quotients_double", "floating_quotients_float", "floating_recurrence",
                                    "floating_sum"],
 }
+EDITIONS = {"zh": "", "en": "en/"}
+# Captions that name a position on the x axis: sweeps, steps, n.
+POSITIONS = {"en": re.compile(r"(?:from sweep|at sweep|after|at step|near n =|at n =) (\d+)"),
+             "zh": re.compile(r"(?:第 (\d+) (?:次|步))|(?:(\d+) 次迭代后)|(?:n = (\d+))")}
+POSITION_FIGURES = re.compile(r"^(iterative_t|roots_errors_|floating_recurrence)")
+# Key entries drawn for lines that are not series (arrows, marks).
+LEGEND_ONLY = re.compile(r"critical points|临界点|unit roundoff u of the type|单位舍入误差 u")
 
 
 class Page(html.parser.HTMLParser):
     def __init__(self):
         super().__init__()
-        self.ids, self.links, self.images, self.sections_with_output = set(), [], [], set()
+        self.ids, self.links, self.images = set(), [], []
         self.section = None
-        self.captions = {}  # image source: its figure's caption text
-        self.caption_of = None
+        self.consoles = {}     # section: [console text]
+        self.rounds = {}       # section: [round label]
+        self.sources = {}      # section: (open?, listing text)
+        self.captions = {}     # image source: its figure's caption text
+        self.data_links = {}   # image source: data files linked under it
+        self.figure_image = None
+        self.stack = []
+        self.text_target = None
+        self.meta_viewport = False
+        self.lang = None
+        self.language_link = None
+        self.footer = ""
+        self.caption_in_scroll = False
+        self.scroll_depth = 0
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
+        classes = (attrs.get("class") or "").split()
+        if tag == "html":
+            self.lang = attrs.get("lang")
+        if tag == "meta" and attrs.get("name") == "viewport" and "width=device-width" in attrs.get("content", ""):
+            self.meta_viewport = True
         if "id" in attrs:
             self.ids.add(attrs["id"])
         if tag == "section":
             self.section = attrs.get("id")
-        if tag == "pre" and "console" in attrs.get("class", "") and self.section:
-            self.sections_with_output.add(self.section)
-        if tag == "figcaption" and self.images:
-            self.caption_of = self.images[-1]
-            self.captions[self.caption_of] = ""
+        if tag == "a" and "language" in classes:
+            self.language_link = attrs.get("href")
+        if tag == "div" and "table" in classes:
+            self.scroll_depth += 1
+        if tag == "div":
+            self.stack.append("table" if "table" in classes else "div")
+        if tag == "caption" and self.scroll_depth:
+            self.caption_in_scroll = True
+        if tag == "pre" and "console" in classes and self.section:
+            self.consoles.setdefault(self.section, []).append("")
+            self.text_target = ("console", self.section)
+        elif tag == "pre" and self.section and self.text_target and self.text_target[0] == "details":
+            self.text_target = ("source", self.section)
+        if tag == "p" and "round" in classes and self.section:
+            self.rounds.setdefault(self.section, []).append("")
+            self.text_target = ("round", self.section)
+        if tag == "details" and self.section:
+            self.sources[self.section] = ["open" in attrs, ""]
+            self.text_target = ("details", self.section)
+        if tag == "footer":
+            self.text_target = ("footer", None)
+        if tag == "img":
+            self.images.append(attrs.get("src"))
+            self.figure_image = attrs.get("src")
+            self.data_links[self.figure_image] = []
+        if tag == "figcaption" and self.figure_image:
+            self.captions[self.figure_image] = ""
+            self.text_target = ("caption", self.figure_image)
+        if tag == "a" and self.text_target and self.text_target[0] == "caption" and "/data/" in "/" + attrs.get("href", ""):
+            self.data_links[self.figure_image].append(attrs["href"])
         for attribute in ("href", "src"):
             if attribute in attrs:
                 self.links.append(attrs[attribute])
-                if tag == "img":
-                    self.images.append(attrs[attribute])
-
 
     def handle_endtag(self, tag):
-        if tag == "figcaption":
-            self.caption_of = None
+        if tag == "div" and self.stack:
+            if self.stack.pop() == "table":
+                self.scroll_depth -= 1
+        if tag in ("pre", "p", "figcaption", "footer") and self.text_target and self.text_target[0] != "details":
+            if tag == "pre" and self.text_target[0] == "source":
+                self.text_target = ("details", self.text_target[1])
+            else:
+                self.text_target = None
+        if tag == "details":
+            self.text_target = None
+        if tag == "figure":
+            self.figure_image = None
 
     def handle_data(self, data):
-        if self.caption_of:
-            self.captions[self.caption_of] += data
+        if not self.text_target:
+            return
+        kind, key = self.text_target
+        if kind == "console":
+            self.consoles[key][-1] += data
+        elif kind == "round":
+            self.rounds[key][-1] += data
+        elif kind == "source":
+            self.sources[key][1] += data
+        elif kind == "caption":
+            self.captions[key] += data
+        elif kind == "footer":
+            self.footer += data
 
 
 def rows(path):
@@ -64,85 +146,171 @@ def rows(path):
 
 
 def zero_statements(data):
-    """(figure, text its caption must hold) for each exact 0 on a log scale."""
+    """(figure, text its English caption must hold) for each exact 0 on a log scale."""
     names = {"jacobi": "Jacobi", "gauss_seidel": "Gauss-Seidel"}
     for system in ("t3a", "t3b", "t3c", "t3d", "t4"):
         for method, name in names.items():
             zeros = [int(r[0]) for r in rows(os.path.join(data, "changes_%s_%s.dat" % (system, method)))
                      if float(r[1]) == 0 and r[2] == "1"]
             if zeros:
-                yield ("iterative_" + system,
-                       "%s's largest change is exactly 0 from sweep %d on" % (name, zeros[0]))
+                yield ("iterative_" + system, "%s's largest change is exactly 0 from sweep %d on" % (name, zeros[0]))
     for method in ("halving", "tangent_fixed", "chord_cubic", "chord_step", "chord_anchored", "heron_prompt"):
         for kind in ("double", "256"):
             zeros = [int(r[0]) for r in rows(os.path.join(data, "roots_%s_%s.dat" % (method, kind))) if float(r[2]) == 0]
             if zeros:
-                yield ("roots_errors_" + kind,
-                       "%s's error is exactly 0 at step %d" % (method.replace("_", "-"), zeros[0]))
+                yield ("roots_errors_" + kind, "%s's error is exactly 0 at step %d" % (method.replace("_", "-"), zeros[0]))
+
+
+SERIES = re.compile(r'<g id="gnuplot_plot_\d+" ><title>(.*?)</title>')
+TAG = re.compile(r"<g\b|</g>")
+COORDINATE = re.compile(r"[ML]\s*([-\d.]+),([-\d.]+)|translate\(([-\d.]+),([-\d.]+)\)")
+
+
+def plotted_series(svg):
+    """(title, number of points drawn off the key) for each series of a gnuplot
+    SVG (its <g id="gnuplot_plot_N"> group). The key entry of a series, its
+    text and its sample segment or mark, lies on the key's row, 3.9 px above
+    the text's baseline."""
+    result = []
+    for match in SERIES.finditer(svg):
+        depth, end = 1, match.end()
+        for tag in TAG.finditer(svg, match.end()):
+            depth += 1 if tag.group(0) == "<g" else -1
+            if depth == 0:
+                end = tag.start()
+                break
+        body = svg[match.end():end]
+        text_row = re.search(r'<g transform="translate\([-\d.]+,([-\d.]+)\)" stroke="none"', body)
+        key_row = float(text_row.group(1)) - 3.9 if text_row else None
+        body = body[text_row.end():] if text_row else body
+        points = [(float(m[0] or m[2]), float(m[1] or m[3])) for m in COORDINATE.findall(body)]
+        drawn = [p for p in points if key_row is None or abs(p[1] - key_row) > 0.5]
+        result.append((html.unescape(match.group(1)), len(drawn)))
+    return result
+
+
+def program_output(programs, name, sample, encoding):
+    stdin = ("\n".join(sample.split()) + "\n").encode() if sample else b""
+    result = subprocess.run([os.path.join(programs, name)], input=stdin, capture_output=True, timeout=120)
+    return result.stdout.decode(encoding)
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--table", required=True)
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--data", required=True)
+    for option in ("--table", "--site", "--data", "--programs", "--encoding", "--version", "--sources"):
+        parser.add_argument(option, required=True)
     args = parser.parse_args()
+    encoding = {"GBK": "gbk", "UTF-8": "utf-8"}[args.encoding]
     failures = []
     pages = {}
-    for name in sorted(os.listdir(args.site)):
-        if name.endswith(".html"):
-            page = Page()
-            page.feed(open(os.path.join(args.site, name), encoding="utf-8").read())
-            pages[name] = page
-    for required in ["index.html", "elimination.html", "factorisation.html", "iterative.html", "roots.html",
-                     "floating.html"]:
-        if required not in pages:
-            failures.append("no page %s" % required)
+    for lang, folder in EDITIONS.items():
+        for name in sorted(os.listdir(os.path.join(args.site, folder))):
+            if name.endswith(".html"):
+                page = Page()
+                page.feed(open(os.path.join(args.site, folder, name), encoding="utf-8").read())
+                pages[folder + name] = page
+    commit = subprocess.run(["git", "-C", args.sources, "rev-parse", "HEAD"], capture_output=True, text=True)
+    commit = commit.stdout.strip() if commit.returncode == 0 and commit.stdout.strip() else "unknown"
+    for path, page in pages.items():
+        lang = "en" if path.startswith("en/") else "zh"
+        counterpart = path[3:] if lang == "en" else "en/" + path
+        if page.lang != {"en": "en", "zh": "zh-CN"}[lang]:
+            failures.append("%s: html lang is %r" % (path, page.lang))
+        if not page.meta_viewport:
+            failures.append("%s: no viewport meta tag" % path)
+        if counterpart not in pages or page.language_link is None or \
+                os.path.normpath(os.path.join(os.path.dirname(path), page.language_link)) != counterpart:
+            failures.append("%s: no link to the other edition's %s (has %r)" % (path, counterpart, page.language_link))
+        if args.version not in page.footer or commit not in page.footer:
+            failures.append("%s: the footer %r does not name version %s and commit %s"
+                            % (path, page.footer, args.version, commit))
+        if page.caption_in_scroll:
+            failures.append("%s: a table caption inside a scroll box" % path)
+        for section, (opened, _) in page.sources.items():
+            if opened:
+                failures.append("%s: the source of %s is not collapsed" % (path, section))
+        duplicates = {image for image in page.images if image.endswith(".svg") and page.images.count(image) > 1}
+        if duplicates:
+            failures.append("%s: figures shown more than once: %s" % (path, ", ".join(sorted(duplicates))))
 
-    programs = [line.split("\t") for line in open(args.table, encoding="utf-8")
+    programs = [line.rstrip("\n").split("\t") for line in open(args.table, encoding="utf-8")
                 if line.strip() and not line.startswith("#")]
-    for fields in programs:
-        name, folder = fields[0], fields[1]
-        page = pages.get(folder + ".html")
-        if page is None or name not in page.sections_with_output:
-            failures.append("%s: no section with its output on %s.html" % (name, folder))
+    for name, folder, input_kind, rounds, sample, _ in programs:
+        printed = program_output(args.programs, name, sample, encoding)
+        source = open(os.path.join(args.sources, folder, name + ".cpp"), encoding="utf-8").read()
+        inputs = sample.split()
+        for lang, prefix in EDITIONS.items():
+            page = pages.get(prefix + folder + ".html")
+            if page is None or name not in page.consoles:
+                failures.append("%s: no section with its output on %s%s.html" % (name, prefix, folder))
+                continue
+            shown = "".join(page.consoles[name])
+            if shown != printed:
+                failures.append("%s (%s): the page shows %r, the program prints %r" % (name, lang, shown[:80], printed[:80]))
+            labels = page.rounds.get(name, [])
+            if int(rounds) > 1 and inputs:
+                per_round = len(inputs) // int(rounds)
+                expected = [inputs[k * per_round:(k + 1) * per_round] for k in range(int(rounds))]
+                found = [re.findall(r"-?[\d.]+(?:e-?\d+)?", label.split(":" if lang == "en" else "：", 1)[1]) for label in labels]
+                if len(labels) != int(rounds) or found != expected or len(page.consoles[name]) != int(rounds):
+                    failures.append("%s (%s): rounds labelled %r, expected the inputs %r" % (name, lang, labels, expected))
+            listing = page.sources.get(name, [False, ""])[1]
+            if source not in listing:
+                failures.append("%s (%s): the page does not show its source %s/%s.cpp" % (name, lang, folder, name))
 
-    for name, page in pages.items():
+    for path, page in pages.items():
         for link in page.links:
             parts = urllib.parse.urlsplit(link)
             if parts.scheme or parts.netloc:
-                failures.append("%s: %s points off the site" % (name, link))
+                failures.append("%s: %s points off the site" % (path, link))
                 continue
-            target = parts.path or name
+            target = os.path.normpath(os.path.join(os.path.dirname(path), parts.path)) if parts.path else path
             if not os.path.isfile(os.path.join(args.site, target)):
-                failures.append("%s: %s does not resolve" % (name, link))
-            elif parts.fragment and target.endswith(".html") and parts.fragment not in pages[target].ids:
-                failures.append("%s: %s names no element of %s" % (name, link, target))
-
-    shown = {image for page in pages.values() for image in page.images}
-    for group, figures in REQUIRED_FIGURES.items():
-        for figure in figures:
-            path = "figures/%s.svg" % figure
-            if path not in shown:
-                failures.append("%s: figure %s is not shown" % (group, figure))
-                continue
-            if not os.path.isfile(os.path.join(args.site, path)):
-                continue  # reported above as a link that does not resolve
-            svg = open(os.path.join(args.site, path), encoding="utf-8").read()
-            if "<svg" not in svg or "Produced by GNUPLOT" not in svg or "<path" not in svg:
-                failures.append("%s: %s is not a gnuplot drawing" % (group, path))
+                failures.append("%s: %s does not resolve" % (path, link))
+            elif parts.fragment and target.endswith(".html") and parts.fragment not in pages[target].ids \
+                    and not parts.fragment.startswith("run="):
+                failures.append("%s: %s names no element of %s" % (path, link, target))
 
     captions = {}
-    for page in pages.values():
-        captions.update(page.captions)
+    for lang, prefix in EDITIONS.items():
+        images = {}
+        for path, page in pages.items():
+            if path.startswith("en/") == (lang == "en"):
+                for image in page.images:
+                    images[os.path.normpath(os.path.join(os.path.dirname(path), image))] = (page, image)
+        for group, figures in REQUIRED_FIGURES.items():
+            for figure in figures:
+                path = "figures/%s/%s.svg" % (lang, figure)
+                if path not in images:
+                    failures.append("%s (%s): figure %s is not shown" % (group, lang, figure))
+                    continue
+                page, src = images[path]
+                caption = page.captions.get(src, "")
+                captions[(lang, figure)] = caption
+                if not page.data_links.get(src):
+                    failures.append("%s: no data file linked under it" % path)
+                svg = open(os.path.join(args.site, path), encoding="utf-8").read()
+                series = plotted_series(svg)
+                if "Produced by GNUPLOT" not in svg or not any(count > 0 for _, count in series):
+                    failures.append("%s: no plotted data series (%s)" % (path, series))
+                for title, count in series:
+                    if count == 0 and not LEGEND_ONLY.search(title):
+                        failures.append("%s: the series %r draws nothing" % (path, title))
+                if POSITION_FIGURES.match(figure):
+                    axes = open(os.path.join(args.data, "%s.%s.axes" % (figure, lang))).read().split()
+                    low, high = float(axes[1]), float(axes[2])
+                    for match in POSITIONS[lang].finditer(caption):
+                        position = int(next(g for g in match.groups() if g))
+                        if not low <= position <= high:
+                            failures.append("%s: the caption names %r, outside the axis [%g, %g]"
+                                            % (path, match.group(0), low, high))
     for figure, statement in zero_statements(args.data):
-        if statement not in captions.get("figures/%s.svg" % figure, ""):
+        if statement not in captions.get(("en", figure), ""):
             failures.append("%s: the caption does not say \"%s\"" % (figure, statement))
 
     for failure in failures:
         print(failure)
-    print("%d pages, %d programs, %d images; %d failures"
-          % (len(pages), len(programs), len(shown), len(failures)))
+    print("%d pages, %d programs; %d failures" % (len(pages), len(programs), len(failures)))
     return 1 if failures else 0
 
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Properties of the book's data: laws the numbers must obey, checked on what
-the tracers wrote and on what the programs printed on their sample inputs.
+"""Properties of the book's data: every value the book states checked against
+a closed form or an exact computation made here, apart from the tracers
+(Python's fractions, the systems' entries transcribed from the exercises),
+and laws the numbers must obey on what the programs printed.
 
   properties_test.py --data <tracer data folder>
 
-Tolerances (see each check): an observed order is read at the deepest step of
-a 256-bit run whose errors lie above 1e-70, where the constant of the error
-law no longer shows.
+Tolerances are justified beside each check.
 """
 import argparse
 from fractions import Fraction
@@ -15,6 +15,9 @@ import os
 import re
 import struct
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import exact  # noqa: E402
 
 FAILURES = []
 
@@ -140,30 +143,6 @@ def spectral_radii(f, data):
                                                                 "did not settle"))
 
 
-def exact_iteration_matrices(rows):
-    """Jacobi's -D^-1 (L + U) and Gauss-Seidel's -(D + L)^-1 U in exact fractions."""
-    a = [[Fraction(x) for x in row] for row in rows]
-    n = len(a)
-    jacobi = [[Fraction(0) if i == j else -a[i][j] / a[i][i] for j in range(n)] for i in range(n)]
-    # Row i of B = -(D + L)^-1 U by forward substitution: (D + L) B = -U.
-    gauss_seidel = []
-    for i in range(n):
-        row = [(-a[i][j] if j > i else Fraction(0)) - sum(a[i][k] * gauss_seidel[k][j] for k in range(i))
-               for j in range(n)]
-        gauss_seidel.append([x / a[i][i] for x in row])
-    return {"jacobi": jacobi, "gauss_seidel": gauss_seidel}
-
-
-def nilpotency_index(b):
-    n = len(b)
-    power = b
-    for k in range(1, n + 1):
-        if all(x == 0 for row in power for x in row):
-            return k
-        power = [[sum(power[i][m] * b[m][j] for m in range(n)) for j in range(n)] for i in range(n)]
-    return 0
-
-
 def nilpotent_radii(f, data):
     # A nilpotent iteration matrix (B^k = 0 for some k <= n, tested in exact
     # fractions from the systems' double entries) has spectral radius exactly
@@ -172,9 +151,10 @@ def nilpotent_radii(f, data):
     for system in ("t3a", "t3b", "t3c", "t3d", "t4"):
         rows = [[float(x) for x in line.split()] for line in open(os.path.join(data, "matrix_%s.dat" % system))
                 if not line.startswith("#")]
-        for method, b in exact_iteration_matrices(rows).items():
+        a = exact.matrix(rows)
+        for method, b in (("jacobi", exact.jacobi_matrix(a)), ("gauss_seidel", exact.relaxation_matrix(a, 1))):
             key = "%s_%s" % (system, method)
-            index = nilpotency_index(b)
+            index = exact.nilpotency_index(b)
             check(int(float(f["nilpotency_index_" + key])) == index, "%s: nilpotency index %d" % (key, index))
             radius = float(f["radius_" + key])
             if index:
@@ -233,24 +213,18 @@ def direct(f, data):
 
 
 def quotients(f):
-    # Forward quotient: truncation error 3h + h^2, rounding error about c*eps/h
-    # with c of order 1 (the rounding of 1 + h and of the two cubes); they
-    # balance at h near sqrt(eps). Central: truncation h^2, rounding about
-    # eps/h, balance near eps^(1/3). The rounding term jumps by orders of
-    # magnitude between neighbouring h (it depends on how 1 + h rounds), so the
-    # sampled minimum lies anywhere the two terms are within a decade of each
-    # other: a factor of 10 either way.
+    # Forward quotient: truncation error 3h (plus h^2), rounding error c eps/h
+    # with c between about 1/2 and 2 (how 1 + h and the two cubes round); the
+    # sum is least at h = sqrt(c eps / 3), within a factor sqrt(2) of
+    # sqrt(eps/3). Central: truncation h^2, rounding c eps/h, least near
+    # (c eps / 2)^(1/3), within a factor 2^(1/3) of eps^(1/3) / 2^(1/3). The
+    # grid 10^(-j/8) adds a factor 10^(1/8) = 1.33: a factor 2 either way.
     for t in ("double", "float"):
         eps = float(f["epsilon_" + t])
-        for kind, predicted in (("forward", math.sqrt(eps)), ("central", eps ** (1 / 3))):
+        for kind, predicted in (("forward", math.sqrt(eps / 3)), ("central", eps ** (1 / 3))):
             h = float(f["%s_best_h_%s" % (kind, t)])
-            check(predicted / 10 <= h <= predicted * 10,
-                  "%s %s: smallest error at h = %.3g, within a factor 10 of %.3g" % (t, kind, h, predicted))
-    # Between the types the turn of the forward quotient moves by
-    # sqrt(eps_float / eps_double) = 2^14.5.
-    shift = float(f["forward_best_h_float"]) / float(f["forward_best_h_double"])
-    check(2 ** 14.5 / 10 <= shift <= 2 ** 14.5 * 10,
-          "the forward turn moves by %.4g from double to float, within a factor 10 of 2^14.5" % shift)
+            check(predicted / 2 <= h <= predicted * 2,
+                  "%s %s: smallest error at h = %.3g, within a factor 2 of %.3g" % (t, kind, h, predicted))
 
 
 def recurrence_and_sum(f):
@@ -269,6 +243,222 @@ def recurrence_and_sum(f):
     check(abs(float(f["sum_multiplied_drift_units"])) <= 0.5, "float-sum: one addition is correctly rounded")
 
 
+# The spectral radii in closed form, from the exact characteristic polynomials
+# (det(lambda I - B), computed on the pages too): T3a's and T3b's Gauss-Seidel
+# lambda (lambda^2 + 7/48 lambda + 1/40), a complex pair of modulus
+# sqrt(1/40); T3c's Jacobi lambda^3 (nilpotent), Gauss-Seidel lambda
+# (lambda - 2)^2; T3d's Jacobi lambda^3 + 5/4 lambda, roots +-i sqrt(5)/2,
+# Gauss-Seidel lambda (lambda + 1/2)^2... modulus 1/2; T4's Jacobi
+# (lambda - 3/4)(lambda + 1/4)^3.
+CLOSED_RADII = {
+    "t3a_gauss_seidel": (math.sqrt(1 / 40), "1/sqrt(40)"), "t3b_gauss_seidel": (math.sqrt(1 / 40), "1/sqrt(40)"),
+    "t3c_jacobi": (0.0, "0"), "t3c_gauss_seidel": (2.0, "2"), "t3d_jacobi": (math.sqrt(5) / 2, "sqrt(5)/2"),
+    "t3d_gauss_seidel": (0.5, "1/2"), "t4_jacobi": (0.75, "3/4"),
+}
+
+
+def system_rows(data, system):
+    return [[float(x) for x in line.split()] for line in open(os.path.join(data, "matrix_%s.dat" % system))
+            if not line.startswith("#")]
+
+
+def closed_radii(f, data):
+    # Each radius against its closed form (or, where the largest root is a
+    # root of a cubic, against the roots of the exact characteristic
+    # polynomial by Durand-Kerner in double). Eigen's value of a simple
+    # eigenvalue is backward stable, off by a few units of 1e-16 relative
+    # times the eigenvalue's condition: 1e-12 leaves room. T3c's Gauss-Seidel
+    # radius 2 is a double root, resolved only to about sqrt(eps) = 1.5e-8:
+    # there 1e-7.
+    for system in ("t3a", "t3b", "t3c", "t3d", "t4"):
+        a = exact.matrix(system_rows(data, system))
+        for method, b in (("jacobi", exact.jacobi_matrix(a)), ("gauss_seidel", exact.relaxation_matrix(a, 1))):
+            key = "%s_%s" % (system, method)
+            polynomial = exact.characteristic_polynomial(b)
+            moduli = [abs(r) for r in exact.polynomial_roots(polynomial)]
+            expected, text = CLOSED_RADII.get(key, (max(moduli), "the largest root modulus of det(lambda I - B)"))
+            if key in CLOSED_RADII and expected > 0:
+                # The closed form is the modulus of a root of the exact polynomial.
+                check(min(abs(m - expected) for m in moduli) < 1e-6 * expected and max(moduli) < expected * (1 + 1e-6),
+                      "%s: %s is the largest root modulus of %s" % (key, text, polynomial))
+            radius = float(f["radius_" + key])
+            tolerance = 1e-7 if key == "t3c_gauss_seidel" else 1e-12
+            check(abs(radius - expected) <= tolerance * max(expected, 1e-300) or radius == expected,
+                  "%s: spectral radius %.17g = %s = %.17g" % (key, radius, text, expected))
+
+
+def relaxation_radius(w, a):
+    return max(abs(r) for r in exact.polynomial_roots(exact.characteristic_polynomial(exact.relaxation_matrix(a, w))))
+
+
+def relaxation(f, data):
+    # Over-relaxation on T4: each factor's radius against the exact
+    # characteristic polynomial's roots, to 1e-6 relative (near the optimum
+    # two eigenvalues meet and neither Eigen nor Durand-Kerner resolves them
+    # better than sqrt(eps)); each settled round's sweeps against the
+    # prediction ln(tol)/ln(rho): the change after k sweeps is about
+    # c k^j rho^k, with c the first change (about 1) and k^j a Jordan block's
+    # polynomial factor near the optimum, which moves the count by 30 % at
+    # most here, plus two sweeps for the first ones.
+    a = exact.matrix(system_rows(data, "t4"))
+    tolerance = float(f["relaxation_tolerance"])
+    for w, sweeps, settled, radius, index, _ in (line.split() for line in open(os.path.join(data, "relaxation.dat"))
+                                                  if not line.startswith("#")):
+        w, sweeps, radius = Fraction(float(w)), int(sweeps), float(radius)
+        rho = relaxation_radius(w, a)
+        check(abs(radius - rho) <= 1e-6 * rho, "relaxation w = %.2f: radius %.9g, exact polynomial's %.9g"
+              % (w, radius, rho))
+        if settled == "1":
+            predicted = math.log(tolerance) / math.log(rho)
+            check(abs(sweeps - predicted) <= 0.3 * predicted + 2,
+                  "relaxation w = %.2f: %d sweeps, predicted ln(tol)/ln(rho) = %.1f (within 30 %% + 2)"
+                  % (w, sweeps, predicted))
+    # The optimal factor by golden-section search on the exact polynomial's
+    # radius, to 1e-7 in w: the tracer's (Brent's on Eigen's) agrees to 1e-5
+    # (the radius is flat to sqrt(eps) in w beside a meeting of eigenvalues).
+    low, high = Fraction(1), Fraction(3, 2)
+    ratio = (math.sqrt(5) - 1) / 2
+    while high - low > 1e-7:
+        left, right = high - (high - low) * Fraction(ratio), low + (high - low) * Fraction(ratio)
+        if relaxation_radius(left, a) < relaxation_radius(right, a):
+            high = right
+        else:
+            low = left
+    optimum = float((low + high) / 2)
+    check(abs(float(f["relaxation_optimal_factor"]) - optimum) < 1e-5,
+          "relaxation: optimal factor %s, golden-section search %.7f" % (f["relaxation_optimal_factor"], optimum))
+    check(abs(float(f["relaxation_optimal_radius"]) / relaxation_radius(Fraction(optimum), a) - 1) < 1e-5,
+          "relaxation: smallest radius %s" % f["relaxation_optimal_radius"])
+
+
+def round_to_bits(x, bits):
+    """A fraction rounded to the nearest number of bits significant bits (ties to even)."""
+    if x == 0:
+        return x
+    sign, x = (-1 if x < 0 else 1), abs(x)
+    exponent = math.floor(math.log2(x.numerator) - math.log2(x.denominator))
+    while x >= Fraction(2) ** (exponent + 1):
+        exponent += 1
+    while x < Fraction(2) ** exponent:
+        exponent -= 1
+    scale = Fraction(2) ** (bits - 1 - exponent)
+    return sign * Fraction(round(x * scale)) / scale
+
+
+def s4(a00):
+    """S4 as the exercises give it: a00, then the doubles 59.14, 3, 1, ... exactly."""
+    rows = [[a00, 59.14, 3, 1], [5.291, -6.13, -1, 2], [11.2, 9, 5, 2], [1, 2, 1, 1]]
+    return [[x if isinstance(x, Fraction) else Fraction(x) for x in row] for row in rows]
+
+
+def growth(a, pivoting):
+    """max |u_ij| / max |a_ij| of Gaussian elimination in exact fractions."""
+    n = len(a)
+    u = [row[:] for row in a]
+    for k in range(n):
+        if pivoting:
+            p = max(range(k, n), key=lambda i: abs(u[i][k]))
+            u[k], u[p] = u[p], u[k]
+        for i in range(k + 1, n):
+            m = u[i][k] / u[k][k]
+            u[i] = [x - m * y for x, y in zip(u[i], u[k])]
+    return max(abs(u[i][j]) for i in range(n) for j in range(i, n)) / max(abs(x) for row in a for x in row)
+
+
+def condition_2(a):
+    # sigma_max / sigma_min from the eigenvalues of A^T A, the roots of its
+    # exact characteristic polynomial (all real and positive).
+    transpose = [list(column) for column in zip(*a)]
+    roots = [r.real for r in exact.polynomial_roots(exact.characteristic_polynomial(exact.multiply(transpose, a)))]
+    return math.sqrt(max(roots) / min(roots))
+
+
+def direct_exact(f):
+    # a00 = e * 0.3 with e the power factor (1/10 squared over the bits of 15,
+    # in double, as the exercises' library formed 10^-15) or the literal
+    # 1e-15, the product rounded once to the 64 bits of the extended type.
+    base = 0.1
+    power = base
+    for _ in range(3):
+        base = base * base
+        power = power * base
+    a00 = {name: round_to_bits(Fraction(e) * Fraction(0.3), 64) for name, e in (("power", power), ("literal", 1e-15))}
+    check(float(f["a00_power"]) == float(a00["power"]), "S4: a00 %s from the power factor" % f["a00_power"])
+    # Condition numbers: kappa_inf exactly (fractions), to 1e-12 relative (the
+    # tracer forms the inverse in long double); kappa_2 from A^T A's
+    # eigenvalues, to 1e-9 (Durand-Kerner on a polynomial whose roots span
+    # four decades).
+    a = s4(a00["power"])
+    s3 = [[Fraction(x) for x in row] for row in ((0.101, 2.304, 3.555), (-1.347, 3.712, 4.623), (-2.835, 1.072, 5.643))]
+    for name, matrix in (("s4", a), ("s3", s3)):
+        kappa = float(exact.infinity_norm(matrix) * exact.infinity_norm(exact.inverse(matrix)))
+        check(abs(float(f["condinf_" + name]) / kappa - 1) < 1e-12,
+              "%s: infinity-norm condition number %s, exactly %.15g" % (name, f["condinf_" + name], kappa))
+        kappa2 = condition_2(matrix)
+        check(abs(float(f["cond2_" + name]) / kappa2 - 1) < 1e-9,
+              "%s: 2-norm condition number %s, from A^T A %.15g" % (name, f["cond2_" + name], kappa2))
+    # Growth factors against exact elimination of the same entries. The
+    # extended, double and 256-bit runs differ from it by the rounding of
+    # the multipliers and entries, 2^-53 relative, on the largest entry:
+    # 1e-12. Float's by 2^-24: 1e-6.
+    for name in ("power", "literal"):
+        for pivoting in ("plain", "pivoted"):
+            expected = float(growth(s4(a00[name]), pivoting == "pivoted"))
+            for kind, tolerance in (("float", 1e-6), ("double", 1e-12), ("extended", 1e-12), ("256-bit", 1e-12)):
+                value = float(f["growth_%s_%s_%s" % (name, pivoting, kind)])
+                check(abs(value / expected - 1) < tolerance, "growth %s %s %s: %s, exactly %.17g"
+                      % (name, pivoting, kind, value, expected))
+    for pivoting, key in ((False, "growth_factor_plain"), (True, "growth_factor_pivoted")):
+        expected = float(growth(s4(a00["literal"]), pivoting))
+        check(abs(float(f[key]) / expected - 1) < 1e-12, "%s: %s, exactly %.17g" % (key, f[key], expected))
+
+
+def tangent_prompt_map(x):
+    return (3.0 + (x * x + ((x + x) * x) * x)) / (((x + x) + (3.0 * x) * x) - 3.0)
+
+
+def sqrt3_cubic(x):
+    return ((x * x + (x * x) * x) - 3.0 * x) - 3.0
+
+
+def basins(f, data):
+    # The counts add up to the starts, and a second count made here agrees:
+    # tangent-prompt's Newton map and stopping rule (a change of at most 1e-6
+    # or a residual below 1e-9, 2000 steps at most) in Python's doubles, each
+    # operation in the program's order, from the same 1201 starts k/200.
+    counts = [int(float(f[k])) for k in ("basin_none", "basin_minus_sqrt3", "basin_minus_one", "basin_sqrt3")]
+    starts = int(float(f["basin_starts"]))
+    check(sum(counts) == starts == 1201, "basins: %s add up to %d starts" % (counts, starts))
+    roots = [-math.sqrt(3), -1.0, math.sqrt(3)]
+    independent = [0, 0, 0, 0]
+    for k in range(-600, 601):
+        x = k / 200
+        for _ in range(2000):
+            new = tangent_prompt_map(x)
+            change = abs(new - x)
+            x = new
+            if change <= 1e-6 or abs(sqrt3_cubic(x)) < 1e-9:
+                break
+        reached = next((i for i, r in enumerate(roots) if abs(x - r) < 1e-5), -1)
+        independent[reached + 1] += 1
+    check(counts == independent, "basins: the tracer's counts %s, counted here %s" % (counts, independent))
+
+
+def constants(f):
+    # The asymptotic constants against f''(r) / (2 f'(r)) (Newton's
+    # e_{k+1}/e_k^2 and the secant's e_{k+1}/(e_k e_{k-1})) and 1/(2 sqrt 5)
+    # for Heron: read at errors near 1e-70 the next term is below 1e-30
+    # relative; 1e-6 leaves room.
+    r = float(f["root_cubic"])
+    s = math.sqrt(3)
+    for key, expected in (("tangent_fixed", 6 * r / (2 * (3 * r * r - 2))), ("chord_cubic", 6 * r / (2 * (3 * r * r - 2))),
+                          ("chord_step", (6 * s + 2) / (2 * (3 * s * s + 2 * s - 3))),
+                          ("heron_prompt", 1 / (2 * math.sqrt(5)))):
+        value = float(f["constant_" + key])
+        check(abs(value / expected - 1) < 1e-6, "%s: asymptotic constant %.9g = %.9g" % (key, value, expected))
+    check(abs(r ** 3 - 2 * r - 5) < 1e-14, "x^3 - 2x - 5 vanishes at the traced root %s" % f["root_cubic"])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--data", required=True)
@@ -277,6 +467,11 @@ def main():
     orders(facts)
     spectral_radii(facts, args.data)
     nilpotent_radii(facts, args.data)
+    closed_radii(facts, args.data)
+    relaxation(facts, args.data)
+    direct_exact(facts)
+    basins(facts, args.data)
+    constants(facts)
     root_copies(args.data)
     direct(facts, args.data)
     quotients(facts)

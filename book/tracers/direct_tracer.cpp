@@ -73,12 +73,13 @@ double relative_error(const reference (&x)[4], const reference (&exact)[4]) {
   return static_cast<double>(largest_error / largest_exact);
 }
 
-// The growth of factorisation::factorise_in_place on S4 (the power factor, as
-// factor-solve), without and with partial pivoting: largest |u(i,j)| over
+// The growth of factorisation::factorise_in_place on S4 (a00 from the literal
+// factor, as factor-print and factor-solve form it), without and with partial
+// pivoting: largest |u(i,j)| over
 // largest |a(i,j)|.
 double factor_growth(bool pivoted) {
   extended a[4][4];
-  test_systems::fill_s4_matrix(a, test_systems::power_factor());
+  test_systems::fill_s4_matrix(a, test_systems::literal_factor);
   double largest_a = 0;
   for (const auto& row : a)
     for (const extended entry : row) largest_a = std::max(largest_a, std::fabs(static_cast<double>(entry)));

@@ -17,8 +17,11 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <Eigen/Dense>
+#include <boost/math/tools/minima.hpp>
 #include <boost/multiprecision/gmp.hpp>
 #include <boost/multiprecision/eigen.hpp>
 
@@ -122,9 +125,33 @@ double record_radius(const std::string& name, const Matrix<n>& b, const ExactMat
   return radius;
 }
 
+// x with A x = b in exact rationals, by Gauss-Jordan elimination with the
+// first nonzero pivot of each column (A is regular).
+template <int n>
+std::vector<rational> exact_solution(const double (&a)[n][n], const double (&b)[n]) {
+  rational m[n][n + 1];
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) m[i][j] = rational(a[i][j]);
+    m[i][n] = rational(b[i]);
+  }
+  for (int k = 0; k < n; ++k) {
+    int p = k;
+    while (m[p][k] == 0) ++p;
+    for (int j = 0; j <= n; ++j) std::swap(m[k][j], m[p][j]);
+    for (int i = 0; i < n; ++i) {
+      if (i == k || m[i][k] == 0) continue;
+      const rational factor = m[i][k] / m[k][k];
+      for (int j = k; j <= n; ++j) m[i][j] -= factor * m[k][j];
+    }
+  }
+  std::vector<rational> x(n);
+  for (int i = 0; i < n; ++i) x[i] = m[i][n] / m[i][i];
+  return x;
+}
+
 template <int n, typename Sweep>
 void trace_changes(const std::string& folder, const std::string& name, Sweep sweep,
-                   const double (&solution)[n], book::Facts& facts) {
+                   const std::vector<rational>& solution, book::Facts& facts) {
   auto file = book::open_data_file(folder, "changes_" + name + ".dat");
   file << "# sweep largest_change iterate_finite\n";
   double x[n];
@@ -143,9 +170,16 @@ void trace_changes(const std::string& folder, const std::string& name, Sweep swe
         if (!finite && first_not_finite_sweep == 0) first_not_finite_sweep = sweep_number;
         if (finite && change == 0 && first_zero_sweep == 0) first_zero_sweep = sweep_number;
       });
-  double distance = 0;
-  for (int i = 0; i < n; ++i) distance = std::fmax(distance, std::fabs(y[i] - solution[i]));
-  if (!std::isfinite(y[0]) || !std::isfinite(distance)) distance = INFINITY;
+  // The last iterate's distance from the exact solution, max norm, formed
+  // exactly and rounded once.
+  bool finite = true;
+  for (int i = 0; i < n; ++i) finite = finite && std::isfinite(y[i]);
+  double distance = INFINITY;
+  if (finite) {
+    rational largest = 0;
+    for (int i = 0; i < n; ++i) largest = std::max(largest, rational(abs(rational(y[i]) - solution[i])));
+    distance = largest.convert_to<double>();
+  }
   facts.fact("sweeps_" + name, sweeps);
   facts.fact("first_zero_change_" + name, first_zero_sweep);
   facts.fact("first_not_finite_" + name, first_not_finite_sweep);
@@ -166,13 +200,11 @@ void trace_system(const std::string& folder, const std::string& system, const do
   record_radius<n>(system + "_jacobi", jacobi_matrix(m), jacobi_matrix(exact_a), facts);
   record_radius<n>(system + "_gauss_seidel", relaxation_matrix(m, 1.0), relaxation_matrix(exact_a, rational(1)),
                    facts);
-  Eigen::Matrix<double, n, 1> rhs;
-  for (int i = 0; i < n; ++i) rhs(i) = b[i];
-  const Eigen::Matrix<double, n, 1> exact = m.fullPivLu().solve(rhs);
-  double solution[n];
+  const std::vector<rational> solution = exact_solution(a, b);
   for (int i = 0; i < n; ++i) {
-    solution[i] = exact(i);
-    facts.fact("solution_" + system + "_x" + std::to_string(i), solution[i]);
+    facts.fact("rhs_" + system + "_x" + std::to_string(i), b[i]);
+    facts.fact("solution_" + system + "_x" + std::to_string(i), solution[i].convert_to<double>());
+    facts.fact("exact_solution_" + system + "_x" + std::to_string(i), solution[i].str());
   }
   trace_changes<n>(
       folder, system + "_jacobi", [&](const double (&x)[n], double (&y)[n]) { iterative::jacobi_sweep(a, b, x, y); },
@@ -237,17 +269,13 @@ int main(int argc, char** argv) {
   facts.fact("relaxation_last_settled_factor", last_settled);
   facts.fact("relaxation_first_factor_radius_one", first_radius_above_one);
   facts.fact("relaxation_radius_at_two", radius_text(radius_at_two, 0));
-  // The factor of smallest spectral radius, on a grid of 0.001.
-  double radius_factor = 0;
-  double smallest_radius = INFINITY;
-  for (int k = 1; k < 2000; ++k) {
-    const double radius = spectral_radius(relaxation_matrix(t4, k / 1000.0));
-    if (radius < smallest_radius) {
-      smallest_radius = radius;
-      radius_factor = k / 1000.0;
-    }
-  }
-  facts.fact("relaxation_radius_factor", radius_factor);
-  facts.fact("relaxation_smallest_radius", smallest_radius);
+  // The factor of smallest spectral radius: Boost.Math's Brent minimisation
+  // of Eigen's radius over [1, 1.5], where the grid's best factor lies, to
+  // 40 bits (the radius is not smooth at its minimum, where two eigenvalues
+  // meet; Brent's bracketing still closes on it).
+  const auto optimum = boost::math::tools::brent_find_minima(
+      [&t4](double w) { return spectral_radius(relaxation_matrix(t4, w)); }, 1.0, 1.5, 40);
+  facts.fact("relaxation_optimal_factor", optimum.first);
+  facts.fact("relaxation_optimal_radius", optimum.second);
   return 0;
 }

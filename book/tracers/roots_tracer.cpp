@@ -124,6 +124,18 @@ double last_ratio(const Trace& t, double floor) {
   return ratio;
 }
 
+// The asymptotic constant of a superlinear method at the deepest step above
+// floor: e[k+1] / (e[k] e[k]) for Newton's, e[k+1] / (e[k] e[k-1]) for the
+// secant (lag 0 or 1), which tends to f''(r) / (2 f'(r)).
+double observed_constant(const std::vector<double>& e, double floor, std::size_t lag) {
+  double constant = NAN;
+  for (std::size_t k = 1; k + 1 < e.size(); ++k) {
+    if (e[k + 1] <= floor || e[k] <= 0 || e[k - 1] <= 0) break;
+    constant = e[k + 1] / e[k] / e[k - lag];
+  }
+  return constant;
+}
+
 // The geometric mean of the error ratios over the first steps errors.
 double mean_ratio(const std::vector<double>& e, std::size_t steps) {
   return std::pow(e[steps - 1] / e[0], 1.0 / static_cast<double>(steps - 1));
@@ -303,6 +315,8 @@ int main(int argc, char** argv) {
     facts.fact("order_" + name, observed_order(in_reference.errors, reference_floor));
     facts.fact("order_double_" + name, observed_order(in_double.errors, double_floor));
     facts.fact("ratio_" + name, last_ratio(in_reference, reference_floor));
+    facts.fact("constant_" + name, observed_constant(in_reference.errors, reference_floor,
+                                                     name == "chord_cubic" || name == "chord_step" ? 1 : 0));
     facts.fact("zero_error_step_" + name + "_double", in_double.zero_error_step);
     facts.fact("zero_error_step_" + name + "_256", in_reference.zero_error_step);
     if (name == "halving") {
