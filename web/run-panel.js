@@ -31,14 +31,14 @@
     field: '输入一个数，按回车', runOf: '运行', input: '标准输入',
     refused: '本书没有这个程序：', broken: '运行链接无法读取：', failed: '程序无法运行：',
     change: '每次迭代的最大变化量', error: '每步的误差', sweep: '迭代次数', step: '步',
-    tolerance: '精度', notDrawn: '（只画普通写法的数）', noPositive: '（没有可画在对数坐标上的值）',
+    tolerance: '精度', factor: '松弛因子', notDrawn: '（只画普通写法的数）', noPositive: '（没有可画在对数坐标上的值）',
   } : {
     run: 'Run', end: 'End input', again: 'Start again', status: 'exit status',
     field: 'type a number, then Enter', runOf: 'Run of', input: 'standard input',
     refused: 'No program of this book has the name ', broken: 'This run link cannot be read: ',
     failed: 'The program could not run: ',
     change: 'largest change per sweep', error: 'error per step', sweep: 'sweep', step: 'step',
-    tolerance: 'tolerance', notDrawn: ' (drawn for plainly written numbers only)',
+    tolerance: 'tolerance', factor: 'factor', notDrawn: ' (drawn for plainly written numbers only)',
     noPositive: ' (no value to draw on a log scale)',
   };
 
@@ -256,7 +256,8 @@
     }
     const factor = perRound === 2 ? Number(numbers[1]) : 0;
     return trace('sweeps', program.name, first, factor).then(function (changes) {
-      const label = LABELS.change + ' (' + LABELS.tolerance + ' ' + numbers.join(', ') + ')';
+      const label = LABELS.change + ' (' + LABELS.tolerance + ' ' + numbers[0]
+                    + (perRound === 2 ? ', ' + LABELS.factor + ' ' + numbers[1] : '') + ')';
       return drawLog(changes, label, LABELS.sweep, first);
     });
   }
@@ -448,6 +449,8 @@
         }
         setStatus(status, result.status);
         section.setAttribute('data-done', '');
+        // The time from opening the link to its output (bench/web.py reads it).
+        if (self.performance && performance.mark) performance.mark('suite-run-shown');
       });
     }).catch(function (error) {
       message(LABELS.failed + error.message);

@@ -71,11 +71,17 @@ def link(page, program, data):
                                           urllib.parse.quote(data, safe=""))
 
 
-def screenshot(tools, path):
-    metrics = tools.call("Page.getLayoutMetrics")["cssContentSize"]
-    shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
-                      clip={"x": 0, "y": 0, "width": metrics["width"],
-                            "height": min(metrics["height"], 8000), "scale": 1})
+def screenshot(tools, path, selector=None):
+    """The page, or the element selector names with a margin, as a PNG."""
+    if selector:
+        box = evaluate(tools, """(() => { const r = document.querySelector(%s).getBoundingClientRect();
+            return {x: r.left + scrollX - 8, y: r.top + scrollY - 8, width: r.width + 16, height: r.height + 16}; })()"""
+                       % json.dumps(selector))
+    else:
+        metrics = tools.call("Page.getLayoutMetrics")["cssContentSize"]
+        box = {"x": 0, "y": 0, "width": metrics["width"], "height": min(metrics["height"], 8000)}
+    box["scale"] = 1
+    shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True, clip=box)
     with open(path, "wb") as f:
         f.write(base64.b64decode(shot["data"]))
 
@@ -95,7 +101,7 @@ def linked_result(tools):
 def check_golden_links(tools, pages, programs, args, failures):
     cases = 0
     for name, program in programs.items():
-        if program.kind == "none":
+        if program.input == "none":
             continue
         for case in suite_sources.golden_cases(args.source_dir, programs, name):
             data = (case.input or b"").decode("ascii")
@@ -125,7 +131,8 @@ def check_typed_case(tools, page, programs, args, screenshots, failures):
     texts = suite_sources.read_texts(args.source_dir, "utf-8")
     first_prompt = texts["tolerance_prompt"].decode("utf-8")
     numbers = programs[name].sample.split()
-    expected = suite_sources.golden_cases(args.source_dir, programs, name)[0].output.decode("gbk")
+    expected = next(case for case in suite_sources.golden_cases(args.source_dir, programs, name)
+                    if case.name == name).output.decode(suite_sources.GOLDEN_ENCODING)
     open_url(tools, "file://" + os.path.abspath(page))
     panel = ".run-panel[data-program=\"%s\"]" % name
     if not wait_until(tools, "document.querySelector('%s .run-field')" % panel):
@@ -166,7 +173,7 @@ def check_typed_case(tools, page, programs, args, screenshots, failures):
         failures.append("%s typed: the echoed lines are %r" % (name, result["typed"]))
     if result["status"] != "0" or result["field"]:
         failures.append("%s typed: status %r, field still shown: %s" % (name, result["status"], result["field"]))
-    screenshot(tools, os.path.join(screenshots, "typed-%s.png" % name))
+    screenshot(tools, os.path.join(screenshots, "typed-%s.png" % name), panel)
     drawn = evaluate(tools, "document.querySelectorAll('%s .run-drawing svg polyline').length" % panel)
     if drawn != 1:
         failures.append("%s typed: %s drawings of the last round, expected 1" % (name, drawn))
@@ -222,7 +229,7 @@ def check_hostile_links(tools, page, screenshots, failures):
                             % (label, result["message"]))
         if outcome == "ran" and (result["output"] is None or result["status"] != "0"):
             failures.append("hostile link %s: did not run to status 0 (%r)" % (label, result))
-        screenshot(tools, os.path.join(screenshots, "hostile-%s.png" % label))
+        screenshot(tools, os.path.join(screenshots, "hostile-%s.png" % label), ".run-link-result")
 
 
 def check_events(tools, failures):
@@ -286,7 +293,7 @@ def main():
         print("%d run links of golden cases opened in %s" % (cases, ", ".join(os.path.relpath(p, args.site) for p in pages)))
         open_url(tools, link(pages[0], "simult-3a", "0.001"))
         wait_until(tools, LINK_DONE)
-        screenshot(tools, os.path.join(screenshots, "link-simult-3a.png"))
+        screenshot(tools, os.path.join(screenshots, "link-simult-3a.png"), ".run-link-result")
         check_events(tools, failures)
         check_typed_case(tools, panel_page, programs, args, screenshots, failures)
         print("relax-4 typed through its panel on %s" % os.path.relpath(panel_page, args.site))

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""The browser edition's size and speed:
+
+  - bytes of the WebAssembly module and of the scripts that carry and load
+    it, for all thirty programs (raw and gzip -9, as a server would send them);
+  - the time from opening a run link (index.html#run=<program>&input=...) to
+    the program's output on the page, in headless Chromium from file://, for
+    every golden case: the page's own clock (performance.now() at the
+    'suite-run-shown' mark, counted from the start of the navigation), each
+    case opened afresh; the median and the largest over the cases, and the
+    median of the first opening of each case and of a repeat.
+
+  bench/web.py [--web build/wasm/web] [--site build/book-web/site] [--chromium chromium] [--repeats 3]
+
+Goal: at most 1 MB for the thirty programs, at most 30 ms median.
+"""
+import argparse
+import gzip
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import urllib.parse
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.dirname(HERE)
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(SOURCE, "tests"))
+sys.path.insert(0, os.path.join(SOURCE, "book", "tests"))
+import suite_sources  # noqa: E402
+import browser_test as book_browser  # noqa: E402
+
+
+def sizes(web):
+    print("%-26s %10s %10s" % ("file", "bytes", "gzip -9"))
+    total = total_gzip = 0
+    wasm = os.path.join(SOURCE, "build", "wasm", "web-build", "module", "suite-programs.wasm")
+    rows = [("suite-programs.wasm (module)", wasm)]
+    rows += [(name, os.path.join(web, name)) for name in sorted(os.listdir(web)) if name.endswith((".js", ".css"))]
+    for label, path in rows:
+        with open(path, "rb") as f:
+            data = f.read()
+        packed = len(gzip.compress(data, 9))
+        print("%-26s %10d %10d" % (label, len(data), packed))
+        if label != rows[0][0]:
+            total += len(data)
+            total_gzip += packed
+    print("%-26s %10d %10d   (what the page loads: the module inside suite-programs-wasm.js)"
+          % ("page total", total, total_gzip))
+
+
+def timings(args):
+    programs = suite_sources.read_table(SOURCE)
+    cases = []
+    for name in programs:
+        for case in suite_sources.golden_cases(SOURCE, programs, name):
+            cases.append((case.name, name, (case.input or b"").decode("ascii")))
+    page = os.path.abspath(os.path.join(args.site, "index.html"))
+    work = tempfile.mkdtemp(prefix="bench-web-")
+    process, url = book_browser.start_chromium(args.chromium, os.path.join(work, "profile"))
+    try:
+        tools = book_browser.DevTools(url)
+        tools.call("Page.enable")
+        tools.call("Runtime.enable")
+        first, repeats = [], []
+        for case, program, data in cases:
+            link = "file://%s#run=%s&input=%s" % (page, program, urllib.parse.quote(data, safe=""))
+            for attempt in range(args.repeats):
+                tools.call("Page.navigate", url="about:blank")
+                tools.wait_for("Page.loadEventFired")
+                tools.events.clear()
+                tools.call("Page.navigate", url=link)
+                tools.wait_for("Page.loadEventFired")
+                value = tools.call("Runtime.evaluate", awaitPromise=True, returnByValue=True, expression="""
+                    new Promise(resolve => { (function poll() {
+                      const mark = performance.getEntriesByName('suite-run-shown')[0];
+                      if (mark) resolve(mark.startTime); else setTimeout(poll, 2);
+                    })(); })""")["result"]["value"]
+                (first if attempt == 0 else repeats).append(value)
+        tools.call("Browser.close")
+    finally:
+        process.wait(timeout=20)
+        shutil.rmtree(work, ignore_errors=True)
+    everything = first + repeats
+    print("%d golden cases, %d openings each: open to output median %.1f ms, largest %.1f ms"
+          % (len(cases), args.repeats, statistics.median(everything), max(everything)))
+    print("  first opening of each case: median %.1f ms; later openings: median %.1f ms"
+          % (statistics.median(first), statistics.median(repeats) if repeats else float("nan")))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--web", default=os.path.join(SOURCE, "build", "wasm", "web"))
+    parser.add_argument("--site", default=os.path.join(SOURCE, "build", "book-web", "site"))
+    parser.add_argument("--chromium", default=shutil.which("chromium") or "chromium")
+    parser.add_argument("--repeats", type=int, default=3)
+    args = parser.parse_args()
+    sizes(args.web)
+    timings(args)
+
+
+if __name__ == "__main__":
+    main()
