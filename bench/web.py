@@ -7,8 +7,11 @@
     the program's output on the page, in headless Chromium from file://, for
     every golden case: the page's own clock (performance.now() at the
     'suite-run-shown' mark, counted from the start of the navigation), each
-    case opened afresh; the median and the largest over the cases, and the
-    median of the first opening of each case and of a repeat.
+    case opened afresh from another page of the site; the median and the
+    largest over the cases, split at the page's DOMContentLoaded: before
+    it, the browser's navigation and the page with its scripts (run-panel.js
+    carries the module); after it, decoding and compiling the module and the
+    run.
 
   bench/web.py [--web build/wasm/web] [--site build/book-web/site] [--chromium chromium] [--repeats 3]
 
@@ -35,19 +38,20 @@ import browser_test as book_browser  # noqa: E402
 def sizes(web):
     print("%-26s %10s %10s" % ("file", "bytes", "gzip -9"))
     total = total_gzip = 0
-    wasm = os.path.join(SOURCE, "build", "wasm", "web-build", "module", "suite-programs.wasm")
-    rows = [("suite-programs.wasm (module)", wasm)]
-    rows += [(name, os.path.join(web, name)) for name in sorted(os.listdir(web)) if name.endswith((".js", ".css"))]
-    for label, path in rows:
+    build = os.path.dirname(os.path.abspath(web))
+    rows = [("the module, .wasm", os.path.join(build, "web-build", "module", "suite-programs.wasm"), False),
+            ("emscripten's loader, .js", os.path.join(build, "web-build", "module", "suite-programs.js"), False)]
+    rows += [(name, os.path.join(web, name), True) for name in sorted(os.listdir(web))]
+    for label, path, loaded in rows:
         with open(path, "rb") as f:
             data = f.read()
         packed = len(gzip.compress(data, 9))
         print("%-26s %10d %10d" % (label, len(data), packed))
-        if label != rows[0][0]:
+        if loaded:
             total += len(data)
             total_gzip += packed
-    print("%-26s %10d %10d   (what the page loads: the module inside suite-programs-wasm.js)"
-          % ("page total", total, total_gzip))
+    print("%-26s %10d %10d   (what a page loads: run-panel.js carries the table, the loader"
+          " and the module in base64)" % ("page total", total, total_gzip))
 
 
 def timings(args):
@@ -63,11 +67,14 @@ def timings(args):
         tools = book_browser.DevTools(url)
         tools.call("Page.enable")
         tools.call("Runtime.enable")
-        first, repeats = [], []
+        opened, page_ready, after_ready = [], [], []
+        spacer = "file://" + os.path.abspath(os.path.join(args.site, "en", "index.html"))
+        if not os.path.exists(spacer[len("file://"):]):
+            spacer = "about:blank"
         for case, program, data in cases:
             link = "file://%s#run=%s&input=%s" % (page, program, urllib.parse.quote(data, safe=""))
             for attempt in range(args.repeats):
-                tools.call("Page.navigate", url="about:blank")
+                tools.call("Page.navigate", url=spacer)
                 tools.wait_for("Page.loadEventFired")
                 tools.events.clear()
                 tools.call("Page.navigate", url=link)
@@ -75,18 +82,21 @@ def timings(args):
                 value = tools.call("Runtime.evaluate", awaitPromise=True, returnByValue=True, expression="""
                     new Promise(resolve => { (function poll() {
                       const mark = performance.getEntriesByName('suite-run-shown')[0];
-                      if (mark) resolve(mark.startTime); else setTimeout(poll, 2);
+                      const ready = performance.getEntriesByType('navigation')[0].domContentLoadedEventStart;
+                      if (mark) resolve([mark.startTime, ready]);
+                      else setTimeout(poll, 2);
                     })(); })""")["result"]["value"]
-                (first if attempt == 0 else repeats).append(value)
+                opened.append(value[0])
+                page_ready.append(value[1])
+                after_ready.append(value[0] - value[1])
         tools.call("Browser.close")
     finally:
         process.wait(timeout=20)
         shutil.rmtree(work, ignore_errors=True)
-    everything = first + repeats
     print("%d golden cases, %d openings each: open to output median %.1f ms, largest %.1f ms"
-          % (len(cases), args.repeats, statistics.median(everything), max(everything)))
-    print("  first opening of each case: median %.1f ms; later openings: median %.1f ms"
-          % (statistics.median(first), statistics.median(repeats) if repeats else float("nan")))
+          % (len(cases), args.repeats, statistics.median(opened), max(opened)))
+    print("  the page to its DOMContentLoaded: median %.1f ms; from there to the output: median %.1f ms, largest %.1f ms"
+          % (statistics.median(page_ready), statistics.median(after_ready), max(after_ready)))
 
 
 def main():

@@ -24,7 +24,6 @@
 (function () {
   'use strict';
 
-  const folder = new URL('.', document.currentScript.src);
   const chinese = /^zh/i.test(document.documentElement.lang || '');
   const LABELS = chinese ? {
     run: '运行', end: '结束输入', again: '重新开始', status: '退出状态',
@@ -49,25 +48,16 @@
     return node;
   }
 
-  // The module, its bytes and the table, loaded once from beside this script.
+  // The module, compiled once from its bytes, which this file carries (with
+  // the programs' table and emscripten's loader before this code: see
+  // web/bundle.py). The browser decodes the base64 of a data: URL itself
+  // and compiles the module as it reads it.
   let loaded = null;
   function load() {
     if (!loaded) {
-      const scripts = ['suite-program-table.js', 'suite-programs.js', 'suite-programs-wasm.js'].map(function (name) {
-        return new Promise(function (resolve, reject) {
-          const script = document.createElement('script');
-          script.src = new URL(name, folder).href;
-          script.onload = resolve;
-          script.onerror = function () { reject(new Error(name)); };
-          document.head.appendChild(script);
-        });
-      });
-      loaded = Promise.all(scripts).then(function () {
-        const text = atob(self.SuiteProgramsWasm);
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-        return WebAssembly.compile(bytes);
-      });
+      const response = fetch('data:application/wasm;base64,' + self.SuiteProgramsWasm);
+      loaded = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response)
+          : response.then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
     }
     return loaded;
   }
@@ -449,7 +439,7 @@
         }
         setStatus(status, result.status);
         section.setAttribute('data-done', '');
-        // The time from opening the link to its output (bench/web.py reads it).
+        // The time from opening the link to its output, for bench/web.py.
         if (self.performance && performance.mark) performance.mark('suite-run-shown');
       });
     }).catch(function (error) {
@@ -461,6 +451,8 @@
     showLinkedRun();
     fillPanels();
   }
+  // The module starts loading as this script runs, if the page will use it.
+  if (linkedRun() || document.querySelector('.run-panel[data-program]')) load();
   window.addEventListener('hashchange', showLinkedRun);
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
   else start();
