@@ -22,11 +22,13 @@ if (typeof process === 'object' && typeof require === 'function' && !Module['std
         }
       }
     }
-    function writer(fd, limit) {
+    // Written at each line end, so that a write that fails (a full disk, a
+    // closed pipe) fails the program's own write, which then reports it.
+    function writer(fd) {
       return function (byte) {
         if (byte === null) return;
         pending[fd].push(byte);
-        if (pending[fd].length >= limit || (fd === 2 && byte === 10)) flush(fd);
+        if (byte === 10 || pending[fd].length >= 8192) flush(fd);
       };
     }
     // Each read() of the program's C library returns what one read of
@@ -61,8 +63,19 @@ if (typeof process === 'object' && typeof require === 'function' && !Module['std
       return chunk[chunkOffset++];
     }
     Module['stdin'] = reader;
-    Module['stdout'] = writer(1, 8192);
-    Module['stderr'] = writer(2, 8192);
-    process.on('exit', function () { flush(1); flush(2); });
+    Module['stdout'] = writer(1);
+    Module['stderr'] = writer(2);
+    // A last line without a line end, written as the process ends; if that
+    // write fails, the status says the output is incomplete.
+    process.on('exit', function () {
+      for (const fd of [1, 2]) {
+        try {
+          flush(fd);
+        } catch (error) {
+          pending[fd].length = 0;
+          process.exitCode = 1;
+        }
+      }
+    });
   })();
 }
