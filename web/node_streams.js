@@ -22,13 +22,9 @@ if (typeof process === 'object' && typeof require === 'function' && !Module['std
         }
       }
     }
-    // Written at each line end, so that a write that fails (a full disk, a
-    // closed pipe) fails the program's own write, which then reports it.
     function writer(fd) {
       return function (byte) {
-        if (byte === null) return;
-        pending[fd].push(byte);
-        if (byte === 10 || pending[fd].length >= 8192) flush(fd);
+        if (byte !== null) pending[fd].push(byte);
       };
     }
     // Each read() of the program's C library returns what one read of
@@ -46,8 +42,6 @@ if (typeof process === 'object' && typeof require === 'function' && !Module['std
         lastWasByte = false;
         return null;
       }
-      flush(1);
-      flush(2);
       for (;;) {
         try {
           chunkLength = fs.readSync(0, chunk, 0, chunk.length, null);
@@ -65,8 +59,29 @@ if (typeof process === 'object' && typeof require === 'function' && !Module['std
     Module['stdin'] = reader;
     Module['stdout'] = writer(1);
     Module['stderr'] = writer(2);
-    // A last line without a line end, written as the process ends; if that
-    // write fails, the status says the output is incomplete.
+    // Each write() of the program's C library is written to its descriptor
+    // at once, as one write, and a write that fails (a full disk, a closed
+    // pipe) fails the program's write, which the program then reports.
+    Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+      addOnInit(function () {
+        [1, 2].forEach(function (fd) {
+          const operations = FS.getStream(fd).stream_ops;
+          const write = operations.write;
+          operations.write = function (stream, buffer, offset, length, position) {
+            const written = write(stream, buffer, offset, length, position);
+            try {
+              flush(fd);
+            } catch (error) {
+              pending[fd].length = 0;
+              throw new FS.ErrnoError(29);  // EIO
+            }
+            return written;
+          };
+        });
+      });
+    });
+    // Anything still pending as the process ends; if that write fails, the
+    // status says the output is incomplete.
     process.on('exit', function () {
       for (const fd of [1, 2]) {
         try {

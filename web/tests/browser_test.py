@@ -7,6 +7,8 @@ site from file:// and checks that
     every golden case of every program that reads shows the golden bytes,
     decoded to UTF-8, as the text of the element marked data-output, and the
     case's exit status in data-status, in both editions' index pages;
+  - every program has a run panel; the Run button of each program that
+    reads nothing shows its golden output and status 0;
   - one case typed through a panel's field, a line at a time with Enter,
     shows each prompt before its number is typed, ends with the golden
     output (the typed lines echoed after their prompts) and the exit status;
@@ -198,6 +200,45 @@ def check_typed_case(tools, page, programs, args, screenshots, failures):
                             % (name, ended, programs[name].rounds, screen_text))
 
 
+def check_run_button(tools, site, programs, args, failures):
+    """Every panel of a program that reads nothing: its Run button shows the
+    golden output and status."""
+    clicked = 0
+    for name, program in programs.items():
+        if program.input != "none":
+            continue
+        page = pages_with_panel(site, name)[0]
+        case = next(c for c in suite_sources.golden_cases(args.source_dir, programs, name) if c.name == name)
+        open_url(tools, "file://" + os.path.abspath(page))
+        panel = ".run-panel[data-program=\"%s\"]" % name
+        if not wait_until(tools, "document.querySelector('%s .run-button')" % panel):
+            failures.append("%s: no Run button in its panel on %s" % (name, os.path.basename(page)))
+            continue
+        evaluate(tools, "document.querySelector('%s .run-button').click()" % panel)
+        status = "document.querySelector('%s .run-status').getAttribute('data-status')" % panel
+        wait_until(tools, "%s" % status)
+        shown = evaluate(tools, "[document.querySelector('%s .run-screen').textContent, %s]" % (panel, status))
+        if shown[0] != case.output.decode(suite_sources.GOLDEN_ENCODING):
+            failures.append("%s: its Run button shows\n%r\nnot the golden\n%r"
+                            % (name, shown[0], case.output.decode(suite_sources.GOLDEN_ENCODING)))
+        if shown[1] != "0":
+            failures.append("%s: its Run button shows status %r, expected 0" % (name, shown[1]))
+        clicked += 1
+    return clicked
+
+
+def pages_with_panel(site, name):
+    pages = []
+    for root, _, files in os.walk(site):
+        for file_name in sorted(files):
+            if file_name.endswith(".html"):
+                path = os.path.join(root, file_name)
+                with open(path, encoding="utf-8") as f:
+                    if 'data-program="%s"' % name in f.read():
+                        pages.append(path)
+    return pages
+
+
 def check_hostile_links(tools, page, screenshots, failures):
     markup = '<img src=x onerror="window.hijacked=true">'
     script = "<script>window.hijacked=true</script>"
@@ -268,15 +309,10 @@ def main():
         if "index.html" in files and root != args.site and os.path.basename(root) != "web":
             pages.append(os.path.join(root, "index.html"))
     programs = suite_sources.read_table(args.source_dir)
-    panel_page = None
-    for root, _, files in os.walk(args.site):
-        for file_name in sorted(files):
-            if file_name.endswith(".html"):
-                with open(os.path.join(root, file_name), encoding="utf-8") as f:
-                    if 'data-program="relax-4"' in f.read():
-                        panel_page = panel_page or os.path.join(root, file_name)
-    if panel_page is None:
-        sys.exit("no page of %s has a run panel of relax-4" % args.site)
+    for name in programs:
+        if not pages_with_panel(args.site, name):
+            sys.exit("no page of %s has a run panel of %s" % (args.site, name))
+    panel_page = pages_with_panel(args.site, "relax-4")[0]
 
     profile = os.path.join(args.work, "profile")
     screenshots = os.path.join(args.work, "screenshots")
@@ -297,6 +333,7 @@ def main():
         check_events(tools, failures)
         check_typed_case(tools, panel_page, programs, args, screenshots, failures)
         print("relax-4 typed through its panel on %s" % os.path.relpath(panel_page, args.site))
+        print("%d Run buttons clicked" % check_run_button(tools, args.site, programs, args, failures))
         check_events(tools, failures)
         # The elements a page has of itself, to which a hostile link must add none.
         open_url(tools, "file://" + os.path.abspath(pages[0]))
