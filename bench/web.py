@@ -20,6 +20,7 @@ Goal: at most 1 MB for the thirty programs, at most 30 ms median.
 import argparse
 import gzip
 import os
+import re
 import shutil
 import statistics
 import sys
@@ -92,11 +93,36 @@ def timings(args):
         tools.call("Browser.close")
     finally:
         process.wait(timeout=20)
+    # The same page without run-panel.js, for what the browser and the page
+    # take of themselves.
+    plain = os.path.join(os.path.dirname(page), ".bench-without-run-panel.html")
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    with open(plain, "w", encoding="utf-8") as f:
+        f.write(re.sub(r'<script src="[^"]*run-panel\.js"></script>', "", text))
+    process, url = book_browser.start_chromium(args.chromium, os.path.join(work, "profile-plain"))
+    plain_ready = []
+    try:
+        tools = book_browser.DevTools(url)
+        tools.call("Page.enable")
+        for _ in range(len(opened)):
+            tools.call("Page.navigate", url=spacer)
+            tools.wait_for("Page.loadEventFired")
+            tools.call("Page.navigate", url="file://" + plain)
+            tools.wait_for("Page.loadEventFired")
+            plain_ready.append(tools.call("Runtime.evaluate", returnByValue=True, expression=
+                "performance.getEntriesByType('navigation')[0].domContentLoadedEventStart")["result"]["value"])
+        tools.call("Browser.close")
+    finally:
+        process.wait(timeout=20)
+        os.remove(plain)
         shutil.rmtree(work, ignore_errors=True)
     print("%d golden cases, %d openings each: open to output median %.1f ms, largest %.1f ms"
           % (len(cases), args.repeats, statistics.median(opened), max(opened)))
     print("  the page to its DOMContentLoaded: median %.1f ms; from there to the output: median %.1f ms, largest %.1f ms"
           % (statistics.median(page_ready), statistics.median(after_ready), max(after_ready)))
+    print("  the same page without run-panel.js, to its DOMContentLoaded: median %.1f ms"
+          % statistics.median(plain_ready))
 
 
 def main():
