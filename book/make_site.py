@@ -15,7 +15,7 @@ files or computed here in exact fractions (exact.py).
 
   make_site.py --table programs.tsv --programs <bin> --encoding GBK|UTF-8
                --data <tracer data folder> --site <site folder> --sources <source tree>
-               --version <suite version> [--git <git>] [--web <run panel folder>]
+               --version <suite version> --commit <file> [--web <run panel folder>]
 
 The programs' raw outputs are kept in <data>/outputs/<name>.out (with .status)
 for the tests. Each figure's data files are published in <site>/data/.
@@ -253,6 +253,7 @@ class Book:
         self.lang = lang
         self.web = web
         self.root = "../" if FOLDER[lang] else ""
+        self.pieces = []
 
     def t(self, en, zh):
         return zh if self.lang == "zh" else en
@@ -260,23 +261,40 @@ class Book:
     def n(self, key, digits=4):
         return g(self.f[key], digits)
 
+    def radius(self, key):
+        """A spectral radius for reading, in the page's language."""
+        text = self.f["radius_text_" + key]
+        return self.t(text, text.replace(" (nilpotent, ", "（幂零，").replace(" = 0)", " = 0）"))
+
     def method(self, m):
         return self.t(*METHOD_NAMES[m])
+
+    def markup(self, html_text):
+        """A piece of markup inside a note written as text: a marker that
+        note_html puts back after the text is escaped."""
+        self.pieces.append(html_text)
+        return "\x00%d\x00" % (len(self.pieces) - 1)
+
+    def note_html(self, note):
+        return re.sub("\x00(\\d+)\x00", lambda m: self.pieces[int(m.group(1))], powers(html.escape(note)))
 
     def run_link(self, program, stdin, text):
         """A link that runs program on stdin in the run panel (only with --web)."""
         if not self.web:
-            return html.escape(text)
+            return text
         # Each edition's pages sit beside its own index page.
-        return '<a class="run-link" href="index.html#run=%s&amp;input=%s">%s</a>' % (
-            program, urllib.parse.quote(stdin), html.escape(text))
+        return self.markup('<a class="run-link" href="index.html#run=%s&amp;input=%s">%s</a>' % (
+            program, urllib.parse.quote(stdin), html.escape(text)))
+
+    def system_link(self, s):
+        return self.markup('<a href="#system-%s">%s</a>' % (s, SYSTEMS[s]))
 
     # ---- the problems, at the top of each page ----
     def matrix_html(self, rows, rhs, solution, name):
         """A system as a table: the rows of A, the right-hand side, the solution."""
         n = len(rows)
-        out = ['<p class="caption">%s</p><div class="table"><table class="system"><tr><th colspan="%d">A</th>'
-               '<th>b</th><th>x</th></tr>' % (html.escape(name), n)]
+        out = ['<p class="caption" id="system-%s">%s</p><div class="table"><table class="system"><tr>'
+               '<th colspan="%d">A</th><th>b</th><th>x</th></tr>' % (name.lower(), html.escape(name), n)]
         for i in range(n):
             out.append("<tr>%s<td class=\"rhs\">%s</td><td class=\"solution\">%s</td></tr>" % (
                 "".join("<td>%s</td>" % x for x in rows[i]), rhs[i], solution[i]))
@@ -329,7 +347,7 @@ class Book:
             for m, b in (("jacobi", exact.jacobi_matrix(a)), ("gauss_seidel", exact.relaxation_matrix(a, 1))):
                 items.append("<li>%s: det(λI − B) = %s; ρ(B) = %s</li>" % (
                     html.escape(self.method(m)), exact.polynomial_text(exact.characteristic_polynomial(b)),
-                    html.escape(self.f["radius_text_%s_%s" % (s, m)])))
+                    html.escape(self.radius("%s_%s" % (s, m)))))
             out.append("<ul>%s</ul>" % "".join(items))
         out.append("<p>%s</p>" % html.escape(self.t(
             "relax-4 runs over-relaxation on T4: B(ω) = (D + ωL)⁻¹((1 − ω)D − ωU), whose determinant is (1 − ω)⁴.",
@@ -341,13 +359,14 @@ class Book:
             "The equations and the maps the programs iterate; r is the root reached.",
             "各程序所解的方程与迭代格式；r 为所收敛到的根。")), "<ul>"]
         for key, program, _, _, _, equation, iteration in ROOT_METHODS:
-            out.append("<li><a href=\"#%s\">%s</a>: %s = 0; %s</li>" % (program, program, equation,
-                                                                     html.escape(self.t(*iteration))))
-        out.append("<li><a href=\"#tangent-prompt\">tangent-prompt</a>: %s = 0; %s</li>" % (
-            SQRT3_CUBIC, html.escape(self.t(
-                "x ← x − f(x)/f'(x) = (x³ + x² + 3)/(3x² + 2x − 3)... written (3 + x² + 2x³)/(2x + 3x² − 3), from "
-                "each typed start; the roots are −√3, −1 and √3",
-                "x ← x − f(x)/f'(x) = (3 + x² + 2x³)/(2x + 3x² − 3)，初值由输入给出；根为 −√3、−1 与 √3"))))
+            out.append("<li><a href=\"#%s\">%s</a>%s%s = 0%s%s</li>" % (
+                program, program, self.t(": ", "："), equation, self.t("; ", "；"), html.escape(self.t(*iteration))))
+        out.append("<li><a href=\"#tangent-prompt\">tangent-prompt</a>%s%s = 0%s%s</li>" % (
+            self.t(": ", "："), SQRT3_CUBIC, self.t("; ", "；"), html.escape(self.t(
+                "x ← x − f(x)/f'(x) = (2x³ + x² + 3)/(3x² + 2x − 3), formed as (3 + (x² + 2x³))/((2x + 3x²) − 3), "
+                "from each typed start; the roots are −√3, −1 and √3",
+                "x ← x − f(x)/f'(x) = (2x³ + x² + 3)/(3x² + 2x − 3)，按 (3 + (x² + 2x³))/((2x + 3x²) − 3) 计算，"
+                "初值由输入给出；根为 −√3、−1 与 √3"))))
         out.append("</ul>")
         return out
 
@@ -403,7 +422,7 @@ class Book:
                                if math.isinf(distance) else
                                t("diverges (after %d sweeps the iterate is %s from the solution)",
                                  "发散（%d 次迭代后与解相差 %s）") % (sweeps, g(distance, 3)))
-                parts.append(t("%s: spectral radius %s, %s", "%s：谱半径 %s，%s") % (self.method(m), f["radius_text_" + key], outcome))
+                parts.append(t("%s: spectral radius %s, %s", "%s：谱半径 %s，%s") % (self.method(m), self.radius(key), outcome))
                 if first_zero:
                     zeros.append(t("%s's largest change is exactly 0 from sweep %d on",
                                    "%s的最大改变量自第 %d 次迭代起恰为 0") % (self.method(m), first_zero))
@@ -596,7 +615,7 @@ class Book:
         for program, (s, m) in ITERATION_PROGRAMS.items():
             distance = float(self.f["distance_%s_%s" % (s, m)])
             rows.append(['<a href="#%s">%s</a>' % (program, program), html.escape(self.method(m)), SYSTEMS[s],
-                         html.escape(self.f["radius_text_%s_%s" % (s, m)]), self.n("sweeps_%s_%s" % (s, m)),
+                         html.escape(self.radius("%s_%s" % (s, m))), self.n("sweeps_%s_%s" % (s, m)),
                          t("not a number", "NaN") if math.isinf(distance) else g(distance, 3)])
         return self.table(html.escape(t(
             "Each iteration program's method and system, the spectral radius of its iteration matrix (Eigen's, or "
@@ -728,18 +747,19 @@ class Book:
                     index, index, first_zero - 1, first_zero, g(f["eigen_radius_" + key], 2), index)
             elif radius < 1:
                 verdict = t("%s, below 1, so the error shrinks by about that factor per sweep",
-                            "%s，小于 1，所以误差每次迭代约缩小为这一倍数") % f["radius_text_" + key]
+                            "%s，小于 1，所以误差每次迭代约缩小为这一倍数") % self.radius(key)
             else:
                 verdict = t("%s, above 1, so the error grows by about that factor per sweep",
-                            "%s，大于 1，所以误差每次迭代约增大这一倍数") % f["radius_text_" + key]
+                            "%s，大于 1，所以误差每次迭代约增大这一倍数") % self.radius(key)
             tables = [self.iterative_table()] if name == "simult-3a" else []
             text = t("%s on %s. The spectral radius of its iteration matrix is %s.", "%s，方程组 %s。其迭代矩阵的谱半径为 %s。") % (
-                self.method(m), SYSTEMS[s], verdict)
+                self.method(m), self.system_link(s), verdict)
             if s == "t4":
                 text += t(" With tolerance 0 the last iterate is %s from the exact solution (−1, −1, −1, −1) "
                           "(max norm): one unit in the last place of 1 is 2.2e-16.",
                           " 精度为 0 时最后的迭代值与精确解 (−1, −1, −1, −1) 相差 %s（最大范数）：1 的最后一位的一个单位为 2.2e-16。") % g(
-                    f["distance_" + key], 2)
+                    f["distance_" + key], 2) + " " + self.run_link(name, "0\n0\n0\n0\n0\n", t(
+                    "Run it with tolerance 0 in every round.", "每轮都以精度 0 运行。"))
             return (text, ["iterative_" + s], tables)
         if name == "relax-4":
             return (t("Over-relaxation mixes each Gauss-Seidel value with the old one by the factor ω. On T4 the fewest "
@@ -834,14 +854,6 @@ footer { border-top: 1px solid #ccc; margin-top: 2em; font-size: 0.85em; color: 
 """
 
 
-def git_commit(git, sources):
-    if git and os.path.isfile(git) or (git and shutil.which(git)):
-        result = subprocess.run([git, "-C", sources, "rev-parse", "HEAD"], capture_output=True, text=True)
-        if result.returncode == 0 and result.stdout.strip():
-            return result.stdout.strip()
-    return "unknown"
-
-
 def page(lang, book, title, body, filename, stamp, web):
     root = book.root
     nav = " ".join('<a href="%s.html">%s</a>' % (p, html.escape(book.t(*titles))) for p, titles, _ in PAGES)
@@ -864,7 +876,7 @@ def main():
     parser = argparse.ArgumentParser()
     for option in ("--table", "--programs", "--encoding", "--data", "--site", "--sources", "--version"):
         parser.add_argument(option, required=True)
-    parser.add_argument("--git", default="")
+    parser.add_argument("--commit", required=True, help="a file holding the commit the pages name")
     parser.add_argument("--web", default="")
     args = parser.parse_args()
     encoding = {"GBK": "gbk", "UTF-8": "utf-8"}[args.encoding]
@@ -873,7 +885,7 @@ def main():
     os.makedirs(outputs, exist_ok=True)
     facts = read_facts(args.data)
     Book.cubic_root = facts["root_cubic"]
-    commit = git_commit(args.git, args.sources)
+    commit = open(args.commit, encoding="utf-8").read().strip()
 
     runs = {}
     for name, folder, _, rounds, sample, _ in programs:
@@ -909,7 +921,7 @@ def main():
             sentence = sentence[0].upper() + sentence[1:]
             parts = ['<section id="%s">' % name, "<h2>%s</h2>" % name,
                      "<p><strong>%s%s</strong> %s</p>" % (html.escape(sentence), t(".", "。"),
-                                                          powers(note if "<a " in note else html.escape(note)))]
+                                                          book.note_html(note))]
             rounds = int(rounds)
             inputs = sample.split()
             if sample:
@@ -958,13 +970,14 @@ def main():
             title = t(*titles)
             body = ["<h1>%s</h1>" % html.escape(title), "<p>%s</p>" % html.escape(t(*intro)),
                     '<h2 id="problems">%s</h2>' % t("The problems", "问题")] + book.problems(p) + ["<ul>"]
-            body += ['<li><a href="#%s">%s</a>: %s</li>' % (n, n, html.escape(s)) for n, s, _ in sections[p]]
+            body += ['<li><a href="#%s">%s</a>%s%s</li>' % (n, n, t(": ", "："), html.escape(s)) for n, s, _ in sections[p]]
             body.append("</ul>")
             body += [section for _, _, section in sections[p]]
             with open(os.path.join(out_folder, p + ".html"), "w", encoding="utf-8") as f:
                 f.write(page(lang, book, title, "\n".join(body), p + ".html", stamp, args.web))
             index.append('<h2><a href="%s.html">%s</a></h2><p>%s</p><ul>' % (p, html.escape(title), html.escape(t(*intro))))
-            index += ['<li><a href="%s.html#%s">%s</a>: %s</li>' % (p, n, n, html.escape(s)) for n, s, _ in sections[p]]
+            index += ['<li><a href="%s.html#%s">%s</a>%s%s</li>' % (p, n, n, t(": ", "："), html.escape(s))
+                  for n, s, _ in sections[p]]
             index.append("</ul>")
         index.append("<h2>%s</h2><ul>" % t("Figures", "图"))
         index += ['<li><a href="%s.html#figure-%s">%s</a> (%s)</li>' % (folder, figure, figure, t("with %s", "见 %s") % program)

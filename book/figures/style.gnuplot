@@ -15,5 +15,7 @@ set key above center box font ",13" maxcols 1
 unset mytics
 set datafile missing "NaN"
 # eval record_axes(name) after a plot: gnuplot's own axis ranges of figure
-# name into <data>/<name>.<lang>.axes, for the caption test.
-record_axes(name) = sprintf("set print '%s/%s.%s.axes'; print sprintf('%%s %%.17g %%.17g %%.17g %%.17g', '%s', GPVAL_X_MIN, GPVAL_X_MAX, GPVAL_Y_MIN, GPVAL_Y_MAX); set print", data, name, lang, name)
+# name into <data>/<name>.<lang>.axes, for the caption test. Joined, not
+# formed by sprintf: gnuplot 5.4's sprintf garbles a "%%" that follows a
+# long substituted path.
+record_axes(name) = "set print '".data."/".name.".".lang.".axes'; print sprintf('%s %.17g %.17g %.17g %.17g', '".name."', GPVAL_X_MIN, GPVAL_X_MAX, GPVAL_Y_MIN, GPVAL_Y_MAX); set print"

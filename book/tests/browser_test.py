@@ -207,6 +207,23 @@ def check_page(tools, path, screenshots, site):
     return failures, len(images), cjk_blocks
 
 
+def check_figure_text(tools, path, site):
+    """A Chinese figure opened as a document: each <text> with Chinese
+    characters drawn by a CJK font."""
+    name = os.path.relpath(path, site)
+    tools.events.clear()
+    tools.call("Page.navigate", url="file://" + os.path.abspath(path))
+    tools.wait_for("Page.loadEventFired")
+    root = tools.call("DOM.getDocument", depth=-1)["root"]["nodeId"]
+    failures, elements = [], 0
+    for node in tools.call("DOM.querySelectorAll", nodeId=root, selector="text")["nodeIds"]:
+        failure, characters = cjk_coverage(tools, node, name, "a text")
+        elements += characters > 0
+        if failure:
+            failures.append(failure)
+    return failures, elements
+
+
 def screenshot(tools, path):
     metrics = tools.call("Page.getLayoutMetrics")["cssContentSize"]
     shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
@@ -245,6 +262,14 @@ def main():
             failures += page_failures
             total_figures += figures
             total_cjk += cjk_blocks
+        cjk_figures = 0
+        for svg in sorted(glob.glob(os.path.join(args.site, "figures", "zh", "*.svg"))):
+            figure_failures, elements = check_figure_text(tools, svg, args.site)
+            failures += figure_failures
+            cjk_figures += elements > 0
+        print("%d Chinese figures with Chinese text drawn in a CJK font" % cjk_figures)
+        if cjk_figures == 0:
+            failures.append("no Chinese text in any Chinese figure: the CJK check of the figures checked nothing")
         if total_figures == 0:
             failures.append("no figure on any page")
         if total_cjk == 0:

@@ -14,7 +14,8 @@
     plotted data series; a caption names no sweep, step or n outside the
     axis gnuplot drew; a log-scale figure whose data hold a value of exactly
     0 says so in its caption;
-  - no table caption sits inside a scroll box.
+  - no table caption sits inside a scroll box, no page holds a control
+    character (a marker left in a note).
 
   links_test.py --table programs.tsv --site <site> --data <tracer data> --programs <bin>
                 --encoding GBK|UTF-8 --version <version> --sources <source tree>
@@ -207,7 +208,10 @@ def main():
         for name in sorted(os.listdir(os.path.join(args.site, folder))):
             if name.endswith(".html"):
                 page = Page()
-                page.feed(open(os.path.join(args.site, folder, name), encoding="utf-8").read())
+                text = open(os.path.join(args.site, folder, name), encoding="utf-8").read()
+                if re.search("[\x00-\x08\x0b\x0c\x0e-\x1f\x7f]", text):
+                    failures.append("%s%s: control characters in the page" % (folder, name))
+                page.feed(text)
                 pages[folder + name] = page
     commit = subprocess.run(["git", "-C", args.sources, "rev-parse", "HEAD"], capture_output=True, text=True)
     commit = commit.stdout.strip() if commit.returncode == 0 and commit.stdout.strip() else "unknown"

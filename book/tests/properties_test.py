@@ -287,6 +287,18 @@ def closed_radii(f, data):
                   "%s: spectral radius %.17g = %s = %.17g" % (key, radius, text, expected))
 
 
+def exact_solutions(f, data):
+    # The exact solutions the pages show (the tracer's GMP rationals) solve
+    # A x = b exactly, A and b the systems' entries.
+    for system in ("t3a", "t3b", "t3c", "t3d", "t4"):
+        a = exact.matrix(system_rows(data, system))
+        n = len(a)
+        x = [Fraction(f["exact_solution_%s_x%d" % (system, i)]) for i in range(n)]
+        b = [Fraction(float(f["rhs_%s_x%d" % (system, i)])) for i in range(n)]
+        check(all(sum(a[i][j] * x[j] for j in range(n)) == b[i] for i in range(n)),
+              "%s: x = (%s) solves A x = b exactly" % (system, ", ".join(str(v) for v in x)))
+
+
 def relaxation_radius(w, a):
     return max(abs(r) for r in exact.polynomial_roots(exact.characteristic_polynomial(exact.relaxation_matrix(a, w))))
 
@@ -468,6 +480,7 @@ def main():
     spectral_radii(facts, args.data)
     nilpotent_radii(facts, args.data)
     closed_radii(facts, args.data)
+    exact_solutions(facts, args.data)
     relaxation(facts, args.data)
     direct_exact(facts)
     basins(facts, args.data)
