@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""The browser edition's size and speed:
+
+  - bytes of the WebAssembly module and of the scripts that carry and load
+    it, for all thirty programs (raw and gzip -9, as a server would send them);
+  - the time from opening a run link (index.html#run=<program>&input=...) to
+    the program's output on the page, in headless Chromium from file://, for
+    every golden case: the page's own clock (performance.now() at the
+    'suite-run-shown' mark, counted from the start of the navigation), each
+    case opened afresh from another page of the site; the median and the
+    largest over the cases, split at the page's DOMContentLoaded: before
+    it, the browser's navigation and the page with its scripts (run-panel.js
+    carries the module); after it, decoding and compiling the module and the
+    run.
+
+  bench/web.py [--web build/wasm/web] [--site build/book-web/site] [--chromium chromium] [--repeats 3]
+
+Goal: at most 1 MB for the thirty programs, at most 30 ms median.
+"""
+import argparse
+import gzip
+import os
+import re
+import shutil
+import statistics
+import sys
+import tempfile
+import urllib.parse
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.dirname(HERE)
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(SOURCE, "tests"))
+sys.path.insert(0, os.path.join(SOURCE, "book", "tests"))
+import suite_sources  # noqa: E402
+import browser_test as book_browser  # noqa: E402
+
+
+def sizes(web):
+    print("%-26s %10s %10s" % ("file", "bytes", "gzip -9"))
+    total = total_gzip = 0
+    build = os.path.dirname(os.path.abspath(web))
+    rows = [("the module, .wasm", os.path.join(build, "web-build", "module", "suite-programs.wasm"), False),
+            ("emscripten's loader, .js", os.path.join(build, "web-build", "module", "suite-programs.js"), False)]
+    rows += [(name, os.path.join(web, name), True) for name in sorted(os.listdir(web))]
+    for label, path, loaded in rows:
+        with open(path, "rb") as f:
+            data = f.read()
+        packed = len(gzip.compress(data, 9))
+        print("%-26s %10d %10d" % (label, len(data), packed))
+        if loaded:
+            total += len(data)
+            total_gzip += packed
+    print("%-26s %10d %10d   (what a page loads: run-panel.js carries the table, the loader"
+          " and the module in base64)" % ("page total", total, total_gzip))
+
+
+def timings(args):
+    programs = suite_sources.read_table(SOURCE)
+    cases = []
+    for name in programs:
+        for case in suite_sources.golden_cases(SOURCE, programs, name):
+            cases.append((case.name, name, (case.input or b"").decode("ascii")))
+    page = os.path.abspath(os.path.join(args.site, "index.html"))
+    work = tempfile.mkdtemp(prefix="bench-web-")
+    process, url = book_browser.start_chromium(args.chromium, os.path.join(work, "profile"))
+    try:
+        tools = book_browser.DevTools(url)
+        tools.call("Page.enable")
+        tools.call("Runtime.enable")
+        opened, page_ready, after_ready = [], [], []
+        spacer = "file://" + os.path.abspath(os.path.join(args.site, "en", "index.html"))
+        if not os.path.exists(spacer[len("file://"):]):
+            spacer = "about:blank"
+        for case, program, data in cases:
+            link = "file://%s#run=%s&input=%s" % (page, program, urllib.parse.quote(data, safe=""))
+            for attempt in range(args.repeats):
+                tools.call("Page.navigate", url=spacer)
+                tools.wait_for("Page.loadEventFired")
+                tools.events.clear()
+                tools.call("Page.navigate", url=link)
+                tools.wait_for("Page.loadEventFired")
+                value = tools.call("Runtime.evaluate", awaitPromise=True, returnByValue=True, expression="""
+                    new Promise(resolve => { (function poll() {
+                      const mark = performance.getEntriesByName('suite-run-shown')[0];
+                      const ready = performance.getEntriesByType('navigation')[0].domContentLoadedEventStart;
+                      if (mark) resolve([mark.startTime, ready]);
+                      else setTimeout(poll, 2);
+                    })(); })""")["result"]["value"]
+                opened.append(value[0])
+                page_ready.append(value[1])
+                after_ready.append(value[0] - value[1])
+        tools.call("Browser.close")
+    finally:
+        process.wait(timeout=20)
+    # The same page without run-panel.js, for what the browser and the page
+    # take of themselves.
+    plain = os.path.join(os.path.dirname(page), ".bench-without-run-panel.html")
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    with open(plain, "w", encoding="utf-8") as f:
+        f.write(re.sub(r'<script src="[^"]*run-panel\.js"></script>', "", text))
+    process, url = book_browser.start_chromium(args.chromium, os.path.join(work, "profile-plain"))
+    plain_ready = []
+    try:
+        tools = book_browser.DevTools(url)
+        tools.call("Page.enable")
+        for _ in range(len(opened)):
+            tools.call("Page.navigate", url=spacer)
+            tools.wait_for("Page.loadEventFired")
+            tools.call("Page.navigate", url="file://" + plain)
+            tools.wait_for("Page.loadEventFired")
+            plain_ready.append(tools.call("Runtime.evaluate", returnByValue=True, expression=
+                "performance.getEntriesByType('navigation')[0].domContentLoadedEventStart")["result"]["value"])
+        tools.call("Browser.close")
+    finally:
+        process.wait(timeout=20)
+        os.remove(plain)
+        shutil.rmtree(work, ignore_errors=True)
+    print("%d golden cases, %d openings each: open to output median %.1f ms, largest %.1f ms"
+          % (len(cases), args.repeats, statistics.median(opened), max(opened)))
+    print("  the page to its DOMContentLoaded: median %.1f ms; from there to the output: median %.1f ms, largest %.1f ms"
+          % (statistics.median(page_ready), statistics.median(after_ready), max(after_ready)))
+    print("  the same page without run-panel.js, to its DOMContentLoaded: median %.1f ms"
+          % statistics.median(plain_ready))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--web", default=os.path.join(SOURCE, "build", "wasm", "web"))
+    parser.add_argument("--site", default=os.path.join(SOURCE, "build", "book-web", "site"))
+    parser.add_argument("--chromium", default=shutil.which("chromium") or "chromium")
+    parser.add_argument("--repeats", type=int, default=3)
+    args = parser.parse_args()
+    sizes(args.web)
+    timings(args)
+
+
+if __name__ == "__main__":
+    main()

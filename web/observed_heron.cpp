@@ -1,0 +1,22 @@
+// heron-prompt's round observed: the program's own map f (its source is
+// compiled here once more, its main unused), with the stopping rule of its
+// rounds; the count it gives is the one the program prints (steps + 1).
+// web.observers checks both against the program's output.
+#include <iostream>
+#include <limits>
+
+#define main web_heron_prompt_main_unused
+#include "heron-prompt.cpp"
+#undef main
+
+int web_trace_heron(double start, double* iterates, int capacity, int* count) {
+  double x = start;
+  int observed = 0;
+  const int steps = roots::iterate(f, x, std::numeric_limits<int>::max() - 2, roots::relative_change_not_above(1e-5),
+                                   [&](int step, double new_x, double) {
+                                     if (step <= capacity) iterates[step - 1] = new_x;
+                                     observed = step;
+                                   });
+  *count = steps + 1;
+  return observed < capacity ? observed : capacity;
+}

@@ -1,0 +1,20 @@
+// tangent-prompt's round observed: the program's own Newton map f and cubic
+// ff (its source is compiled here once more, its main unused), with the
+// stopping rule of its rounds; web.observers checks the count and the last
+// iterate against the program's output.
+#include <iostream>
+
+#define main web_tangent_prompt_main_unused
+#include "tangent-prompt.cpp"
+#undef main
+
+int web_trace_newton(double start, double* iterates, int capacity, int* count) {
+  double x = start;
+  int observed = 0;
+  *count = roots::iterate(f, x, 2000, roots::either(roots::change_at_most(1e-6), roots::residual_below(ff, 1e-9)),
+                          [&](int step, double new_x, double) {
+                            if (step <= capacity) iterates[step - 1] = new_x;
+                            observed = step;
+                          });
+  return observed < capacity ? observed : capacity;
+}
