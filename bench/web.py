@@ -32,7 +32,8 @@ SOURCE = os.path.dirname(HERE)
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(SOURCE, "tests"))
 sys.path.insert(0, os.path.join(SOURCE, "book", "tests"))
-import suite_sources  # noqa: E402
+import golden_cases  # noqa: E402
+import program_table  # noqa: E402
 import browser_test as book_browser  # noqa: E402
 
 
@@ -56,16 +57,14 @@ def sizes(web):
 
 
 def timings(args):
-    programs = suite_sources.read_table(SOURCE)
+    programs = program_table.read_table(SOURCE)
     cases = []
     for name in programs:
-        for case in suite_sources.golden_cases(SOURCE, programs, name):
+        for case in golden_cases.cases_of(name, SOURCE, programs):
             cases.append((case.name, name, (case.input or b"").decode("ascii")))
     page = os.path.abspath(os.path.join(args.site, "index.html"))
     work = tempfile.mkdtemp(prefix="bench-web-")
-    process, url = book_browser.start_chromium(args.chromium, os.path.join(work, "profile"))
-    try:
-        tools = book_browser.DevTools(url)
+    with book_browser.chromium_page(args.chromium, os.path.join(work, "profile")) as tools:
         tools.call("Page.enable")
         tools.call("Runtime.enable")
         opened, page_ready, after_ready = [], [], []
@@ -90,9 +89,6 @@ def timings(args):
                 opened.append(value[0])
                 page_ready.append(value[1])
                 after_ready.append(value[0] - value[1])
-        tools.call("Browser.close")
-    finally:
-        process.wait(timeout=20)
     # The same page without run-panel.js, for what the browser and the page
     # take of themselves.
     plain = os.path.join(os.path.dirname(page), ".bench-without-run-panel.html")
@@ -100,21 +96,18 @@ def timings(args):
         text = f.read()
     with open(plain, "w", encoding="utf-8") as f:
         f.write(re.sub(r'<script src="[^"]*run-panel\.js"></script>', "", text))
-    process, url = book_browser.start_chromium(args.chromium, os.path.join(work, "profile-plain"))
     plain_ready = []
     try:
-        tools = book_browser.DevTools(url)
-        tools.call("Page.enable")
-        for _ in range(len(opened)):
-            tools.call("Page.navigate", url=spacer)
-            tools.wait_for("Page.loadEventFired")
-            tools.call("Page.navigate", url="file://" + plain)
-            tools.wait_for("Page.loadEventFired")
-            plain_ready.append(tools.call("Runtime.evaluate", returnByValue=True, expression=
-                "performance.getEntriesByType('navigation')[0].domContentLoadedEventStart")["result"]["value"])
-        tools.call("Browser.close")
+        with book_browser.chromium_page(args.chromium, os.path.join(work, "profile-plain")) as tools:
+            tools.call("Page.enable")
+            for _ in range(len(opened)):
+                tools.call("Page.navigate", url=spacer)
+                tools.wait_for("Page.loadEventFired")
+                tools.call("Page.navigate", url="file://" + plain)
+                tools.wait_for("Page.loadEventFired")
+                plain_ready.append(tools.call("Runtime.evaluate", returnByValue=True, expression=
+                    "performance.getEntriesByType('navigation')[0].domContentLoadedEventStart")["result"]["value"])
     finally:
-        process.wait(timeout=20)
         os.remove(plain)
         shutil.rmtree(work, ignore_errors=True)
     print("%d golden cases, %d openings each: open to output median %.1f ms, largest %.1f ms"

@@ -3,7 +3,6 @@
 // rounds; the count it gives is the one the program prints (steps + 1).
 // web.observers checks both against the program's output.
 #include <iostream>
-#include <limits>
 
 #define main web_heron_prompt_main_unused
 #include "heron-prompt.cpp"
@@ -12,11 +11,12 @@
 int web_trace_heron(double start, double* iterates, int capacity, int* count) {
   double x = start;
   int observed = 0;
-  const int steps = roots::iterate(f, x, std::numeric_limits<int>::max() - 2, roots::relative_change_not_above(1e-5),
-                                   [&](int step, double new_x, double) {
-                                     if (step <= capacity) iterates[step - 1] = new_x;
-                                     observed = step;
-                                   });
-  *count = steps + 1;
+  const roots::Outcome outcome =
+      roots::iterate(f, x, roots::no_step_limit, roots::relative_change_not_above(1e-5),
+                     [&](int step, double new_x, double) {
+                       if (step <= capacity) iterates[step - 1] = new_x;
+                       observed = step;
+                     });
+  *count = outcome.steps + 1;
   return observed < capacity ? observed : capacity;
 }

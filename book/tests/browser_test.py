@@ -25,6 +25,7 @@ and saves a full-page screenshot of each page at each width into
 """
 import argparse
 import base64
+import contextlib
 import glob
 import json
 import os
@@ -94,6 +95,26 @@ def start_chromium(chromium, profile):
     targets = json.load(urllib.request.urlopen("http://127.0.0.1:%s/json" % port))
     page = next(t for t in targets if t["type"] == "page")
     return process, page["webSocketDebuggerUrl"]
+
+
+@contextlib.contextmanager
+def chromium_page(chromium, profile):
+    """Chromium started as start_chromium does, with the DevTools connection
+    to its page; on the way out the browser is closed (killed where it does
+    not end within 20 s)."""
+    process, url = start_chromium(chromium, profile)
+    try:
+        tools = DevTools(url)
+        yield tools
+        try:
+            tools.call("Browser.close")
+        except Exception:
+            pass
+    finally:
+        try:
+            process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            process.kill()
 
 
 PHONE_WIDTH = 390
@@ -248,10 +269,8 @@ def main():
     os.makedirs(profile)
     os.makedirs(screenshots)
 
-    process, url = start_chromium(args.chromium, profile)
     failures = []
-    try:
-        tools = DevTools(url)
+    with chromium_page(args.chromium, profile) as tools:
         for domain in ("Page", "Runtime", "Log", "Network", "DOM", "CSS"):
             tools.call(domain + ".enable")
         total_figures = total_cjk = 0
@@ -274,15 +293,6 @@ def main():
             failures.append("no figure on any page")
         if total_cjk == 0:
             failures.append("no Chinese text on any page: the CJK check checked nothing")
-        try:
-            tools.call("Browser.close")
-        except Exception:
-            pass
-    finally:
-        try:
-            process.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            process.kill()
     for failure in failures:
         print(failure)
     print("screenshots in %s" % screenshots)

@@ -105,9 +105,9 @@ def check_golden_links(tools, pages, programs, args, failures):
     for name, program in programs.items():
         if program.input == "none":
             continue
-        for case in suite_sources.golden_cases(args.source_dir, programs, name):
+        for case in golden_cases.cases_of(name, args.source_dir, programs):
             data = (case.input or b"").decode("ascii")
-            expected = case.output.decode(suite_sources.GOLDEN_ENCODING)
+            expected = case.output.decode(golden_cases.GOLDEN_ENCODING)
             status = "0"  # every case of a reading program ends with status 0
             for page in pages:
                 open_url(tools, link(page, name, data))
@@ -133,8 +133,8 @@ def check_typed_case(tools, page, programs, args, screenshots, failures):
     texts = suite_sources.read_texts(args.source_dir, "utf-8")
     first_prompt = texts["tolerance_prompt"].decode("utf-8")
     numbers = programs[name].sample.split()
-    expected = next(case for case in suite_sources.golden_cases(args.source_dir, programs, name)
-                    if case.name == name).output.decode(suite_sources.GOLDEN_ENCODING)
+    expected = next(case for case in golden_cases.cases_of(name, args.source_dir, programs)
+                    if case.name == name).output.decode(golden_cases.GOLDEN_ENCODING)
     open_url(tools, "file://" + os.path.abspath(page))
     panel = ".run-panel[data-program=\"%s\"]" % name
     if not wait_until(tools, "document.querySelector('%s .run-field')" % panel):
@@ -208,7 +208,7 @@ def check_run_button(tools, site, programs, args, failures):
         if program.input != "none":
             continue
         page = pages_with_panel(site, name)[0]
-        case = next(c for c in suite_sources.golden_cases(args.source_dir, programs, name) if c.name == name)
+        case = next(c for c in golden_cases.cases_of(name, args.source_dir, programs) if c.name == name)
         open_url(tools, "file://" + os.path.abspath(page))
         panel = ".run-panel[data-program=\"%s\"]" % name
         if not wait_until(tools, "document.querySelector('%s .run-button')" % panel):
@@ -218,9 +218,9 @@ def check_run_button(tools, site, programs, args, failures):
         status = "document.querySelector('%s .run-status').getAttribute('data-status')" % panel
         wait_until(tools, "%s" % status)
         shown = evaluate(tools, "[document.querySelector('%s .run-screen').textContent, %s]" % (panel, status))
-        if shown[0] != case.output.decode(suite_sources.GOLDEN_ENCODING):
+        if shown[0] != case.output.decode(golden_cases.GOLDEN_ENCODING):
             failures.append("%s: its Run button shows\n%r\nnot the golden\n%r"
-                            % (name, shown[0], case.output.decode(suite_sources.GOLDEN_ENCODING)))
+                            % (name, shown[0], case.output.decode(golden_cases.GOLDEN_ENCODING)))
         if shown[1] != "0":
             failures.append("%s: its Run button shows status %r, expected 0" % (name, shown[1]))
         clicked += 1
@@ -300,15 +300,17 @@ def main():
     args = parser.parse_args()
     sys.path.insert(0, os.path.join(args.source_dir, "tests"))
     sys.path.insert(0, os.path.join(args.source_dir, "book", "tests"))
-    global suite_sources
+    global suite_sources, golden_cases
     import suite_sources
+    import golden_cases
+    import program_table
     import browser_test as book_browser
 
     pages = [os.path.join(args.site, "index.html")]
     for root, _, files in os.walk(args.site):
         if "index.html" in files and root != args.site and os.path.basename(root) != "web":
             pages.append(os.path.join(root, "index.html"))
-    programs = suite_sources.read_table(args.source_dir)
+    programs = program_table.read_table(args.source_dir)
     for name in programs:
         if not pages_with_panel(args.site, name):
             sys.exit("no page of %s has a run panel of %s" % (args.site, name))
@@ -319,10 +321,8 @@ def main():
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(profile)
     os.makedirs(screenshots)
-    process, url = book_browser.start_chromium(args.chromium, profile)
     failures = []
-    try:
-        tools = book_browser.DevTools(url)
+    with book_browser.chromium_page(args.chromium, profile) as tools:
         for domain in ("Page", "Runtime", "Log", "Network"):
             tools.call(domain + ".enable")
         cases = check_golden_links(tools, pages, programs, args, failures)
@@ -343,15 +343,6 @@ def main():
         check_hostile_links(tools, pages[0], screenshots, failures)
         print("hostile links opened")
         check_events(tools, failures)
-        try:
-            tools.call("Browser.close")
-        except Exception:
-            pass
-    finally:
-        try:
-            process.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            process.kill()
     for failure in failures:
         print(failure)
     print("screenshots in %s" % screenshots)

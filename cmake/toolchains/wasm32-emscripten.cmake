@@ -1,8 +1,8 @@
 # WebAssembly build with Debian's emscripten (preset wasm): the programs as
 # <name>.js beside <name>.wasm, run under node; GMP and MPFR for the software
-# extended type built for wasm inside the build tree (build_libraries.sh).
+# extended type built for wasm inside the build tree (web/build_libraries.sh).
 #
-#   cmake -S . -B build/wasm -G Ninja -DCMAKE_TOOLCHAIN_FILE=web/wasm.cmake -DSUITE_EXTENDED=software
+#   cmake -S . -B build/wasm -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasm32-emscripten.cmake -DSUITE_EXTENDED=software
 #
 # Needs emscripten, binaryen, nodejs, dpkg-dev (apt-get source) and make.
 
@@ -20,7 +20,7 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 # Every program writes, reads and exits as a console program does under node
 # (node_streams.js), and its exit status is main's.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-sEXIT_RUNTIME=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/node_streams.js")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-sEXIT_RUNTIME=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/../../web/node_streams.js")
 
 # GMP and MPFR for wasm: built once into the build tree, found there alone
 # (the build machine's MPFR would otherwise be found by pkg-config). A
@@ -38,7 +38,7 @@ if(NOT EXISTS "${SUITE_WASM_LIBRARIES}/prefix/built")
   if(suite_cores GREATER 4)
     set(suite_cores 4)
   endif()
-  execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/build_libraries.sh" "${SUITE_WASM_LIBRARIES}" ${suite_cores}
+  execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/../../web/build_libraries.sh" "${SUITE_WASM_LIBRARIES}" ${suite_cores}
                   OUTPUT_FILE "${SUITE_WASM_LIBRARIES}/build.log" ERROR_FILE "${SUITE_WASM_LIBRARIES}/build.log"
                   RESULT_VARIABLE suite_built)
   if(NOT suite_built EQUAL 0)
