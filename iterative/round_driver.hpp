@@ -12,6 +12,7 @@
 #include <istream>
 #include <ostream>
 
+#include "bounded_loop.hpp"
 #include "floating_point.hpp"
 #include "number_input.hpp"
 #include "observers.hpp"
@@ -21,6 +22,10 @@ namespace iterative {
 
 inline constexpr int rounds = 5;
 inline constexpr int sweep_limit = 5000;
+
+// How a round's iteration ended (bounded_loop.hpp): its sweeps, and whether
+// the change test ended it or the sweep limit did.
+using bounded_loop::Outcome;
 
 // The value of the tolerance (and of relax-4's factor) before any read has
 // stored one, used when the input ends before the first number. It is 0, the
@@ -46,12 +51,14 @@ double largest_change(const double (&x)[n], const double (&y)[n]) {
 // the largest change is strictly greater than the tolerance (false when
 // either is NaN) and fewer than sweep_limit sweeps have been made. A largest
 // change equal to the tolerance ends the round; a negative tolerance runs to
-// the limit. Returns the number of sweeps; y holds the last iterate.
-// observe(sweeps, change, y) is called after each sweep's change measure,
-// with the sweep's new iterate y, before it is copied into x.
+// the limit. Returns the number of sweeps, settled when the last change was
+// not greater than the tolerance (so a round that settles at sweep
+// sweep_limit is settled, one that reaches it first is not); y holds the last
+// iterate. observe(sweeps, change, y) is called after each sweep's change
+// measure, with the sweep's new iterate y, before it is copied into x.
 template <int n, typename Sweep, typename Observer = observers::none>
-int sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double (&y)[n],
-                        Observer&& observe = Observer()) {
+Outcome sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double (&y)[n],
+                            Observer&& observe = Observer()) {
   for (double& entry : x) entry = 1;
   int sweeps = 0;
   double change = 0;
@@ -62,7 +69,7 @@ int sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double 
     observe(sweeps, change, y);
     for (int i = 0; i < n; ++i) x[i] = y[i];
   } while (change > tolerance && sweeps < sweep_limit);
-  return sweeps;
+  return {sweeps, !(change > tolerance)};
 }
 
 // y[0], ..., y[n-1] one per line, then "迭代次数：" and the sweep count.
@@ -82,8 +89,7 @@ void run_rounds(ReadRound&& read_round, Sweep&& sweep, std::ostream& out) {
   double y[n];
   for (int round = 1; round <= rounds; ++round) {
     read_round(tolerance);
-    const int sweeps = sweep_until_settled(sweep, tolerance, x, y);
-    write_report(y, sweeps, out);
+    write_report(y, sweep_until_settled(sweep, tolerance, x, y).steps, out);
   }
 }
 

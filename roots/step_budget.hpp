@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "bounded_loop.hpp"
+
 namespace roots {
 
 // At most this many steps, or no_step_limit: then only the stopping rule ends
@@ -12,13 +14,9 @@ namespace roots {
 using StepLimit = std::optional<int>;
 inline constexpr std::nullopt_t no_step_limit = std::nullopt;
 
-// How a loop ended: after `steps` steps, settled when its stopping rule held,
-// not settled when the step limit was reached first (steps is then the
-// limit, or 0 for a limit below 1).
-struct Outcome {
-  int steps;
-  bool settled;
-};
+// How a loop ended (bounded_loop.hpp); when the step limit was reached first,
+// steps is the limit, or 0 for a limit below 1.
+using bounded_loop::Outcome;
 
 }  // namespace roots
 

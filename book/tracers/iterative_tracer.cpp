@@ -161,7 +161,7 @@ void trace_changes(const std::string& folder, const std::string& name, Sweep swe
   // first whose iterate is not finite (its differences NaN, measured as 0).
   int first_zero_sweep = 0;
   int first_not_finite_sweep = 0;
-  const int sweeps = iterative::sweep_until_settled(
+  const iterative::Outcome outcome = iterative::sweep_until_settled(
       sweep, 0.0, x, y, [&](int sweep_number, double change, const double (&iterate)[n]) {
         bool finite = true;
         for (int i = 0; i < n; ++i) finite = finite && std::isfinite(iterate[i]);
@@ -180,7 +180,7 @@ void trace_changes(const std::string& folder, const std::string& name, Sweep swe
     for (int i = 0; i < n; ++i) largest = std::max(largest, rational(abs(rational(y[i]) - solution[i])));
     distance = largest.convert_to<double>();
   }
-  facts.fact("sweeps_" + name, sweeps);
+  facts.fact("sweeps_" + name, outcome.steps);
   facts.fact("first_zero_change_" + name, first_zero_sweep);
   facts.fact("first_not_finite_" + name, first_not_finite_sweep);
   facts.fact("last_change_" + name, last_change);
@@ -226,8 +226,8 @@ int main(int argc, char** argv) {
   trace_system(folder, "t3d", s::t3d_matrix, s::t3d_rhs, facts);
   trace_system(folder, "t4", s::t4_matrix, s::t4_rhs, facts);
 
-  // Over-relaxation on T4: a round settles when its sweep count stays below
-  // the limit with a finite iterate (a NaN change also ends a round).
+  // Over-relaxation on T4: a round settles when the change test ends it with
+  // a finite iterate (all-NaN differences end a round too).
   const Matrix<4> t4 = to_eigen(s::t4_matrix);
   const ExactMatrix exact_t4 = to_exact(s::t4_matrix);
   auto file = book::open_data_file(folder, "relaxation.dat");
@@ -244,11 +244,12 @@ int main(int argc, char** argv) {
     const double w = k / 20.0;
     double x[4];
     double y[4];
-    const int sweeps = iterative::sweep_until_settled(
+    const iterative::Outcome outcome = iterative::sweep_until_settled(
         [w](const double (&x)[4], double (&y)[4]) { iterative::relaxation_sweep(s::t4_matrix, s::t4_rhs, w, x, y); },
         tolerance, x, y);
-    const bool settled = sweeps < iterative::sweep_limit && std::isfinite(y[0]) && std::isfinite(y[1]) &&
-                         std::isfinite(y[2]) && std::isfinite(y[3]);
+    const int sweeps = outcome.steps;
+    const bool settled = outcome.settled && std::isfinite(y[0]) && std::isfinite(y[1]) && std::isfinite(y[2]) &&
+                         std::isfinite(y[3]);
     const rational exact_w(w);
     const int index = nilpotency_index(relaxation_matrix(exact_t4, exact_w));
     const double radius = index > 0 ? 0.0 : spectral_radius(relaxation_matrix(t4, w));

@@ -38,14 +38,18 @@ struct CountedSweep {
   }
 };
 
-int sweeps_for(double (*next)(double), double tolerance, double* last = nullptr) {
+iterative::Outcome outcome_for(double (*next)(double), double tolerance, double* last = nullptr) {
   CountedSweep sweep{0, next};
   double x[1] = {nan};
   double y[1] = {nan};
-  const int sweeps = iterative::sweep_until_settled(sweep, tolerance, x, y);
-  EXPECT_EQ(sweep.calls, sweeps);
+  const iterative::Outcome outcome = iterative::sweep_until_settled(sweep, tolerance, x, y);
+  EXPECT_EQ(sweep.calls, outcome.steps);
   if (last != nullptr) *last = y[0];
-  return sweeps;
+  return outcome;
+}
+
+bool operator==(const iterative::Outcome& a, const iterative::Outcome& b) {
+  return a.steps == b.steps && a.settled == b.settled;
 }
 
 double halve(double x) { return x * 0.5; }
@@ -57,35 +61,66 @@ double step_up(double x) { return x + 1; }
 TEST(SweepUntilSettled, StopsWhenTheLargestChangeIsNoLongerGreater) {
   struct Case {
     double tolerance;
-    int sweeps;
+    iterative::Outcome outcome;
   };
   const Case cases[] = {
-      {0.5, 1},      // equal on the first sweep: the test is strict
-      {0.4999, 2},   //
-      {0.25, 2},     // equal on the second sweep
-      {0.2499, 3},   //
-      {1, 1},        // a sweep always runs
-      {nan, 1},      // a NaN tolerance fails the comparison
-      {-1, 5000},    // never settles: the limit
-      {-0.0, 1076},  // typed as -0, it is 0: the entry underflows to 0 at sweep 1075, sweep 1076 changes nothing
+      {0.5, {1, true}},      // equal on the first sweep: the test is strict
+      {0.4999, {2, true}},   //
+      {0.25, {2, true}},     // equal on the second sweep
+      {0.2499, {3, true}},   //
+      {1, {1, true}},        // a sweep always runs
+      {nan, {1, true}},      // a NaN tolerance fails the comparison
+      {-1, {5000, false}},   // never settles: the limit
+      {-0.0, {1076, true}},  // typed as -0, it is 0: the entry underflows to 0 at sweep 1075, sweep 1076 changes nothing
   };
-  for (const Case& c : cases) EXPECT_EQ(sweeps_for(halve, c.tolerance), c.sweeps) << c.tolerance;
+  for (const Case& c : cases) {
+    const iterative::Outcome outcome = outcome_for(halve, c.tolerance);
+    EXPECT_TRUE(outcome == c.outcome) << c.tolerance << ": " << outcome.steps << " sweeps, settled " << outcome.settled;
+  }
 }
 
 TEST(SweepUntilSettled, AllNaNDifferencesEndTheRoundAtOnce) {
   for (double tolerance : {0.0, 0.5, 1e300}) {
     double last = 0;
-    EXPECT_EQ(sweeps_for(to_nan, tolerance, &last), 1) << tolerance;
+    EXPECT_TRUE(outcome_for(to_nan, tolerance, &last) == (iterative::Outcome{1, true})) << tolerance;
     EXPECT_TRUE(std::isnan(last));
   }
-  EXPECT_EQ(sweeps_for(to_nan, -1), 5000);
+  EXPECT_TRUE(outcome_for(to_nan, -1) == (iterative::Outcome{5000, false}));
 }
 
 TEST(SweepUntilSettled, TheLimitIsFiveThousandSweeps) {
   double last = 0;
-  EXPECT_EQ(sweeps_for(step_up, 0.999, &last), 5000);
+  EXPECT_TRUE(outcome_for(step_up, 0.999, &last) == (iterative::Outcome{5000, false}));
   EXPECT_EQ(last, 5001);
-  EXPECT_EQ(sweeps_for(step_up, 1), 1);
+  EXPECT_TRUE(outcome_for(step_up, 1) == (iterative::Outcome{1, true}));
+}
+
+// A sweep that adds 1 to the entry until its last_moving_sweep-th call and
+// changes nothing after: with tolerance 0.5 the round settles at the sweep
+// after that one. Settling at the last sweep the limit allows is settled;
+// needing one sweep more is the limit reached, with the same 5000 sweeps.
+TEST(SweepUntilSettled, SettledAtTheLimitIsToldFromTheLimitReached) {
+  struct Case {
+    int last_moving_sweep;
+    iterative::Outcome outcome;
+  };
+  const Case cases[] = {
+      {4998, {4999, true}},
+      {4999, {5000, true}},
+      {5000, {5000, false}},
+  };
+  for (const Case& c : cases) {
+    int calls = 0;
+    auto sweep = [&calls, &c](const double (&old)[1], double (&next)[1]) {
+      ++calls;
+      next[0] = calls <= c.last_moving_sweep ? old[0] + 1 : old[0];
+    };
+    double x[1];
+    double y[1];
+    const iterative::Outcome outcome = iterative::sweep_until_settled(sweep, 0.5, x, y);
+    EXPECT_TRUE(outcome == c.outcome) << c.last_moving_sweep << ": " << outcome.steps << " sweeps, settled "
+                                      << outcome.settled;
+  }
 }
 
 // The observer is handed each sweep's number, its largest change and the new

@@ -61,14 +61,18 @@ TEST(Sweeps, RelaxationFactorsOneZeroAndTwo) {
   double y[4];
   double reference[4];
   for (double tolerance : {0.001, 0.000001, 0.0}) {
-    const int sweeps = iterative::sweep_until_settled(gauss_seidel, tolerance, x, reference);
-    EXPECT_EQ(iterative::sweep_until_settled(relaxed(1), tolerance, x, y), sweeps);
+    const int sweeps = iterative::sweep_until_settled(gauss_seidel, tolerance, x, reference).steps;
+    EXPECT_EQ(iterative::sweep_until_settled(relaxed(1), tolerance, x, y).steps, sweeps);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(y[i], reference[i]) << tolerance;
 
-    EXPECT_EQ(iterative::sweep_until_settled(relaxed(0), tolerance, x, y), 1);
+    const iterative::Outcome unmoved = iterative::sweep_until_settled(relaxed(0), tolerance, x, y);
+    EXPECT_EQ(unmoved.steps, 1);
+    EXPECT_TRUE(unmoved.settled);
     for (double entry : y) EXPECT_EQ(entry, 1);
 
-    EXPECT_EQ(iterative::sweep_until_settled(relaxed(2), tolerance, x, y), 5000) << tolerance;
+    const iterative::Outcome unsettled = iterative::sweep_until_settled(relaxed(2), tolerance, x, y);
+    EXPECT_EQ(unsettled.steps, 5000) << tolerance;
+    EXPECT_FALSE(unsettled.settled) << tolerance;
   }
 }
 
