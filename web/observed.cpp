@@ -27,7 +27,7 @@ int trace(Sweep&& sweep, double tolerance, double* changes, int capacity) {
   double y[n];
   return iterative::sweep_until_settled(sweep, tolerance, x, y, [&](int sweeps, double change, const double (&)[n]) {
     if (sweeps <= capacity) changes[sweeps - 1] = change;
-  });
+  }).steps;
 }
 
 template <int n, void (*method)(const double (&)[n][n], const double (&)[n], const double (&)[n], double (&)[n])>
