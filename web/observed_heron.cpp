@@ -4,19 +4,17 @@
 // web.observers checks both against the program's output.
 #include <iostream>
 
+#include "iterate_recorder.hpp"
+
 #define main web_heron_prompt_main_unused
 #include "heron-prompt.cpp"
 #undef main
 
 int web_trace_heron(double start, double* iterates, int capacity, int* count) {
   double x = start;
-  int observed = 0;
+  IterateRecorder recorder{iterates, capacity};
   const roots::Outcome outcome =
-      roots::iterate(f, x, roots::no_step_limit, roots::relative_change_not_above(1e-5),
-                     [&](int step, double new_x, double) {
-                       if (step <= capacity) iterates[step - 1] = new_x;
-                       observed = step;
-                     });
+      roots::iterate(f, x, roots::no_step_limit, roots::relative_change_not_above(1e-5), recorder);
   *count = outcome.steps + 1;
-  return observed < capacity ? observed : capacity;
+  return recorder.recorded();
 }

@@ -97,6 +97,16 @@ def start_chromium(chromium, profile):
     return process, page["webSocketDebuggerUrl"]
 
 
+def fresh_work_folder(work):
+    """The folder of a browser test emptied: (its profile folder, its
+    screenshots folder), both new."""
+    shutil.rmtree(work, ignore_errors=True)
+    profile, screenshots = os.path.join(work, "profile"), os.path.join(work, "screenshots")
+    os.makedirs(profile)
+    os.makedirs(screenshots)
+    return profile, screenshots
+
+
 @contextlib.contextmanager
 def chromium_page(chromium, profile):
     """Chromium started as start_chromium does, with the DevTools connection
@@ -263,11 +273,7 @@ def main():
     pages = sorted(glob.glob(os.path.join(args.site, "*.html")) + glob.glob(os.path.join(args.site, "en", "*.html")))
     if not pages:
         sys.exit("no pages in %s" % args.site)
-    profile = os.path.join(args.work, "profile")
-    screenshots = os.path.join(args.work, "screenshots")
-    shutil.rmtree(args.work, ignore_errors=True)
-    os.makedirs(profile)
-    os.makedirs(screenshots)
+    profile, screenshots = fresh_work_folder(args.work)
 
     failures = []
     with chromium_page(args.chromium, profile) as tools:

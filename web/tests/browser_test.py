@@ -27,7 +27,6 @@ import argparse
 import base64
 import json
 import os
-import shutil
 import subprocess
 import sys
 import time
@@ -316,11 +315,7 @@ def main():
             sys.exit("no page of %s has a run panel of %s" % (args.site, name))
     panel_page = pages_with_panel(args.site, "relax-4")[0]
 
-    profile = os.path.join(args.work, "profile")
-    screenshots = os.path.join(args.work, "screenshots")
-    shutil.rmtree(args.work, ignore_errors=True)
-    os.makedirs(profile)
-    os.makedirs(screenshots)
+    profile, screenshots = book_browser.fresh_work_folder(args.work)
     failures = []
     with book_browser.chromium_page(args.chromium, profile) as tools:
         for domain in ("Page", "Runtime", "Log", "Network"):
