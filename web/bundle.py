@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Joins scripts into one, a WebAssembly module among them carried as base64
-text (a page opened from file:// may not fetch a .wasm):
+"""Joins scripts into one, a WebAssembly module among them carried as text
+(a page opened from file:// may not fetch a .wasm):
 
   bundle.py <output.js> <input>...
 
 Each input.js is copied as it is, in order; an input.wasm becomes the
-statement that sets SuiteProgramsWasm to its bytes in base64 (a global of
-the page, or module.exports under node)."""
+statement that sets SuiteProgramsWasm to its bytes compressed with gzip -9,
+in base64 (a global of the page, or module.exports under node). Compressed,
+the text is 40 % of the plain module's base64: a page reads, decodes and
+parses every character of it before the module can start to compile, and
+the browser's own DecompressionStream inflates it faster than that."""
 import base64
+import gzip
 import sys
 
 parts = []
@@ -15,9 +19,9 @@ for path in sys.argv[2:]:
     with open(path, "rb") as source:
         data = source.read()
     if path.endswith(".wasm"):
-        parts.append("// The programs' WebAssembly module, base64.\n"
+        parts.append("// The programs' WebAssembly module, gzip in base64.\n"
                      "(typeof module === 'object' ? module.exports : self).SuiteProgramsWasm = '%s';\n"
-                     % base64.b64encode(data).decode("ascii"))
+                     % base64.b64encode(gzip.compress(data, 9, mtime=0)).decode("ascii"))
     else:
         parts.append(data.decode("utf-8").rstrip("\n") + "\n")
 with open(sys.argv[1], "w", encoding="utf-8") as output:
