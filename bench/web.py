@@ -53,7 +53,7 @@ def sizes(web):
             total += len(data)
             total_gzip += packed
     print("%-26s %10d %10d   (what a page loads: run-panel.js carries the table, the loader"
-          " and the module in base64)" % ("page total", total, total_gzip))
+          " and the module, gzip in base64)" % ("page total", total, total_gzip))
 
 
 def timings(args):

@@ -1,24 +1,45 @@
 #!/usr/bin/env python3
-"""Joins scripts into one, a WebAssembly module among them carried as base64
-text (a page opened from file:// may not fetch a .wasm):
+"""Joins scripts into one, a WebAssembly module among them carried as text
+(a page opened from file:// may not fetch a .wasm):
 
   bundle.py <output.js> <input>...
 
 Each input.js is copied as it is, in order; an input.wasm becomes the
-statement that sets SuiteProgramsWasm to its bytes in base64 (a global of
-the page, or module.exports under node)."""
+statement that sets SuiteProgramsWasm to its bytes compressed with gzip -9,
+in base64 (a global of the page, or module.exports under node). Compressed,
+the text is 40 % of the plain module's base64: a page reads, decodes and
+parses every character of it before the module can start to compile, and
+the browser's own DecompressionStream inflates it faster than that.
+
+Every character beyond ASCII (the run panels' Chinese labels) is written as
+its \\u escape, which means the same in a string, a template, a regular
+expression or a comment: a script of ASCII alone is one byte a character to
+the browser's decoder and to V8, which otherwise holds and parses the whole
+source, the module's text included, two bytes a character."""
 import base64
+import gzip
+import re
 import sys
+
+
+def ascii_escaped(text):
+    """text with each character beyond ASCII as its \\u escape (two, a
+    surrogate pair, beyond the Basic Multilingual Plane)."""
+    def escape(match):
+        units = match.group(0).encode("utf-16-be")
+        return "".join("\\u%02x%02x" % (units[i], units[i + 1]) for i in range(0, len(units), 2))
+    return re.sub(r"[^\x00-\x7f]", escape, text)
+
 
 parts = []
 for path in sys.argv[2:]:
     with open(path, "rb") as source:
         data = source.read()
     if path.endswith(".wasm"):
-        parts.append("// The programs' WebAssembly module, base64.\n"
+        parts.append("// The programs' WebAssembly module, gzip in base64.\n"
                      "(typeof module === 'object' ? module.exports : self).SuiteProgramsWasm = '%s';\n"
-                     % base64.b64encode(data).decode("ascii"))
+                     % base64.b64encode(gzip.compress(data, 9, mtime=0)).decode("ascii"))
     else:
-        parts.append(data.decode("utf-8").rstrip("\n") + "\n")
-with open(sys.argv[1], "w", encoding="utf-8") as output:
+        parts.append(ascii_escaped(data.decode("utf-8")).rstrip("\n") + "\n")
+with open(sys.argv[1], "w", encoding="ascii") as output:
     output.write("".join(parts))

@@ -48,14 +48,17 @@
     return node;
   }
 
-  // The module, compiled once from its bytes, which this file carries (with
-  // the programs' table and emscripten's loader before this code: see
-  // web/bundle.py). The browser decodes the base64 of a data: URL itself
-  // and compiles the module as it reads it.
+  // The module, compiled once from its bytes, which this file carries
+  // compressed with gzip (with the programs' table and emscripten's loader
+  // before this code: see web/bundle.py). The browser decodes the base64 of
+  // a data: URL itself, inflates it and compiles the module as it reads it.
   let loaded = null;
   function load() {
     if (!loaded) {
-      const response = fetch('data:application/wasm;base64,' + self.SuiteProgramsWasm);
+      const response = fetch('data:application/gzip;base64,' + self.SuiteProgramsWasm).then(function (packed) {
+        return new Response(packed.body.pipeThrough(new DecompressionStream('gzip')),
+                            {headers: {'Content-Type': 'application/wasm'}});
+      });
       loaded = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response)
           : response.then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
     }

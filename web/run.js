@@ -4,6 +4,7 @@
 // output and error byte for byte, and exits with its status.
 'use strict';
 const path = require('path');
+const zlib = require('zlib');
 const SuitePrograms = require(path.join(__dirname, 'suite-programs.js'));
 const { SuiteProgramsWasm } = require(path.join(__dirname, 'suite-programs-wasm.js'));
 
@@ -15,5 +16,5 @@ if (process.argv.length !== 3) {
 // its exit ends this process with the program's status.
 SuitePrograms({
   arguments: [process.argv[2]],
-  wasmBinary: Buffer.from(SuiteProgramsWasm, 'base64'),
+  wasmBinary: zlib.gunzipSync(Buffer.from(SuiteProgramsWasm, 'base64')),
 });

@@ -11,7 +11,8 @@ process.setMaxListeners(0);  // every instance of the module listens to the proc
 const path = require('path');
 const folder = path.resolve(process.argv[2]);
 const SuitePrograms = require(path.join(folder, 'suite-programs.js'));
-const wasmBinary = Buffer.from(require(path.join(folder, 'suite-programs-wasm.js')).SuiteProgramsWasm, 'base64');
+const wasmBinary = require('zlib').gunzipSync(
+    Buffer.from(require(path.join(folder, 'suite-programs-wasm.js')).SuiteProgramsWasm, 'base64'));
 const table = new Function(require('fs').readFileSync(path.join(folder, 'suite-program-table.js'), 'utf8')
                            + '; return SuiteProgramTable;')();
 
