@@ -297,9 +297,12 @@ class Book:
         n = len(rows)
         out = ['<p class="caption" id="system-%s">%s</p><div class="table"><table class="system"><tr>'
                '<th colspan="%d">A</th><th>b</th><th>x</th></tr>' % (name.lower(), html.escape(name), n)]
+        def signed(x):  # a leading minus sign as the typographic one
+            x = str(x)
+            return "−" + x[1:] if x.startswith("-") else x
         for i in range(n):
             out.append("<tr>%s<td class=\"rhs\">%s</td><td class=\"solution\">%s</td></tr>" % (
-                "".join("<td>%s</td>" % x for x in rows[i]), rhs[i], solution[i]))
+                "".join("<td>%s</td>" % signed(x) for x in rows[i]), signed(rhs[i]), signed(solution[i])))
         out.append("</table></div>")
         return "".join(out)
 
@@ -342,8 +345,7 @@ class Book:
             n = len(rows)
             solution = [self.f["exact_solution_%s_x%d" % (s, i)] for i in range(n)]
             rhs = [g(self.f["rhs_%s_x%d" % (s, i)]) for i in range(n)]
-            out.append(self.matrix_html([[str(x).replace("-", "−") for x in r[:n]] for r in rows], rhs,
-                                        [x.replace("-", "−") for x in solution], name))
+            out.append(self.matrix_html([r[:n] for r in rows], rhs, solution, name))
             a = exact.matrix([r[:n] for r in rows])
             items = []
             for m, b in (("jacobi", exact.jacobi_matrix(a)), ("gauss_seidel", exact.relaxation_matrix(a, 1))):
