@@ -10,6 +10,13 @@
 # Every program is linked with -static, so that each .exe runs alone: it
 # imports from KERNEL32 and msvcrt only, with no C++ runtime, libgcc or
 # winpthread DLL beside it.
+#
+# On Linux, GMP and MPFR for the target (static archives, headers and .pc
+# files) are built from Debian's sources once for these versions and kept
+# between builds (GmpMpfrFromSource.cmake), and found there alone:
+# pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr gmp), or find_library
+# and find_path, find them for the target. SUITE_MINGW_GMP_MPFR=OFF leaves
+# them out.
 if(NOT SUITE_MINGW_TRIPLET OR NOT SUITE_WINE_LOADER_NAME)
   message(FATAL_ERROR "mingw-w64.cmake is included by a toolchain file that sets SUITE_MINGW_TRIPLET "
                       "and SUITE_WINE_LOADER_NAME")
@@ -48,3 +55,15 @@ if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Windows")
 endif()
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# GMP and MPFR for the target, found by pkg-config and find_* alone. A
+# try_compile reads this file again in the same process: it leaves them as
+# the build set them.
+get_property(_suite_in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
+if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Windows" AND NOT _suite_in_try_compile)
+  option(SUITE_MINGW_GMP_MPFR "Build GMP and MPFR for the target from Debian's sources (kept between builds)" ON)
+  if(SUITE_MINGW_GMP_MPFR)
+    include("${CMAKE_CURRENT_LIST_DIR}/../modules/GmpMpfrFromSource.cmake")
+    suite_gmp_mpfr(${SUITE_MINGW_TRIPLET} SUITE_MINGW_GMP_MPFR_PREFIX)
+  endif()
+endif()

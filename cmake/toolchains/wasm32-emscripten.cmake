@@ -1,6 +1,6 @@
 # WebAssembly build with Debian's emscripten (preset wasm): the programs as
 # <name>.js beside <name>.wasm, run under node; GMP and MPFR for the software
-# extended type built for wasm inside the build tree (web/build_libraries.sh).
+# extended type built for wasm from Debian's sources (GmpMpfrFromSource.cmake).
 #
 #   cmake -S . -B build/wasm -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/wasm32-emscripten.cmake -DSUITE_EXTENDED=software
 #
@@ -22,36 +22,14 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # (node_streams.js), and its exit status is main's.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-sEXIT_RUNTIME=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/../../web/node_streams.js")
 
-# GMP and MPFR for wasm: built once into the build tree, found there alone
-# (the build machine's MPFR would otherwise be found by pkg-config). A
-# try_compile reads this file again in the same process, from another
-# folder: it leaves the environment as the build set it.
+# GMP and MPFR for wasm, built from Debian's sources once for these versions
+# of them and of emcc and kept between builds (GmpMpfrFromSource.cmake), and
+# found there alone (the build machine's MPFR would otherwise be found by
+# pkg-config). A try_compile reads this file again in the same process, from
+# another folder: it leaves the environment as the build set it.
 get_property(suite_in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
 if(suite_in_try_compile)
   return()
 endif()
-set(SUITE_WASM_LIBRARIES "${CMAKE_BINARY_DIR}/wasm-libraries")
-if(NOT EXISTS "${SUITE_WASM_LIBRARIES}/prefix/built")
-  message(STATUS "Building GMP and MPFR for wasm from Debian's sources (log: ${SUITE_WASM_LIBRARIES}/build.log)")
-  file(MAKE_DIRECTORY "${SUITE_WASM_LIBRARIES}")
-  cmake_host_system_information(RESULT suite_cores QUERY NUMBER_OF_LOGICAL_CORES)
-  if(suite_cores GREATER 4)
-    set(suite_cores 4)
-  endif()
-  execute_process(COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/../../web/build_libraries.sh" "${SUITE_WASM_LIBRARIES}" ${suite_cores}
-                  OUTPUT_FILE "${SUITE_WASM_LIBRARIES}/build.log" ERROR_FILE "${SUITE_WASM_LIBRARIES}/build.log"
-                  RESULT_VARIABLE suite_built)
-  if(NOT suite_built EQUAL 0)
-    file(READ "${SUITE_WASM_LIBRARIES}/build.log" suite_log)
-    string(LENGTH "${suite_log}" suite_length)
-    if(suite_length GREATER 4000)
-      math(EXPR suite_start "${suite_length} - 4000")
-      string(SUBSTRING "${suite_log}" ${suite_start} -1 suite_log)
-    endif()
-    message(FATAL_ERROR "GMP and MPFR for wasm could not be built (${SUITE_WASM_LIBRARIES}/build.log):\n${suite_log}")
-  endif()
-endif()
-list(APPEND CMAKE_FIND_ROOT_PATH "${SUITE_WASM_LIBRARIES}/prefix")
-list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
-set(ENV{PKG_CONFIG_LIBDIR} "${SUITE_WASM_LIBRARIES}/prefix/lib/pkgconfig")
-set(ENV{PKG_CONFIG_PATH} "")
+include("${CMAKE_CURRENT_LIST_DIR}/../modules/GmpMpfrFromSource.cmake")
+suite_gmp_mpfr(wasm SUITE_WASM_LIBRARIES)

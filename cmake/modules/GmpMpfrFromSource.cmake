@@ -1,0 +1,66 @@
+# GMP and MPFR for a target without Debian's libraries (wasm, MinGW-w64),
+# built from Debian's source packages by cmake/scripts/build_gmp_mpfr.sh and
+# kept in a cache folder named by the versions they are made of, so that a
+# second build tree, a fresh clone or the next CI run on the same machine
+# uses them at once. Included by the toolchain files.
+#
+#   suite_gmp_mpfr(<target> <prefix variable>)
+#
+# sets <prefix variable> to the folder holding include/gmp.h, include/mpfr.h,
+# lib/libgmp.a, lib/libmpfr.a and lib/pkgconfig/{gmp,mpfr}.pc, and makes
+# pkg-config and find_library/find_path look there alone, for the target:
+#   pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr gmp)
+#
+# The cache folder: SUITE_GMP_MPFR_CACHE (default
+# ${XDG_CACHE_HOME:-~/.cache}/numerical-exercises/gmp-mpfr; empty: inside the
+# build tree).
+if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(_suite_gmp_mpfr_default "$ENV{XDG_CACHE_HOME}/numerical-exercises/gmp-mpfr")
+elseif(DEFINED ENV{HOME} AND NOT "$ENV{HOME}" STREQUAL "")
+  set(_suite_gmp_mpfr_default "$ENV{HOME}/.cache/numerical-exercises/gmp-mpfr")
+else()
+  set(_suite_gmp_mpfr_default "")
+endif()
+set(SUITE_GMP_MPFR_CACHE "${_suite_gmp_mpfr_default}" CACHE PATH
+    "Where GMP and MPFR built from Debian's sources for the target are kept between builds (empty: in the build tree)")
+
+function(suite_gmp_mpfr target prefix_variable)
+  # CMake reads a toolchain file twice in one run: the second time, the same.
+  get_property(prefix GLOBAL PROPERTY SUITE_GMP_MPFR_PREFIX_${target})
+  if(prefix)
+    _suite_gmp_mpfr_use("${prefix}")
+    set(CMAKE_FIND_ROOT_PATH "${CMAKE_FIND_ROOT_PATH}" PARENT_SCOPE)
+    set(${prefix_variable} "${prefix}" PARENT_SCOPE)
+    return()
+  endif()
+  set(cache "${SUITE_GMP_MPFR_CACHE}")
+  if(cache STREQUAL "")
+    set(cache "${CMAKE_BINARY_DIR}/gmp-mpfr")
+  endif()
+  cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+  if(cores GREATER 8)
+    set(cores 8)
+  endif()
+  set(result_file "${CMAKE_BINARY_DIR}/gmp-mpfr-${target}.prefix")
+  execute_process(COMMAND bash "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/build_gmp_mpfr.sh"
+                          "${target}" "${cache}" ${cores} "${result_file}"
+                  RESULT_VARIABLE built)
+  if(NOT built EQUAL 0)
+    message(FATAL_ERROR "GMP and MPFR for ${target}: see the lines above. The libraries are kept in "
+                        "${cache} (SUITE_GMP_MPFR_CACHE).")
+  endif()
+  file(STRINGS "${result_file}" prefix LIMIT_COUNT 1)
+  set_property(GLOBAL PROPERTY SUITE_GMP_MPFR_PREFIX_${target} "${prefix}")
+  _suite_gmp_mpfr_use("${prefix}")
+  set(CMAKE_FIND_ROOT_PATH "${CMAKE_FIND_ROOT_PATH}" PARENT_SCOPE)
+  set(${prefix_variable} "${prefix}" PARENT_SCOPE)
+endfunction()
+
+# The prefix as the one root of the target's .pc files and one more root of
+# find_library and find_path.
+macro(_suite_gmp_mpfr_use prefix)
+  list(APPEND CMAKE_FIND_ROOT_PATH "${prefix}")
+  list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
+  set(ENV{PKG_CONFIG_LIBDIR} "${prefix}/lib/pkgconfig")
+  set(ENV{PKG_CONFIG_PATH} "")
+endmacro()
