@@ -14,7 +14,7 @@
 # packages gmp and mpfr4 (those of the machine's libgmp-dev and libmpfr-dev
 # where they are installed, so that every build of the suite uses the same
 # GMP and MPFR), the compiler's version (emcc, or the cross gcc and its
-# MinGW-w64 runtime) and this file's text. A prefix is complete once it
+# MinGW-w64 runtime) and the recipe's number below. A prefix is complete once it
 # holds the file "built", which names them; until then a build holds
 # <prefix>.lock, so that builds of the same libraries at the same time wait
 # for one another.
@@ -118,15 +118,20 @@ EOF
   fi
 }
 cannot_fetch() {
+  local without=""
+  if [ "$target" != wasm ]; then
+    without="
+Or configure with -DSUITE_MINGW_GMP_MPFR=OFF, to build without them."
+  fi
   tail -n 5 "$1" >&2
-  fail "Debian's source packages could not be fetched (log: $1).
-They come through 'apt-get source' from the archives of the machine's own
-'deb' entries in /etc/apt, read as 'deb-src': that needs dpkg-dev
-(apt-get install dpkg-dev), the archives reachable from this machine, and
-there the versions named above (gmp ${gmp_version:-?}, mpfr4 ${mpfr_version:-?}, the versions of the
-installed libgmp-dev and libmpfr-dev: after an upgrade of those the archive
-has them again). Or place the source packages' files (.dsc and the tarballs
-it names) in $cache/sources."
+  fail "Debian's source packages gmp ${gmp_version:-} and mpfr4 ${mpfr_version:-} could not be fetched (log: $1).
+They are fetched by 'apt-get source' from the archives of the machine's own
+'deb' entries in /etc/apt, read as 'deb-src'. To fetch them: install dpkg-dev
+(apt-get install dpkg-dev), make those archives reachable from this machine
+(network, proxy), and if an archive no longer holds these versions (those of
+the installed libgmp-dev and libmpfr-dev), upgrade those two packages.
+Or put the source packages' files (.dsc and the tarballs it names) into
+$cache/sources.$without"
 }
 
 mkdir -p "$cache/sources"
@@ -140,7 +145,8 @@ if [ -z "$gmp_version" ] || [ -z "$mpfr_version" ]; then
   mpfr_version=${mpfr_version:-$(apt-cache showsrc mpfr4 | sed -n 's/^Version: //p' | sort -V | tail -n 1)}
 fi
 flock -u 8
-recipe=$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-12)
+# The recipe: raise it when what the steps below build changes.
+recipe=1
 key=$(echo "$target gmp $gmp_version mpfr4 $mpfr_version $compiler $recipe" | sha256sum | cut -c1-12)
 upstream() {  # a Debian version's upstream part: 2:6.2.1+dfsg1-1.1 -> 6.2.1
   local version=${1#*:}
