@@ -54,10 +54,11 @@ function(suite_gmp_mpfr target prefix_variable)
   # Other versions than at the last configure: what was found in the old
   # prefix, and pkg-config's answers, are looked up again.
   if(DEFINED CACHE{SUITE_GMP_MPFR_FOUND_IN} AND NOT SUITE_GMP_MPFR_FOUND_IN STREQUAL prefix)
+    set(old_prefix "$CACHE{SUITE_GMP_MPFR_FOUND_IN}")
     get_property(entries DIRECTORY PROPERTY CACHE_VARIABLES)
     foreach(entry IN LISTS entries)
-      string(FIND "$CACHE{${entry}}" "${SUITE_GMP_MPFR_FOUND_IN}" old)
-      if(entry MATCHES "^__pkg_config_checked_" OR NOT old EQUAL -1)
+      string(FIND "$CACHE{${entry}}" "${old_prefix}" found)
+      if(entry MATCHES "^__pkg_config_checked_" OR NOT found EQUAL -1)
         unset(${entry} CACHE)
       endif()
     endforeach()
