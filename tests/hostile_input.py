@@ -31,18 +31,21 @@ Two checks hold the program to more than itself:
 The generator is seeded: a failure prints the seed, the case number and the
 input, and --seed/--case replay it.
 
+Each input is run in a process of its own, all inputs as one batch in the way
+--batch names (python/suitetools/batch_runs.py): under node, qemu-user or
+wine, whose start costs a hundred times a native one, one start for all.
+
   hostile_input.py --source-dir DIR --name NAME --program PATH --reader PATH
                    [--encoding gbk|utf-8] [--emulator PREFIX] [--reader-emulator PREFIX]
-                   [--line-end lf|crlf]
+                   [--batch process|preload:LIBRARY|node:DRIVER|wine] [--line-end lf|crlf]
                    [--nan-sign-free] [--seed N] [--cases N] [--case N] [--timeout S]
 """
 import argparse
 import random
 import subprocess
 import sys
-import tempfile
 
-from suitetools import golden_cases, program_table, suite_sources
+from suitetools import batch_runs, golden_cases, program_table, suite_sources
 
 NUMBERS = ["0", "1", "-1", "0.5", "2", "3", "1.5", "0.001", "1e-6", "2.5", "1.8", "100",
            "1e200", "1e300", "-0.5", "5", "0.3", "1e-300", "4.9e-324", "1.7976931348623157e308",
@@ -111,31 +114,55 @@ def generate(rng, rounds, golden_rounds):
 
 
 class Runner:
+    """Runs the program and the probe on batches of inputs, in the way the
+    build runs many inputs (batch_runs.py)."""
+
     def __init__(self, args):
         self.args = args
 
-    def run(self, program, data, *arguments, emulator=None):
-        """The program run on data, given as a file: under wine a process whose
-        standard input is a pipe at its end may exit only seconds later."""
-        with tempfile.TemporaryFile() as input_file:
-            input_file.write(data)
-            input_file.seek(0)
-            emulator = self.args.emulator if emulator is None else emulator
-            return subprocess.run(golden_cases.command(emulator, program, *arguments),
-                                  stdin=input_file, capture_output=True, timeout=self.args.timeout)
+    def programs(self, inputs):
+        """[Run] of the program on each input."""
+        return batch_runs.run_batch(self.args.batch, self.args.emulator, self.args.program, [], inputs,
+                                    self.args.timeout)
 
-    def probe(self, data, reads):
-        """[(read ok, stored, number after the read)] for each read."""
-        probe = self.run(self.args.reader, data, str(reads), emulator=self.args.reader_emulator)
-        if probe.returncode != 0 or probe.stderr:
-            raise RuntimeError("the probe %s failed: status %d, standard error %r"
-                               % (self.args.reader, probe.returncode, probe.stderr[:500]))
-        lines = probe.stdout.splitlines()
-        reads_done = [(ok == b"ok", stored == b"stored", float.fromhex(value.decode()))
-                      for ok, stored, value in (line.split() for line in lines)]
-        if len(reads_done) != reads:
-            raise RuntimeError("the probe reported %d reads, not %d" % (len(reads_done), reads))
-        return reads_done
+    def all_runs(self, inputs, reads):
+        """An iterator of (run, reads, rerun) for each input: the program's
+        run, the probe's reads and the program's run on the numbers read,
+        written out exactly."""
+        reads_of = self.probes(inputs, reads)
+        rereading = [rereading_input(reads) for reads in reads_of]
+        runs = self.programs(inputs + rereading)
+        return iter(zip(runs[:len(inputs)], reads_of, runs[len(inputs):]))
+
+    def probes(self, inputs, reads):
+        """For each input, [(read ok, stored, number after the read)] for each
+        read. A probe built for the build machine (--reader-emulator given) runs
+        a process per input."""
+        if self.args.reader_emulator is None:
+            batch, emulator = self.args.batch, self.args.emulator
+        else:
+            batch, emulator = "process", self.args.reader_emulator
+        results = []
+        for probe in batch_runs.run_batch(batch, emulator, self.args.reader, [str(reads)], inputs,
+                                          self.args.timeout):
+            if probe.returncode != 0 or probe.stderr:
+                raise RuntimeError("the probe %s failed: status %s, standard error %r"
+                                   % (self.args.reader, probe.returncode, probe.stderr[:500]))
+            lines = probe.stdout.splitlines()
+            reads_done = [(ok == b"ok", stored == b"stored", float.fromhex(value.decode()))
+                          for ok, stored, value in (line.split() for line in lines)]
+            if len(reads_done) != reads:
+                raise RuntimeError("the probe reported %d reads, not %d" % (len(reads_done), reads))
+            results.append(reads_done)
+        return results
+
+
+def ended(runs, timeout):
+    """The runs of an input, or TimeoutExpired where one did not end in time."""
+    run, reads, rerun = runs
+    if run.returncode is None or rerun.returncode is None:
+        raise subprocess.TimeoutExpired("the program", timeout)
+    return runs
 
 
 def without_line_ends(output, line_end):
@@ -227,10 +254,8 @@ def read_golden_rounds(runner, cases, per_round, rounds, texts, count_label, com
     rounds before their first failed read, and the (token, number) pairs of
     those rounds for the generator."""
     expected, spelled = {}, []
-    for case in cases:
-        if case.input is None:
-            continue
-        reads = runner.probe(case.input, rounds * per_round)
+    cases = [case for case in cases if case.input is not None]
+    for case, reads in zip(cases, runner.probes([case.input for case in cases], rounds * per_round)):
         golden, rest = suite_sources.split_rounds(golden_cases.expected_bytes(case.output, runner.args.encoding),
                                                   count_label)
         if len(golden) != rounds or rest:
@@ -259,6 +284,7 @@ def main():
     parser.add_argument("--cases", type=int, default=150)
     parser.add_argument("--case", type=int, help="run only this case number")
     parser.add_argument("--timeout", type=float, default=30)
+    batch_runs.add_batch_option(parser)
     args = parser.parse_args()
 
     programs = program_table.read_table(args.source_dir)
@@ -277,16 +303,15 @@ def main():
         return 1
 
     rng = random.Random(args.seed)
+    inputs = [generate(rng, program.rounds, golden_rounds) for _ in range(args.cases)]
+    numbers = range(args.cases) if args.case is None else [args.case]
+    results = runner.all_runs([inputs[case] for case in numbers], program.rounds * per_round)
     failures = compared = 0
-    for case in range(args.cases):
-        data = generate(rng, program.rounds, golden_rounds)
-        if args.case is not None and case != args.case:
-            continue
+    for case in numbers:
+        data = inputs[case]
         problems = []
         try:
-            run = runner.run(args.program, data)
-            reads = runner.probe(data, program.rounds * per_round)
-            rerun = runner.run(args.program, rereading_input(reads))
+            run, reads, rerun = ended(next(results), args.timeout)
         except subprocess.TimeoutExpired:
             problems.append("no exit within %g s" % args.timeout)
         else:

@@ -15,8 +15,11 @@ set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 
 # The target's loader and libraries live in the cross sysroot and in the
-# multiarch folders; qemu looks up the loader under its -L prefix.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# multiarch folders; qemu looks up the loader under its -L prefix. The C
+# library must be the loader's own build: the loader would otherwise take
+# the multiarch libc6:arm64 (another Debian revision of glibc) first, under
+# which a fork()ed child spins for ever.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH=/usr/aarch64-linux-gnu/lib)
 
 # pkg-config reads the target's .pc files (Debian's arm64 -dev packages put
 # them in the multiarch folder), never the build machine's.
