@@ -13,9 +13,18 @@
     carries the module); after it, decoding and compiling the module and the
     run.
 
+  - side by side with each opening, in the same browser, a blank page of
+    the site's folder whose inline script sets an attribute and marks
+    'suite-run-shown': the median of each and their ratio, the measure of
+    what the page costs beyond the browser's own least.
+
   bench/web.py [--web build/wasm/web] [--site build/book-web/site] [--chromium chromium] [--repeats 3]
 
-Goal: at most 1 MB for the thirty programs, at most 30 ms median.
+It runs under an interpreter with Python's websocket client (Debian's
+python3-websocket, for /usr/bin/python3) and the suite's python/ folder on
+its path: started under another, it starts itself again under that one.
+
+Goal: at most 1 MB for the thirty programs, a median at most 2x the blank page's.
 """
 import argparse
 import gzip
@@ -23,13 +32,45 @@ import os
 import re
 import shutil
 import statistics
+import subprocess
+import sys
 import tempfile
 import urllib.parse
 
-from suitetools import devtools, golden_cases, program_table
-
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(HERE)
+DEBIAN_PYTHON = "/usr/bin/python3"
+
+
+def _under_an_interpreter_with_the_client():
+    """Start again under Debian's interpreter, with python/ on its path,
+    where this one lacks the websocket client or the suite's package."""
+    try:
+        import websocket  # noqa: F401
+        import suitetools  # noqa: F401
+        return
+    except ImportError as missing:
+        reason = missing
+    environment = dict(os.environ, PYTHONPATH=os.pathsep.join(
+        [os.path.join(SOURCE, "python")] + [p for p in [os.environ.get("PYTHONPATH")] if p]),
+        PYTHONDONTWRITEBYTECODE="1")
+    if os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON) or "suitetools" in str(reason):
+        if subprocess.run([DEBIAN_PYTHON, "-c", "import websocket"], env=environment,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            os.execve(DEBIAN_PYTHON, [DEBIAN_PYTHON, os.path.abspath(__file__)] + sys.argv[1:], environment)
+    sys.exit("bench/web.py: %s; it needs Python's websocket client (Debian: python3-websocket)" % reason)
+
+
+_under_an_interpreter_with_the_client()
+from suitetools import devtools, golden_cases, program_table  # noqa: E402
+
+BLANK_PAGE = """<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>blank</title></head>
+<body><pre id="output"></pre>
+<script>document.getElementById('output').setAttribute('data-shown', 'yes');
+performance.mark('suite-run-shown');</script>
+</body></html>
+"""
 
 
 def sizes(web):
@@ -58,32 +99,45 @@ def timings(args):
         for case in golden_cases.cases_of(name, SOURCE, programs):
             cases.append((case.name, name, (case.input or b"").decode("ascii")))
     page = os.path.abspath(os.path.join(args.site, "index.html"))
+    blank = os.path.join(os.path.dirname(page), ".bench-blank.html")
+    with open(blank, "w", encoding="utf-8") as f:
+        f.write(BLANK_PAGE)
     work = tempfile.mkdtemp(prefix="bench-web-")
-    with devtools.chromium_page(args.chromium, os.path.join(work, "profile")) as tools:
-        tools.call("Page.enable")
-        tools.call("Runtime.enable")
-        opened, page_ready, after_ready = [], [], []
-        spacer = "file://" + os.path.abspath(os.path.join(args.site, "en", "index.html"))
-        if not os.path.exists(spacer[len("file://"):]):
-            spacer = "about:blank"
-        for case, program, data in cases:
-            link = "file://%s#run=%s&input=%s" % (page, program, urllib.parse.quote(data, safe=""))
-            for attempt in range(args.repeats):
+    try:
+        with devtools.chromium_page(args.chromium, os.path.join(work, "profile")) as tools:
+            tools.call("Page.enable")
+            tools.call("Runtime.enable")
+            opened, page_ready, after_ready, blank_shown = [], [], [], []
+            spacer = "file://" + os.path.abspath(os.path.join(args.site, "en", "index.html"))
+            if not os.path.exists(spacer[len("file://"):]):
+                spacer = "about:blank"
+
+            def shown(url):
+                """[the 'suite-run-shown' mark, DOMContentLoaded] of url opened
+                from the spacer page, in ms from the start of the navigation."""
                 tools.call("Page.navigate", url=spacer)
                 tools.wait_for("Page.loadEventFired")
                 tools.events.clear()
-                tools.call("Page.navigate", url=link)
+                tools.call("Page.navigate", url=url)
                 tools.wait_for("Page.loadEventFired")
-                value = tools.call("Runtime.evaluate", awaitPromise=True, returnByValue=True, expression="""
+                return tools.call("Runtime.evaluate", awaitPromise=True, returnByValue=True, expression="""
                     new Promise(resolve => { (function poll() {
                       const mark = performance.getEntriesByName('suite-run-shown')[0];
                       const ready = performance.getEntriesByType('navigation')[0].domContentLoadedEventStart;
                       if (mark) resolve([mark.startTime, ready]);
                       else setTimeout(poll, 2);
                     })(); })""")["result"]["value"]
-                opened.append(value[0])
-                page_ready.append(value[1])
-                after_ready.append(value[0] - value[1])
+
+            for case, program, data in cases:
+                link = "file://%s#run=%s&input=%s" % (page, program, urllib.parse.quote(data, safe=""))
+                for attempt in range(args.repeats):
+                    value = shown(link)
+                    opened.append(value[0])
+                    page_ready.append(value[1])
+                    after_ready.append(value[0] - value[1])
+                    blank_shown.append(shown("file://" + blank)[0])
+    finally:
+        os.remove(blank)
     # The same page without run-panel.js, for what the browser and the page
     # take of themselves.
     plain = os.path.join(os.path.dirname(page), ".bench-without-run-panel.html")
@@ -111,6 +165,9 @@ def timings(args):
           % (statistics.median(page_ready), statistics.median(after_ready), max(after_ready)))
     print("  the same page without run-panel.js, to its DOMContentLoaded: median %.1f ms"
           % statistics.median(plain_ready))
+    print("side by side, a blank page whose inline script sets an attribute: median %.1f ms; "
+          "run link / blank page: %.2f (goal: at most 2)"
+          % (statistics.median(blank_shown), statistics.median(opened) / statistics.median(blank_shown)))
 
 
 def main():

@@ -44,11 +44,12 @@
 # which can be seconds later (see python/suitetools/batch_runs.py).
 #
 # Only the program's own bytes reach its standard output and error: wine's
-# debug channels are off, wineboot's messages go to <prefix>.log, and neither
+# debug channels are off (SUITE_WINEDEBUG, a WINEDEBUG, turns them on to
+# see why wine fails), wineboot's messages go to <prefix>.log, and neither
 # the .NET and HTML runtimes (which would offer downloads) nor the menu
 # builder (which writes desktop entries into the home) are started.
 set -eu
-export WINEDEBUG=-all
+export WINEDEBUG=${SUITE_WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -100,15 +101,23 @@ flock -s 7
   fi
 ) 9>"$prefix.lock"
 
+# Address-space randomisation off where it can be: now and then it puts a
+# mapping where wine keeps the shared user data, and the program does not
+# start ("failed to map the shared user data", status 1, a message only
+# wine's debug channels print).
+norandom=""
+if setarch -R true 2>/dev/null; then
+  norandom="setarch -R"
+fi
 if [ "$1" != --batch ]; then
-  exec "$loader" "$@"
+  exec $norandom "$loader" "$@"
 fi
 manifest=$2
 shift 2
 tab=$(printf '\t')
 while IFS=$tab read -r input output error status; do
   code=0
-  "$loader" "$@" <"$input" >"$output" 2>"$error" || code=$?
+  $norandom "$loader" "$@" <"$input" >"$output" 2>"$error" || code=$?
   echo "$code" >"$status.part"
   mv "$status.part" "$status"
 done <"$manifest"
