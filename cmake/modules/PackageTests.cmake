@@ -11,16 +11,16 @@ set(SUITE_PACKAGE_ALSO "package-portable;package-windows-x64;package-windows-x86
     "Presets of the further package trees this build makes and tests (portable, Windows)")
 
 set(_suite_packages_dir "${CMAKE_BINARY_DIR}/packages")
-set(_suite_check "${PROJECT_SOURCE_DIR}/cmake/scripts/check_package.cmake")
+set(_suite_check "${PROJECT_SOURCE_DIR}/tests/check_package.py")
 
 # One test of one package tree: CHECK is contents, golden, golden-utf8,
-# launcher, commands, lintian or fallback (see check_package.cmake).
+# launcher, commands, lintian or fallback (see tests/check_package.py).
 function(_suite_add_package_test tree label check)
   set(work "${CMAKE_BINARY_DIR}/package-tests/${label}.${check}")
   add_test(NAME package.${label}.${check}
-           COMMAND "${CMAKE_COMMAND}" -DCHECK=${check} -DTREE=${tree} -DPACKAGES=${_suite_packages_dir}
-                   -DWORK=${work} -DTABLE=${SUITE_PROGRAM_TABLE}
-                   -P "${_suite_check}")
+           COMMAND "${Python3_EXECUTABLE}" "${_suite_check}" --check ${check} --tree "${tree}"
+                   --packages "${_suite_packages_dir}" --work "${work}"
+                   --cmake "${CMAKE_COMMAND}" --ctest "${CMAKE_CTEST_COMMAND}")
   set_tests_properties(package.${label}.${check} PROPERTIES LABELS package TIMEOUT 900)
 endfunction()
 

@@ -278,7 +278,7 @@ else()
   endif()
   set(CPACK_PACKAGE_FILE_NAME "${SUITE_PACKAGE_NAME}-${PROJECT_VERSION}-${_suite_system}-${_suite_processor}")
 endif()
-# What the package tests (check_package.cmake) read back from CPackConfig.cmake.
+# What the package tests (tests/check_package.py) read back from CPackConfig.cmake.
 set(CPACK_SUITE_PACKAGE "${SUITE_PACKAGE}")
 set(CPACK_SUITE_PROGRAM_DIR "${SUITE_PROGRAM_INSTALL_DIR}")
 set(CPACK_SUITE_UTF8_PROGRAM_DIR "${SUITE_UTF8_PROGRAM_INSTALL_DIR}")
