@@ -8,8 +8,8 @@
 //
 // The probe is the oracle of the programs' reader (common/number_input.hpp):
 // it must read with GCC's libstdc++. A build whose library is another
-// (libc++, emscripten) builds it for the build machine with
-// SUITE_READ_PROBE_HOST_CXX (tests/CMakeLists.txt).
+// (libc++, emscripten), and a cross build, builds it for the build machine
+// with SUITE_READ_PROBE_HOST_CXX (tests/CMakeLists.txt).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
