@@ -32,8 +32,9 @@ The generator is seeded: a failure prints the seed, the case number and the
 input, and --seed/--case replay it.
 
 Each input is run in a process of its own, all inputs as one batch in the way
---batch names (python/suitetools/batch_runs.py): under node, qemu-user or
-wine, whose start costs a hundred times a native one, one start for all.
+--batch names (python/suitetools/batch_runs.py): one start for all under
+node, qemu-user or wine, where a start costs a hundred times a native one,
+and natively a fork per input.
 
   hostile_input.py --source-dir DIR --name NAME --program PATH --reader PATH
                    [--encoding gbk|utf-8] [--emulator PREFIX] [--reader-emulator PREFIX]

@@ -8,7 +8,7 @@ How a batch is run (--batch, set by the build for its platform):
     program (natively a start costs about a millisecond);
   - preload:<library>: one start of the program, under the emulator
     (qemu-user) where there is one, with the library (tests/batch_fork.cpp)
-    preloaded, which forks once per input before the program's own start-up;
+    preloaded, which forks once per input before main;
   - node:<driver>: one node process (tests/batch_node.js) in which each input
     gets a fresh instance of the program's glue and module;
   - wine: one start of the emulator cmake/emulators/wine-run.sh with
