@@ -1,0 +1,121 @@
+"""The floating-point page: single and double precision, absorbed additions,
+cancellation, difference quotients and an unstable recurrence."""
+import math
+
+from text import UNIT_ROUNDOFF, Content, Items, Table, g
+
+NAME = "floating"
+TITLE = ("Floating-point experiments", "浮点运算实验")
+INTRO = ("Single and double precision at work: absorbed additions, cancellation, difference quotients, "
+         "an unstable recurrence.",
+         "单精度与双精度的实际表现：被吞没的加法、相消、差商、不稳定的递推。")
+
+FIGURES = {"floating_recurrence": ["recurrence_forward.dat", "recurrence_backward.dat"],
+           "floating_sum": ["sum_drift.dat"]}
+for _t in ("double", "float"):
+    FIGURES["floating_quotients_" + _t] = ["quotients_%s.dat" % _t]
+
+
+def problems(ed):
+    return [Items([ed.t(*item) for item in (
+        ("float-digits, float-sum, float-absorb: single precision (24 bits, unit roundoff 2⁻²⁴ ≈ 6e-8) "
+         "against double (53 bits, 2⁻⁵³ ≈ 1.1e-16).",
+         "float-digits、float-sum、float-absorb：单精度（24 位，单位舍入误差 2⁻²⁴ ≈ 6e-8）对双精度（53 位，2⁻⁵³ ≈ 1.1e-16）。"),
+        ("diff-quotient: f(x) = x³ at x = 1, f'(1) = 3; forward (f(1 + h) − f(1))/h, central "
+         "(f(1 + h) − f(1 − h))/(2h).",
+         "diff-quotient：f(x) = x³ 在 x = 1 处，f'(1) = 3；向前差商 (f(1 + h) − f(1))/h，中心差商 (f(1 + h) − f(1 − h))/(2h)。"),
+        ("recurrence-integral: I_n = ∫₀¹ xⁿ/(x + 5) dx, I_n + 5 I_{n−1} = 1/n, I_0 = ln(6/5) = %s."
+         % g(ed.f["integral_0"], 10),
+         "recurrence-integral：I_n = ∫₀¹ xⁿ/(x + 5) dx，I_n + 5 I_{n−1} = 1/n，I_0 = ln(6/5) = %s。"
+         % g(ed.f["integral_0"], 10)))])]
+
+
+def backward_floor_step(ed):
+    """The first n, going down, where the backward error is within a factor 4 of u I_n."""
+    for n, z, error in ed.rows("recurrence_backward.dat"):
+        if float(error) <= 4 * UNIT_ROUNDOFF * abs(float(z)):
+            return int(n)
+    return 0
+
+
+def caption(ed, name):
+    f, n, t = ed.f, ed.n, ed.t
+    if name.startswith("floating_quotients_"):
+        ty = name[len("floating_quotients_"):]
+        eps = float(f["epsilon_" + ty])
+        return (t("error of the difference quotients against h in %s", "%s 下差商误差与 h") % ty,
+                t("Error of the difference quotients of x³ at 1 in %s (machine epsilon ε = %s), h = 10^(−j/8). "
+                  "The forward quotient's truncation error is about 3h, its rounding error about ε/h; the model "
+                  "3h + ε/h (dashed) is least where they balance, h = √(ε/3) = %s. The forward quotient is best, "
+                  "%s, at h = %s; the central one, %s, at h = %s (its truncation error h² balances ε/h near "
+                  "ε^(1/3) = %s). Left of the turn rounding error takes over.",
+                  "%s 下 x³ 在 1 处差商的误差（机器精度 ε = %s），h = 10^(−j/8)。向前差商的截断误差约为 3h，舍入误差约为 "
+                  "ε/h；模型 3h + ε/h（虚线）在二者平衡处最小，h = √(ε/3) = %s。向前差商最小误差 %s，在 h = %s；"
+                  "中心差商 %s，在 h = %s（其截断误差 h² 与 ε/h 平衡于 ε^(1/3) = %s 附近）。转折点左侧舍入误差占上风。")
+                % (ty, g(eps, 3), g(math.sqrt(eps / 3), 2), n("forward_best_error_" + ty, 2),
+                   n("forward_best_h_" + ty, 2), n("central_best_error_" + ty, 2), n("central_best_h_" + ty, 2),
+                   g(eps ** (1 / 3), 2)))
+    if name == "floating_recurrence":
+        floor_n = backward_floor_step(ed)
+        return (t("error of the recurrence per step, forwards and backwards", "递推每步的误差，向前与向后"),
+                t("Error of I_n per step. Forwards from 0.1823 (error %s) the error grows by a factor %s per "
+                  "step to %s at n = 100. Backwards from 0.001815 (error %s at n = 100) it is divided by 5 each "
+                  "step until it meets the rounding level u I_n (dashed, u = 2⁻⁵³) near n = %d; from there on "
+                  "each step's own rounding keeps it at about that level, %s at I_5.",
+                  "I_n 每步的误差。从 0.1823（误差 %s）向前递推，误差每步乘以 %s，到 n = 100 时为 %s。从 0.001815"
+                  "（n = 100 处误差 %s）向后递推，误差每步除以 5，直到在 n = %d 附近遇到舍入水平 u I_n（虚线，"
+                  "u = 2⁻⁵³）；此后每步自身的舍入使它保持在这一水平，I_5 处为 %s。")
+                % (n("forward_start_error", 3), n("forward_error_factor", 6), n("forward_last_error", 3),
+                   n("backward_start_error", 3), floor_n, n("backward_last_error", 2)))
+    if name == "floating_sum":
+        return (t("drift of the running single-precision sum", "单精度累加和的漂移"),
+                t("Running sum minus the exact sum of the same single operands, in units of 2⁻²³ (the spacing "
+                  "of singles in [1, 2)). After 100 additions of 1e-7 the drift is %s units; one addition of "
+                  "the hundredfold increment is off by %s units.",
+                  "累加和减去同样单精度操作数的精确和，单位 2⁻²³（[1, 2) 中单精度数的间距）。加 100 次 1e-7 后漂移 "
+                  "%s 个单位；一次加上一百倍增量只差 %s 个单位。")
+                % (n("sum_repeated_drift_units"), n("sum_multiplied_drift_units", 3)))
+    return None
+
+
+def turns_table(ed):
+    t = ed.t
+    rows = []
+    for ty in ("double", "float"):
+        eps = float(ed.f["epsilon_" + ty])
+        rows.append([ty, g(eps, 3), ed.n("forward_best_h_" + ty, 2), g(math.sqrt(eps / 3), 2),
+                     ed.n("central_best_h_" + ty, 2), g(eps ** (1 / 3), 2)])
+    return Table(t(
+        "Where the difference quotients turn: the observed h of smallest error on the grid 10^(−j/8) against "
+        "the balance of truncation and rounding, √(ε/3) for the forward quotient (3h = ε/h) and ε^(1/3) for "
+        "the central one.",
+        "差商的转折点：网格 10^(−j/8) 上误差最小的 h，与截断误差和舍入误差的平衡点相比：向前差商为 √(ε/3)"
+        "（3h = ε/h），中心差商为 ε^(1/3)。"),
+        [t("type", "类型"), "ε", t("forward: best h", "向前：最佳 h"), "√(ε/3)",
+         t("central: best h", "中心：最佳 h"), "ε^(1/3)"], rows)
+
+
+def content(ed, name):
+    f, n, t = ed.f, ed.n, ed.t
+    if name == "float-sum":
+        return Content(t("Each addition of 1e-7 rounds the sum up by a whole unit in the last place instead of the %s "
+                         "of one it adds exactly; after 100 additions the sum has drifted by %s units.",
+                         "每次加 1e-7 都把和向上舍入一个完整的末位单位，而不是精确地加 %s 个单位；100 次后和漂移了 %s 个单位。")
+                       % (n("sum_increment_units", 3), n("sum_repeated_drift_units")), ["floating_sum"], [])
+    if name == "diff-quotient":
+        eps = float(f["epsilon_double"])
+        return Content(t("The truncation error of the forward quotient is about 3h, its rounding error about ε/h: they "
+                         "balance where 3h = ε/h, at h = √(ε/3) = %s in double.",
+                         "向前差商的截断误差约为 3h，舍入误差约为 ε/h：二者在 3h = ε/h 处平衡，双精度下 h = √(ε/3) = %s。")
+                       % g(math.sqrt(eps / 3), 2),
+                       ["floating_quotients_double", "floating_quotients_float"], [turns_table(ed)])
+    if name == "recurrence-integral":
+        return Content(t("The start 0.1823 misses I_0 = %s by %s; forwards this error is multiplied by −5 at each "
+                         "step. Backwards the error is divided by 5 at each step until it reaches the rounding level.",
+                         "初值 0.1823 与 I_0 = %s 相差 %s；向前递推时这一误差每步乘以 −5。向后递推时误差每步除以 5，直到达到舍入水平。")
+                       % (g(f["integral_0"], 10), n("forward_start_error", 3)), ["floating_recurrence"], [])
+    if name in ("float-digits", "float-absorb"):
+        return Content(t("A single carries 24 bits, machine epsilon %s; a double 53 bits, epsilon %s.",
+                         "单精度有 24 位，机器精度 %s；双精度 53 位，机器精度 %s。")
+                       % (n("epsilon_float", 3), n("epsilon_double", 3)), [], [])
+    return None

@@ -1,0 +1,222 @@
+"""The iterative solvers' page: Jacobi, Gauss-Seidel and over-relaxation on
+the five systems T3a-T3d and T4, their iteration matrices' characteristic
+polynomials and spectral radii, the largest change per sweep, and the sweeps
+of over-relaxation against its factor."""
+import math
+
+import exact
+from text import Content, Items, Paragraph, System, Table, g, signed
+
+NAME = "iterative"
+TITLE = ("Iterative solvers", "迭代法")
+INTRO = ("Jacobi, Gauss-Seidel and over-relaxation on the five systems T3a-T3d and T4: why some converge "
+         "and some diverge.",
+         "雅可比迭代、高斯-赛德尔迭代与超松弛迭代在五个方程组 T3a-T3d、T4 上：为什么有的收敛、有的发散。")
+
+SYSTEMS = {"t3a": "T3a", "t3b": "T3b", "t3c": "T3c", "t3d": "T3d", "t4": "T4"}
+# The (system, method) each iteration program runs.
+ITERATION_PROGRAMS = {
+    "simult-3a": ("t3a", "jacobi"), "simult-3b": ("t3b", "jacobi"), "simult-3c": ("t3c", "jacobi"),
+    "simult-3d": ("t3d", "jacobi"), "simult-4": ("t4", "jacobi"), "succ-3a": ("t3c", "gauss_seidel"),
+    "succ-3b": ("t3a", "gauss_seidel"), "succ-3c": ("t3d", "gauss_seidel"), "succ-4": ("t4", "gauss_seidel"),
+}
+METHOD_NAMES = {"jacobi": ("Jacobi", "雅可比迭代"), "gauss_seidel": ("Gauss-Seidel", "高斯-赛德尔迭代")}
+
+FIGURES = {"iterative_relaxation": ["relaxation.dat"]}
+for _s in SYSTEMS:
+    FIGURES["iterative_" + _s] = ["changes_%s_jacobi.dat" % _s, "changes_%s_gauss_seidel.dat" % _s]
+
+
+def radius(ed, key):
+    """A spectral radius for reading, in the page's language."""
+    text = ed.f["radius_text_" + key]
+    return ed.t(text, text.replace(" (nilpotent, ", "（幂零，").replace(" = 0)", " = 0）"))
+
+
+def method(ed, m):
+    return ed.t(*METHOD_NAMES[m])
+
+
+def system_link(ed, s):
+    return ed.link("#system-%s" % s, SYSTEMS[s])
+
+
+def problems(ed):
+    out = [Paragraph(ed.t(
+        "Each system A x = b with its exact solution (fractions), and the characteristic polynomials "
+        "det(λI − B) of the Jacobi matrix B = −D⁻¹(L + U) and of the Gauss-Seidel matrix "
+        "B = −(D + L)⁻¹U, computed exactly: the iteration converges from every start exactly when every "
+        "root λ lies inside the unit circle, that is when the spectral radius ρ(B) < 1.",
+        "每个方程组 A x = b 及其精确解（分数），以及雅可比迭代矩阵 B = −D⁻¹(L + U) 与高斯-赛德尔迭代矩阵 "
+        "B = −(D + L)⁻¹U 的特征多项式 det(λI − B)（精确计算）：当且仅当所有根 λ 都在单位圆内，即谱半径 "
+        "ρ(B) < 1 时，迭代对任意初值收敛。"))]
+    for s, name in SYSTEMS.items():
+        rows = [[int(float(x)) for x in r] for r in ed.rows("matrix_%s.dat" % s)]
+        n = len(rows)
+        solution = [ed.f["exact_solution_%s_x%d" % (s, i)] for i in range(n)]
+        rhs = [g(ed.f["rhs_%s_x%d" % (s, i)]) for i in range(n)]
+        out.append(System(name, [[signed(x) for x in r[:n]] for r in rows], [signed(x) for x in rhs],
+                          [signed(x) for x in solution]))
+        a = exact.matrix([r[:n] for r in rows])
+        out.append(Items([
+            "%s: det(λI − B) = %s; ρ(B) = %s" % (
+                method(ed, m), exact.polynomial_text(exact.characteristic_polynomial(b)),
+                radius(ed, "%s_%s" % (s, m)))
+            for m, b in (("jacobi", exact.jacobi_matrix(a)), ("gauss_seidel", exact.relaxation_matrix(a, 1)))]))
+    out.append(Paragraph(ed.t(
+        "relax-4 runs over-relaxation on T4: B(ω) = (D + ωL)⁻¹((1 − ω)D − ωU), whose determinant is (1 − ω)⁴.",
+        "relax-4 在 T4 上做超松弛迭代：B(ω) = (D + ωL)⁻¹((1 − ω)D − ωU)，其行列式为 (1 − ω)⁴。")))
+    return out
+
+
+def relaxation_sweeps_at(ed, w):
+    for row in ed.rows("relaxation.dat"):
+        if abs(float(row[0]) - w) < 1e-12:
+            return row[1]
+    raise KeyError(w)
+
+
+def radius_caveat(ed, key):
+    """The accuracy of Eigen's radius where it is near 0, from the data."""
+    index = int(float(ed.f["nilpotency_index_" + key]))
+    eigen = float(ed.f["eigen_radius_" + key])
+    if not index:
+        return ""
+    return ed.t("%s's iteration matrix B is nilpotent: in exact rational arithmetic B^%d = 0, so its "
+                "spectral radius is 0. Eigen's eigenvalue solver returns %s, rounding noise: for a %d x %d "
+                "Jordan block of the eigenvalue 0 it can only resolve eigenvalues of the size of "
+                "ε^(1/%d) = %s.",
+                "%s的迭代矩阵 B 是幂零的：精确有理运算下 B^%d = 0，故谱半径为 0。Eigen 的特征值求解给出 %s，"
+                "是舍入噪声：对特征值 0 的 %d x %d 若尔当块，它只能分辨 ε^(1/%d) = %s 大小的特征值。") % (
+        method(ed, key.split("_", 1)[1]), index, g(eigen, 3), index, index, index, g((2.0 ** -52) ** (1.0 / index), 2))
+
+
+def changes_caption(ed, s):
+    f, t = ed.f, ed.t
+    parts, zeros, overflows = [], [], []
+    for m in ("jacobi", "gauss_seidel"):
+        key = "%s_%s" % (s, m)
+        rho = float(f["radius_" + key])
+        sweeps = int(float(f["sweeps_" + key]))
+        distance = float(f["distance_" + key])
+        first_zero = int(float(f["first_zero_change_" + key]))
+        if rho < 1:
+            outcome = (t("converges: after %d sweeps the iterate is %s from the exact solution",
+                         "收敛：%d 次迭代后与精确解相差 %s") % (sweeps, g(distance, 2)) if distance > 0 else
+                       t("converges: the iterate is the exact solution from sweep %d on",
+                         "收敛：自第 %d 次迭代起迭代值即精确解") % (first_zero - 1))
+        else:
+            outcome = (t("diverges (not a number after %d sweeps)", "发散（%d 次迭代后为 NaN）") % sweeps
+                       if math.isinf(distance) else
+                       t("diverges (after %d sweeps the iterate is %s from the solution)",
+                         "发散（%d 次迭代后与解相差 %s）") % (sweeps, g(distance, 3)))
+        parts.append(t("%s: spectral radius %s, %s", "%s：谱半径 %s，%s") % (method(ed, m), radius(ed, key), outcome))
+        if first_zero:
+            zeros.append(t("%s's largest change is exactly 0 from sweep %d on",
+                           "%s的最大改变量自第 %d 次迭代起恰为 0") % (method(ed, m), first_zero))
+        first_not_finite = int(float(f["first_not_finite_" + key]))
+        if first_not_finite:
+            overflows.append(t("%s's iterate is not finite from sweep %d on, and the round ends at sweep %d, "
+                               "whose differences are NaN (measured as a change of 0), not drawn",
+                               "%s的迭代值自第 %d 次起不再有限，本轮在第 %d 次结束，其差为 NaN（记为改变量 0），未画出")
+                             % (method(ed, m), first_not_finite, sweeps))
+    return (t("largest change per sweep on %s", "%s 上每次迭代的最大改变量") % SYSTEMS[s],
+            t("Largest change per sweep on %s from (1, ..., 1), tolerance 0, every sweep drawn; the dashed "
+              "guides c ρ^(k−1) start at the first sweep's change c. %s.",
+              "%s 上从 (1, ..., 1) 出发、精度 0 时每次迭代的最大改变量（画出全部迭代）；虚线参考线 c ρ^(k−1) "
+              "从第一次迭代的改变量 c 出发。%s。") % (SYSTEMS[s], "; ".join(parts))
+            + "".join(" %s%s" % (z, t(", which a log scale cannot show: the cross at the axis floor marks it.",
+                                       "，对数坐标无法表示：以底线上的叉号标出。")) for z in zeros)
+            + "".join(" %s." % o for o in overflows)
+            + "".join(" " + c for c in (radius_caveat(ed, "%s_%s" % (s, m)) for m in ("jacobi", "gauss_seidel")) if c))
+
+
+def caption(ed, name):
+    f, n, t = ed.f, ed.n, ed.t
+    if name.startswith("iterative_t"):
+        return changes_caption(ed, name[len("iterative_"):])
+    if name != "iterative_relaxation":
+        return None
+    return (t("sweeps of over-relaxation on T4 against the factor", "T4 上超松弛迭代次数与松弛因子"),
+            t("Sweeps over-relaxation needs on T4 for tolerance %s, factor 0.05 to 2.5 in steps of 0.05, "
+              "beside the prediction ln(tol)/ln ρ(ω) from the spectral radius: the fewest, %s sweeps, at "
+              "ω = %s (Gauss-Seidel, ω = 1, needs %s); the last factor whose rounds settle is ω = %s. The "
+              "spectral radius is smallest, %s, at ω_opt = %s (found by Brent's minimisation, where two "
+              "eigenvalues meet); the grid's ω = 1.25 lies next to it. The determinant of the iteration "
+              "matrix is (1 − ω)⁴, so its radius is at least |1 − ω|: from ω = %s on it is at least 1 "
+              "exactly (Eigen gives %s at ω = 2, the rounding of 1), and no round settles.",
+              "T4 上精度 %s 时超松弛迭代所需次数，因子 0.05 到 2.5、步长 0.05，旁边是由谱半径预测的 "
+              "ln(精度)/ln ρ(ω)：最少 %s 次，在 ω = %s（高斯-赛德尔迭代即 ω = 1，需 %s 次）；最后一个收敛的因子是 "
+              "ω = %s。谱半径最小为 %s，在 ω_opt = %s（Brent 极小化求得，两个特征值在此相遇）；网格上的 ω = 1.25 "
+              "紧邻其旁。迭代矩阵的行列式为 (1 − ω)⁴，故谱半径至少为 |1 − ω|：自 ω = %s 起恰好至少为 1"
+              "（Eigen 在 ω = 2 给出 %s，即 1 的舍入），没有一轮收敛。")
+            % (g(f["relaxation_tolerance"]), n("relaxation_best_sweeps"), n("relaxation_best_factor"),
+               relaxation_sweeps_at(ed, 1.0), n("relaxation_last_settled_factor"),
+               n("relaxation_optimal_radius", 5), n("relaxation_optimal_factor", 5),
+               n("relaxation_first_factor_radius_one"), f["relaxation_radius_at_two"]))
+
+
+def iteration_table(ed):
+    t = ed.t
+    rows = []
+    for program, (s, m) in ITERATION_PROGRAMS.items():
+        distance = float(ed.f["distance_%s_%s" % (s, m)])
+        rows.append([ed.link("#%s" % program, program), method(ed, m), SYSTEMS[s],
+                     radius(ed, "%s_%s" % (s, m)), ed.n("sweeps_%s_%s" % (s, m)),
+                     t("not a number", "NaN") if math.isinf(distance) else g(distance, 3)])
+    return Table(t(
+        "Each iteration program's method and system, the spectral radius of its iteration matrix (Eigen's, or "
+        "0 where the matrix is nilpotent in exact arithmetic) and what a run with tolerance 0 does: its sweeps "
+        "and its last iterate's distance (max norm) from the exact solution.",
+        "各迭代程序的方法与方程组、迭代矩阵的谱半径（Eigen 的值；精确运算下幂零时为 0），以及精度 0 时的运行："
+        "迭代次数与最后迭代值到精确解的距离（最大范数）。"),
+        [t("program", "程序"), t("method", "方法"), t("system", "方程组"), t("spectral radius", "谱半径"),
+         t("sweeps (tolerance 0)", "迭代次数（精度 0）"), t("distance from the exact solution", "到精确解的距离")], rows)
+
+
+def content(ed, name):
+    f, n, t = ed.f, ed.n, ed.t
+    if name in ITERATION_PROGRAMS:
+        s, m = ITERATION_PROGRAMS[name]
+        key = "%s_%s" % (s, m)
+        rho = float(f["radius_" + key])
+        index = int(float(f["nilpotency_index_" + key]))
+        if index:
+            first_zero = int(float(f["first_zero_change_" + key]))
+            verdict = t("0: the iteration matrix B is nilpotent, B^%d = 0 exactly, so the error of any start is "
+                        "gone after at most %d sweeps; from (1, ..., 1) the iterate is the solution after sweep "
+                        "%d, and the change is exactly 0 from sweep %d on. Eigen's eigenvalue solver returns %s "
+                        "instead, the rounding of a %d-fold zero eigenvalue",
+                        "0：迭代矩阵 B 幂零，精确地 B^%d = 0，所以任意初值的误差至多 %d 次迭代后消失；从 (1, ..., 1) "
+                        "出发，第 %d 次迭代后即为解，自第 %d 次起改变量恰为 0。Eigen 的特征值求解给出 %s，是 %d 重零特征值的舍入") % (
+                index, index, first_zero - 1, first_zero, g(f["eigen_radius_" + key], 2), index)
+        elif rho < 1:
+            verdict = t("%s, below 1, so the error shrinks by about that factor per sweep",
+                        "%s，小于 1，所以误差每次迭代约缩小为这一倍数") % radius(ed, key)
+        else:
+            verdict = t("%s, above 1, so the error grows by about that factor per sweep",
+                        "%s，大于 1，所以误差每次迭代约增大这一倍数") % radius(ed, key)
+        tables = [iteration_table(ed)] if name == "simult-3a" else []
+        text = ed.rich(t("%s on %s. The spectral radius of its iteration matrix is %s.", "%s，方程组 %s。其迭代矩阵的谱半径为 %s。"),
+                       method(ed, m), system_link(ed, s), verdict)
+        if s == "t4":
+            text += t(" With tolerance 0 the last iterate is %s from the exact solution (−1, −1, −1, −1) "
+                      "(max norm): one unit in the last place of 1 is 2.2e-16.",
+                      " 精度为 0 时最后的迭代值与精确解 (−1, −1, −1, −1) 相差 %s（最大范数）：1 的最后一位的一个单位为 2.2e-16。") % g(
+                f["distance_" + key], 2) + " " + ed.run_link(name, "0\n0\n0\n0\n0\n", t(
+                    "Run it with tolerance 0 in every round.", "每轮都以精度 0 运行。"))
+        return Content(text, ["iterative_" + s], tables)
+    if name == "relax-4":
+        return Content(
+            t("Over-relaxation mixes each Gauss-Seidel value with the old one by the factor ω. On T4 the fewest "
+              "sweeps for tolerance 1e-6 are %s at ω = %s, next to ω_opt = %s. With that tolerance, as in the "
+              "figure, ω = 1.8 settles in %s sweeps; the program's round at ω = 1.8 asks for tolerance 0, "
+              "a change of exactly 0, which its rounded iterates do not reach before the limit of 5000 sweeps.",
+              "超松弛迭代以因子 ω 把每个高斯-赛德尔值与旧值混合。T4 上精度 1e-6 时最少 %s 次，在 ω = %s，紧邻 "
+              "ω_opt = %s。在该精度下（如图），ω = 1.8 经 %s 次收敛；程序在 ω = 1.8 这一轮要求精度 0，"
+              "即改变量恰为 0，舍入后的迭代值在 5000 次上限前达不到。")
+            % (n("relaxation_best_sweeps"), n("relaxation_best_factor"), n("relaxation_optimal_factor", 5),
+               relaxation_sweeps_at(ed, 1.8)) + " " + ed.run_link("relax-4", "0\n1.8\n", t(
+                   "Run ω = 1.8 with tolerance 0.", "运行 ω = 1.8、精度 0。")),
+            ["iterative_relaxation"], [])
+    return None

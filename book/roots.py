@@ -1,0 +1,185 @@
+"""The root finders' page: bisection, Newton's method, the secant method and
+Heron's iteration, their errors per step in double and in 256 bits, their
+observed orders and constants, and the basins of Newton's method."""
+import math
+
+from text import Content, Items, Paragraph, Table, g, subscripts
+
+NAME = "roots"
+TITLE = ("Root finders", "非线性方程求根")
+INTRO = ("Bisection, Newton's method, the secant method and Heron's iteration: how fast the error falls.",
+         "二分法、牛顿法、割线法与 Heron 迭代：误差下降得多快。")
+
+# key, program, expected order, what the order is, the asymptotic constant's
+# closed form (value, text), the equation and map it iterates.
+SQRT3_CUBIC = "f(x) = x³ + x² − 3x − 3 = (x + 1)(x² − 3)"
+CUBIC = "f(x) = x³ − 2x − 5"
+ROOT_METHODS = [
+    ("halving", "halving", 1.0, ("linear, error ratio 1/2", "线性，误差比 1/2"), (0.5, "1/2"),
+     SQRT3_CUBIC, ("bisection of [1.4, 1.8]: keep the half whose ends differ in sign",
+                   "二分 [1.4, 1.8]：保留两端异号的一半")),
+    ("tangent_fixed", "tangent-fixed", 2.0, ("quadratic", "平方收敛"),
+     (None, "f''(r) / (2 f'(r)) = 6r / (2 (3r² − 2))"), CUBIC,
+     ("x ← x − f(x)/f'(x) = (2x³ + 5) / (3x² − 2), from 2", "x ← x − f(x)/f'(x) = (2x³ + 5) / (3x² − 2)，初值 2")),
+    ("chord_cubic", "chord-cubic", 1.618, ("golden ratio (1 + √5)/2", "黄金分割比 (1 + √5)/2"),
+     (None, "f''(r) / (2 f'(r))"), CUBIC,
+     ("x₊ = x − f(x) (x − x₋) / (f(x) − f(x₋)), from 2 and 2.2", "x₊ = x − f(x) (x − x₋) / (f(x) − f(x₋))，初值 2 与 2.2")),
+    ("chord_step", "chord-step", 1.618, ("golden ratio (1 + √5)/2", "黄金分割比 (1 + √5)/2"),
+     (None, "f''(r) / (2 f'(r)) = (6√3 + 2) / (2 (6 + 2√3))"), SQRT3_CUBIC,
+     ("the secant step, from 1.5 and 1.6", "割线步，初值 1.5 与 1.6")),
+    ("chord_anchored", "chord-anchored", 1.0, ("linear", "线性"),
+     (None, "g'(r) = 1 + f'(r)(r − 1.5)/f(1.5)"), SQRT3_CUBIC,
+     ("x ← x − f(x) (x − 1.5) / (f(x) − f(1.5)), from 6.75", "x ← x − f(x) (x − 1.5) / (f(x) − f(1.5))，初值 6.75")),
+    ("heron_prompt", "heron-prompt", 2.0, ("quadratic (Heron is Newton for x² − 5)", "平方收敛（Heron 迭代即 x² − 5 的牛顿法）"),
+     (1 / (2 * math.sqrt(5)), "1 / (2√5)"), "f(x) = x² − 5",
+     ("x ← (5/x + x) / 2, from the typed start", "x ← (5/x + x) / 2，初值由输入给出")),
+]
+
+FIGURES = {"roots_basins": ["roots_basins.dat", "roots_samples.dat"]}
+for _t in ("double", "256"):
+    FIGURES["roots_errors_" + _t] = ["roots_%s_%s.dat" % (m[0], _t) for m in ROOT_METHODS]
+
+
+def closed_constant(ed, key):
+    """f''(r)/(2 f'(r)) of the equation, or g'(r) of the anchored map."""
+    if key in ("tangent_fixed", "chord_cubic"):
+        r = float(ed.f["root_cubic"])
+        return 6 * r / (2 * (3 * r * r - 2))
+    r = math.sqrt(3)
+    if key == "chord_step":
+        return (6 * r + 2) / (2 * (3 * r * r + 2 * r - 3))
+    cubic = lambda x: x ** 3 + x ** 2 - 3 * x - 3
+    return 1 + (3 * r * r + 2 * r - 3) * (r - 1.5) / cubic(1.5)
+
+
+def problems(ed):
+    t = ed.t
+    items = [ed.rich("%s%s%s = 0%s%s", ed.link("#%s" % program, program), t(": ", "："), equation, t("; ", "；"),
+                     t(*iteration))
+             for key, program, _, _, _, equation, iteration in ROOT_METHODS]
+    items.append(ed.rich("%s%s%s = 0%s%s", ed.link("#tangent-prompt", "tangent-prompt"), t(": ", "："), SQRT3_CUBIC,
+                         t("; ", "；"), t(
+        "x ← x − f(x)/f'(x) = (2x³ + x² + 3)/(3x² + 2x − 3), formed as (3 + (x² + 2x³))/((2x + 3x²) − 3), "
+        "from each typed start; the roots are −√3, −1 and √3",
+        "x ← x − f(x)/f'(x) = (2x³ + x² + 3)/(3x² + 2x − 3)，按 (3 + (x² + 2x³))/((2x + 3x²) − 3) 计算，"
+        "初值由输入给出；根为 −√3、−1 与 √3")))
+    return [Paragraph(t("The equations and the maps the programs iterate; r is the root reached.",
+                        "各程序所解的方程与迭代格式；r 为所收敛到的根。")), Items(items)]
+
+
+def samples_outside(ed):
+    """tangent-prompt's sample starts beyond the drawn [-3, 3], and the roots they reach."""
+    names = {"0": "−√3", "1": "−1", "2": "√3", "-1": ed.t("no root", "不收敛")}
+    outside = [(row[0], names[row[1]]) for row in ed.rows("roots_samples.dat") if abs(float(row[0])) > 3]
+    if not outside:
+        return ""
+    return ed.t("; %s lie outside the figure (they reach %s)", "；%s 在图外（收敛到 %s）") % (
+        ed.t(" and ", " 与 ").join(start for start, _ in outside), ed.t(" and ", " 与 ").join(r for _, r in outside))
+
+
+def caption(ed, name):
+    f, n, t = ed.f, ed.n, ed.t
+    if name.startswith("roots_errors_"):
+        kind = name[len("roots_errors_"):]
+        type_key = "double" if kind == "double" else "256"
+        cap = (t("Error |x_k − r| per step of the six root finders, %s. Observed orders (from successive errors "
+                 "of the 256-bit run): Newton (tangent-fixed) %s, secant (chord-cubic) %s, anchored secant %s; "
+                 "bisection's error falls by %s per step on average (geometric mean over 100 steps).",
+                 "六种求根方法每步的误差 |x_k − r|，%s。观测到的收敛阶（由 256 位运行的相继误差）：牛顿法"
+                 "（tangent-fixed）%s，割线法（chord-cubic）%s，固定端点弦截法 %s；二分法误差平均每步乘以 %s"
+                 "（100 步的几何平均）。")
+               % (t("in double, as the programs compute: the errors stop at the rounding level, the dashed "
+                    "u |r| with unit roundoff u = 2⁻⁵³", "双精度，即程序的运算：误差停在舍入水平，即虚线 u |r|，"
+                    "单位舍入误差 u = 2⁻⁵³") if kind == "double" else
+                  t("in 256-bit binary arithmetic, the same kernels run further", "256 位二进制运算，同样的核心程序走得更远"),
+                  n("order_tangent_fixed"), n("order_chord_cubic"), n("order_chord_anchored"),
+                  n("mean_ratio_halving", 3)))
+        zeros = [t("%s's error is exactly 0 at step %d", "%s 的误差在第 %d 步恰为 0")
+                 % (program, int(float(f["zero_error_step_%s_%s" % (key, type_key)])))
+                 for key, program, *_ in ROOT_METHODS if float(f["zero_error_step_%s_%s" % (key, type_key)])]
+        if zeros:
+            cap += t(" %s (the iterate is the %s root itself), which a log scale cannot show: the crosses at "
+                     "the axis floor mark it, and the run is not drawn further.",
+                     " %s（迭代值就是%s的根本身），对数坐标无法表示：以底线上的叉号标出，其后不再画出。") % (
+                "; ".join(zeros), t("256-bit", "256 位") if type_key == "256" else t("double", "双精度"))
+        return (t("error per step of the root finders (%s)", "求根方法每步的误差（%s）") % kind, cap)
+    if name == "roots_basins":
+        return (t("root reached by Newton's method from each start value", "牛顿法从各初值收敛到的根"),
+                t("The root tangent-prompt's Newton iteration reaches from %s start values in [−3, 3] (step "
+                  "0.005): √3 from %s, −1 from %s, −√3 from %s, none from %s. The dashed lines are the critical "
+                  "points of f, where f'(x) = 3x² + 2x − 3 = 0: x = (−1 ± √10)/3 = −1.387 and 0.721; near them "
+                  "the tangent is nearly flat and the first step jumps far, so the basins interleave. The "
+                  "circles are the program's sample starts%s.",
+                  "tangent-prompt 的牛顿迭代从 [−3, 3] 中 %s 个初值（步长 0.005）收敛到的根：√3 来自 %s 个，−1 来自 "
+                  "%s 个，−√3 来自 %s 个，不收敛的 %s 个。虚线为 f 的临界点，即 f'(x) = 3x² + 2x − 3 = 0 处："
+                  "x = (−1 ± √10)/3 = −1.387 与 0.721；在其附近切线几乎水平，第一步跳得很远，所以各吸引域交错。"
+                  "圆圈为程序的示例初值%s。")
+                % (n("basin_starts"), n("basin_sqrt3"), n("basin_minus_one"), n("basin_minus_sqrt3"),
+                   n("basin_none"), samples_outside(ed)))
+    return None
+
+
+def orders_table(ed):
+    t = ed.t
+    rows = []
+    for key, program, expected, what, (constant, constant_text), _, _ in ROOT_METHODS:
+        if key == "halving":
+            order = t("mean ratio %s", "平均比 %s") % ed.n("mean_ratio_halving", 4)
+            order_double, observed = "—", ed.n("mean_ratio_halving", 4)
+        else:
+            order, order_double = ed.n("order_" + key, 5), ed.n("order_double_" + key, 4)
+            observed = ed.n("ratio_" + key, 4) if key == "chord_anchored" else ed.n("constant_" + key, 4)
+        if constant is None:
+            constant = closed_constant(ed, key)
+        rows.append([ed.link("#%s" % program, program), t(*what), order, order_double,
+                     observed, "%s = %s" % (constant_text, g(constant, 4)), ed.n("double_steps_" + key)])
+    return Table(subscripts(t(
+        "Observed order of convergence log(e_{k+1}/e_{k}) / log(e_{k}/e_{k−1}) at the deepest step above 1e-70 of "
+        "the 256-bit run and above 1e-13 of the double run, and the asymptotic constant at that step beside its "
+        "closed form: e_{k+1}/e_{k}² for Newton's method, e_{k+1}/(e_{k} e_{k−1}) for the secant, the signed ratio "
+        "e_{k+1}/e_{k} for the anchored secant (negative: the iterates alternate about the root), the geometric "
+        "mean ratio for bisection.",
+        "收敛阶的观测值 log(e_{k+1}/e_{k}) / log(e_{k}/e_{k−1})，取 256 位运行中误差大于 1e-70、双精度运行中大于 "
+        "1e-13 的最深一步；该步的渐近常数及其闭式：牛顿法为 e_{k+1}/e_{k}²，割线法为 e_{k+1}/(e_{k} e_{k−1})，"
+        "固定端点弦截法为带符号的比 e_{k+1}/e_{k}（负号：迭代值在根两侧交替），二分法为几何平均比。")),
+        [t("program", "程序"), t("expected", "理论"), t("order, 256-bit", "收敛阶，256 位"),
+         t("order, double", "收敛阶，双精度"), t("constant, observed", "常数，观测"),
+         t("constant, closed form", "常数，闭式"), t("double steps to 1e-13", "双精度到 1e-13 的步数")], rows)
+
+
+def content(ed, name):
+    n, t = ed.n, ed.t
+    for key, program, expected, what, (constant, constant_text), _, _ in ROOT_METHODS:
+        if name != program:
+            continue
+        if key == "halving":
+            text = t("Each step halves the bracket exactly; the error of the midpoint falls by %s per step on "
+                     "average (geometric mean over 100 steps of the 256-bit run): linear convergence with "
+                     "ratio 1/2, though a single step's ratio may be anything below 1.",
+                     "每一步把区间精确地对分；中点的误差平均每步乘以 %s（256 位运行 100 步的几何平均）："
+                     "比为 1/2 的线性收敛，但单独一步的比可以是小于 1 的任意值。") % n("mean_ratio_halving", 4)
+        elif key == "chord_anchored":
+            text = t("The error is multiplied by %s at each step (negative: the iterates alternate about the "
+                     "root), the derivative g'(r) = %s of the anchored map at the root; order %s: linear "
+                     "convergence.", "误差每步乘以 %s（负号：迭代值在根两侧交替），即固定端点迭代格式在根处的导数 "
+                     "g'(r) = %s；收敛阶 %s：线性收敛。") % (n("ratio_" + key, 4), g(closed_constant(ed, key), 4),
+                                                          n("order_" + key, 4))
+        else:
+            closed = constant if constant is not None else closed_constant(ed, key)
+            text = t("Observed order %s (expected: %s); asymptotic constant %s against %s = %s.",
+                     "观测收敛阶 %s（理论：%s）；渐近常数 %s，闭式 %s = %s。") % (
+                n("order_" + key, 4), t(*what), n("constant_" + key, 4), constant_text, g(closed, 4))
+        if key == "heron_prompt":
+            text += t(" The typed start is not echoed: each round's line is the prompt, the result and the "
+                      "count, one more than the steps taken. A start of 0 gives 5/0 = ∞: ",
+                      " 输入的初值不回显：每轮一行为提示、结果与次数（比所走步数多一）。初值 0 得到 5/0 = ∞：")
+            text += ed.run_link("heron-prompt", "0\n0\n0\n0\n0\n", t("run it from 0.", "从 0 运行。"))
+        tables = [orders_table(ed)] if key == "halving" else []
+        return Content(text, ["roots_errors_double", "roots_errors_256"], tables)
+    if name == "tangent-prompt":
+        return Content(t("Which of the three roots Newton's method reaches depends on the start: near the critical "
+                         "points −1.387 and 0.721, where f' = 0, the first step jumps far. The typed start is not "
+                         "echoed, so each prompt is followed on its line by the first iterate.",
+                         "牛顿法收敛到三个根中的哪一个取决于初值：在 f' = 0 的临界点 −1.387 与 0.721 附近，第一步跳得很远。"
+                         "输入的初值不回显，所以每个提示后同一行即第一个迭代值。"), ["roots_basins"], [])
+    return None

@@ -1,0 +1,120 @@
+"""The text layer under the book's pages: an edition (its language, the
+tracers' facts and data files), numbers for reading, and the few pieces of
+inline markup a sentence may hold (a link, a run link, a power of B, a
+subscript). Sentences are plain text; markupsafe escapes them, and a piece of
+markup is a Markup value, which the templates (autoescaped) leave alone.
+
+A page module (elimination.py, factorisation.py, iterative.py, roots.py,
+floating.py) writes its problems, notes, captions and tables with these and
+hands them to the templates as the blocks below.
+"""
+import collections
+import os
+import re
+import urllib.parse
+
+from markupsafe import Markup, escape
+
+LANGUAGES = ("zh", "en")
+# The Chinese edition is the site's front door (index.html): the course is
+# taught in Chinese and the programs prompt in Chinese; the English edition
+# lives in en/ and every page links to its counterpart.
+FOLDER = {"zh": "", "en": "en/"}
+HTML_LANG = {"zh": "zh-CN", "en": "en"}
+
+UNIT_ROUNDOFF = 2.0 ** -53
+
+# What a program's section shows beyond its output and source: a note (text or
+# Markup), the figures of its subsystem it is the place for, and its tables.
+Content = collections.namedtuple("Content", "note figures tables")
+# The blocks a page's problems are made of, each drawn by the template
+# macro of its kind.
+Paragraph = collections.namedtuple("Paragraph", "text")
+Items = collections.namedtuple("Items", "items")
+System = collections.namedtuple("System", "name rows rhs solution")
+# A table: its caption (outside the scroll box), its head and its rows of cells.
+Table = collections.namedtuple("Table", "caption head rows")
+for _block, _kind in ((Paragraph, "paragraph"), (Items, "items"), (System, "system"), (Table, "table")):
+    _block.kind = _kind
+
+
+def g(value, digits=4):
+    """A number for reading: digits significant digits."""
+    value = float(value)
+    if value != value:
+        return "NaN"
+    if value in (float("inf"), float("-inf")):
+        return "∞" if value > 0 else "−∞"
+    return "%.*g" % (digits, value)
+
+
+def signed(x):
+    """A leading minus sign as the typographic one."""
+    x = str(x)
+    return "−" + x[1:] if x.startswith("-") else x
+
+
+def powers(text):
+    """The text escaped, with B^3 as B with a superscript 3."""
+    return Markup(re.sub(r"B\^(\d+)", r"B<sup>\1</sup>", str(escape(text))))
+
+
+def subscripts(text):
+    """The text escaped, with e_{k+1} as e with a subscript k+1."""
+    return Markup(re.sub(r"_\{([^{}]*)\}", r"<sub>\1</sub>", str(escape(text))))
+
+
+def read_facts(data):
+    """The tracers' facts: every <group>_facts.tsv of the data folder, key to value."""
+    facts = {}
+    for name in sorted(os.listdir(data)):
+        if name.endswith("_facts.tsv"):
+            with open(os.path.join(data, name), encoding="utf-8") as f:
+                for line in f:
+                    key, value = line.rstrip("\n").split("\t")
+                    facts[key] = value
+    return facts
+
+
+def read_rows(path):
+    """A data file's rows, split at blanks, comments and empty lines left out."""
+    with open(path, encoding="utf-8") as f:
+        return [line.split() for line in f if line.strip() and not line.startswith("#")]
+
+
+class Edition:
+    """One edition of the book: its language and the tracers' numbers."""
+
+    def __init__(self, facts, data, lang, web):
+        self.f = facts
+        self.data = data
+        self.lang = lang
+        self.web = web
+        self.root = "../" if FOLDER[lang] else ""
+
+    def t(self, en, zh):
+        return zh if self.lang == "zh" else en
+
+    def n(self, key, digits=4):
+        return g(self.f[key], digits)
+
+    def rows(self, name):
+        """The rows of one of the tracers' data files."""
+        return read_rows(os.path.join(self.data, name))
+
+    def rich(self, template, *values):
+        """template % values, the template's text and every value that is not
+        Markup escaped."""
+        return escape(template) % values
+
+    def link(self, href, text, css_class=None):
+        if css_class:
+            return Markup('<a class="%s" href="%s">%s</a>') % (css_class, href, text)
+        return Markup('<a href="%s">%s</a>') % (href, text)
+
+    def run_link(self, program, stdin, text):
+        """A link that runs program on stdin in the run panel (the text alone without panels)."""
+        if not self.web:
+            return text
+        # Each edition's pages sit beside its own index page.
+        return self.link("index.html#run=%s&input=%s" % (program, urllib.parse.quote(stdin)), text, "run-link")
