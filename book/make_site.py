@@ -33,17 +33,16 @@ import sys
 
 import jinja2
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import exact  # noqa: E402,F401
+from suitetools import program_table
 
-import direct  # noqa: E402
-import elimination  # noqa: E402
-import factorisation  # noqa: E402
-import floating  # noqa: E402
-import iterative  # noqa: E402
-import roots  # noqa: E402
-import runs  # noqa: E402
-import text  # noqa: E402
+import direct
+import elimination
+import factorisation
+import floating
+import iterative
+import roots
+import runs
+import text
 
 BOOK = os.path.dirname(os.path.abspath(__file__))
 PAGES = [elimination, factorisation, iterative, roots, floating]
@@ -91,10 +90,7 @@ Figure = collections.namedtuple("Figure", "name alt caption data place")
 
 
 def read_table(path):
-    """programs.tsv as the suite's reader of it reads it (tests/program_table.py)."""
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
-    sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
-    import program_table
+    """programs.tsv as the suite's reader of it reads it (suitetools.program_table)."""
     return list(program_table.read_programs(path).values())
 
 
