@@ -49,41 +49,6 @@ PAGES = [elimination, factorisation, iterative, roots, floating]
 # Each figure's data files and the module that writes its caption.
 FIGURES = {figure: (files, module) for module in PAGES + [direct] for figure, files in module.FIGURES.items()}
 
-# The table's sentences in Chinese; a program not listed here shows its
-# table sentence in both editions.
-SHOWS_ZH = {
-    "elim-plain-4": "顺序消去法以 3e-16 的主元作除数，得到的解每一位都是错的",
-    "elim-plain-3": "双精度下对性态良好的 3x3 方程组做顺序消去，打印的六位有效数字全部正确",
-    "elim-pivot-4": "列主元消去法避开极小的主元，得到六位正确的解",
-    "elim-pivot-3": "3x3 方程组上的列主元消去打印与顺序消去相同的数字",
-    "factor-print": "以极小元素为第一个主元时，4x4 方程组的杜利特尔因子增长到 1e16 以上",
-    "factor-solve": "不选主元的 LU 求解 4x4 方程组，与真解只有三四位相符",
-    "factor-pivot-solve": "选主元的 LU 求解打印因子、置换 3 1 2 4 以及六位正确的解",
-    "factor-det-inverse": "由选主元的因子得到行列式（主元之积，带符号）并逐列求出逆矩阵",
-    "simult-3a": "严格对角占优方程组上的雅可比迭代收敛：精度越高，迭代次数越多",
-    "simult-3b": "同一方程组，方程与未知数的次序都颠倒：数字次序颠倒，迭代次数相同",
-    "simult-3c": "雅可比迭代在第二次迭代就得到精确解，而高斯-赛德尔迭代在此方程组上发散",
-    "simult-3d": "雅可比迭代 5000 次后增长到 1e242，而高斯-赛德尔迭代在此方程组上收敛",
-    "simult-4": "4x4 方程组上的雅可比迭代：宽松精度一次，128 次到达不动点，负精度 5000 次",
-    "succ-3a": "高斯-赛德尔迭代每次使改变量加倍，直到迭代值溢出为 NaN",
-    "succ-3b": "对角占优方程组上的高斯-赛德尔迭代只需雅可比迭代约一半的次数",
-    "succ-3c": "雅可比迭代发散之处高斯-赛德尔迭代收敛，但精度为 0 时一直迭代到次数上限",
-    "succ-4": "4x4 方程组上的高斯-赛德尔迭代：67 次到达不动点，雅可比迭代要 128 次",
-    "relax-4": "超松弛迭代：因子 1 即高斯-赛德尔迭代，1.8 在精度 0 下达到次数上限，2.5 溢出为 NaN",
-    "halving": "二分法把区间对分 19 次，得到六位正确的 √3",
-    "tangent-fixed": "牛顿法解 x³ - 2x - 5 = 0，从 2 出发三步收敛",
-    "tangent-prompt": "从输入的初值出发的牛顿法：平方收敛到 √3、-1 或 -√3",
-    "chord-cubic": "割线法解 x³ - 2x - 5 = 0，从 2 与 2.2 出发四步收敛",
-    "chord-step": "带残差检验的割线法在第五步停止",
-    "chord-anchored": "固定端点 1.5 的弦截法从两侧交替线性地逼近 √3",
-    "heron-prompt": "从输入的初值出发求 √5 的 Heron 迭代：初值 0 得到无穷大",
-    "float-digits": "单精度约有七位数字、双精度十六位，但都打印为 0.123457",
-    "float-sum": "单精度下把 1e-7 加到 1.000001 上一百次，结果偏离一次加上它们之和",
-    "float-absorb": "单精度下 1.000001 - 1 打印为 9.53674e-07 而非 1e-06：减法暴露了 1.000001 的舍入",
-    "diff-quotient": "x³ 在 1 处的差商：截断误差随 h 减小，直到舍入误差占上风",
-    "recurrence-integral": "向前递推每步把初始误差乘以 -5，向后递推每步除以 5",
-}
-
 Section = collections.namedtuple("Section", "name sentence note sample rounds status source_summary listing "
                                             "tables figures")
 Figure = collections.namedtuple("Figure", "name alt caption data place")
@@ -116,7 +81,7 @@ def section(ed, program, result, encoding, sources, figure_places):
     printed = result.stdout.decode(encoding)  # strict: bytes that are not the build's encoding fail here
     page = next(p for p in PAGES if p.NAME == folder)
     content = page.content(ed, name) or text.Content("", [], [])
-    sentence = SHOWS_ZH.get(name, program.shows) if ed.lang == "zh" else program.shows
+    sentence = program.shows_zh if ed.lang == "zh" else program.shows
     sentence = sentence[0].upper() + sentence[1:]
     rounds = int(program.rounds)
     pieces = runs.split_rounds(printed, rounds) if program.sample.split() else [printed]

@@ -240,7 +240,7 @@ def main():
             failures.append("%s: figures shown more than once: %s" % (path, ", ".join(sorted(duplicates))))
 
     programs = program_table.read_programs(args.table).values()
-    for name, folder, input_kind, rounds, sample, _ in programs:
+    for name, folder, input_kind, rounds, sample, _, _ in programs:
         printed = program_output(args.programs, name, sample, encoding)
         source = open(os.path.join(args.sources, folder, name + ".cpp"), encoding="utf-8").read()
         inputs = sample.split()
