@@ -78,3 +78,23 @@ def errors_table(ed):
         "相对误差为相对 256 位列主元解的最大范数误差；某个未知数为 NaN 或 ∞ 时亦然；增长因子 = U 的最大 |元素| / A 的最大 |元素|。"),
         [t("a00", "a00"), t("method", "方法"), t("type", "类型"), "x0", "x1", "x2", "x3",
          t("relative error", "相对误差"), t("growth", "增长因子")], rows)
+
+
+def a00(ed, name):
+    """a00 as the program forms it: the power factor in elim-plain-4, the literal elsewhere."""
+    return float(ed.f["a00_power" if name == "elim-plain-4" else "a00_literal"])
+
+
+def printed_numbers(ed, program):
+    """Every number a program printed, line by line."""
+    rows = []
+    for line in ed.printed(program):
+        numbers = []
+        for word in line.replace(":", " ").replace("：", " ").split():
+            try:
+                numbers.append(float(word))
+            except ValueError:
+                pass
+        if numbers:
+            rows.append(numbers)
+    return rows

@@ -1,6 +1,6 @@
 """The Gaussian elimination page: plain and pivoted elimination of S4 and S3."""
 import direct
-from text import Content, g
+from text import Content, Exercise, g
 
 NAME = "elimination"
 TITLE = ("Gaussian elimination", "高斯消去法")
@@ -45,3 +45,83 @@ def content(ed, name):
               "S3 的条件数为 %s（2-范数，Eigen；无穷范数下为 %s），所以双精度解至多丢失十六位中的一两位，"
               "远少于打印的六位。") % (n("cond2_s3"), n("condinf_s3")), [], [])
     return None
+
+
+def trials(ed, name):
+    return []
+
+
+def exercises(ed, name):
+    t = ed.t
+    pivot = direct.a00(ed, name)
+    if name == "elim-plain-4":
+        l21 = 5.291 / pivot
+        return [
+            Exercise(t("The first step of plain elimination divides by the pivot a00 = 3e-16. Compute the multiplier "
+                       "l21 = 5.291 / a00 of the second row.",
+                       "顺序消去的第一步以主元 a00 = 3e-16 作除数。求第二行的乘数 l21 = 5.291 / a00。"),
+                     t("The other two are l31 = 11.2 / a00 = 3.73e16 and l41 = 1 / a00 = 3.33e15 (factor-print "
+                       "prints all three in L).",
+                       "另两个为 l31 = 11.2 / a00 = 3.73e16 与 l41 = 1 / a00 = 3.33e15（factor-print 在 L 中打印这三个乘数）。"),
+                     l21, 3),
+            Exercise(t("The step replaces a22 = −6.13 by a22 − l21 · 59.14. Compute it.",
+                       "这一步把 a22 = −6.13 换成 a22 − l21 · 59.14。求其值。"),
+                     t("Doubles near 1e18 are 128 apart, so the −6.13 is rounded away entirely: the digits of "
+                       "the data are gone after one step.",
+                       "1e18 附近相邻双精度数相距 128，−6.13 被完全舍去：一步之后数据的数字就已丢失。"),
+                     -6.13 - l21 * 59.14, 3),
+            Exercise(t("S4's condition number is only 68 (2-norm). Why, then, is the printed solution lost?",
+                       "S4 的条件数只有 68（2-范数）。为什么打印的解仍然丢失了？"),
+                     t("The condition number bounds what small relative changes of the data do to the solution. "
+                       "Plain elimination makes changes that are not small: its rounding errors are relative to "
+                       "entries of 1e18 (growth factor 1.76e16), so the method is unstable while the problem is "
+                       "well conditioned. With pivoting (elim-pivot-4) the growth factor is 1.",
+                       "条件数只界定数据的微小相对扰动对解的影响。顺序消去引入的扰动并不小：其舍入误差相对于 1e18 "
+                       "量级的元素（增长因子 1.76e16），所以是方法不稳定，而问题本身性态良好。选主元（elim-pivot-4）"
+                       "时增长因子为 1。")),
+        ]
+    if name == "elim-plain-3":
+        return [
+            Exercise(t("Compute the condition number κ∞(S3) = ‖A‖∞ ‖A⁻¹‖∞.", "求条件数 κ∞(S3) = ‖A‖∞ ‖A⁻¹‖∞。"),
+                     t("A relative error of u in the data may become about κ u in the solution: about one of the "
+                       "sixteen digits of a double is at risk.",
+                       "数据的相对误差 u 在解中可能放大到约 κ u：双精度十六位数字中约有一位可能不准。"),
+                     float(ed.f["condinf_s3"]), 3),
+            Exercise(t("How many of the printed digits of x1 = 0.0137951 are wrong? Compare with the exact solution "
+                       "at the top of the page.", "打印的 x1 = 0.0137951 有几位数字是错的？与页首的精确解比较。"),
+                     t("None: the exact x1 rounds to the same six digits.", "没有：精确的 x1 舍入到六位即为同样的数字。"),
+                     0, 0),
+        ]
+    if name == "elim-pivot-4":
+        return [
+            Exercise(t("Column pivoting takes as the first pivot the entry of largest magnitude in column 1 "
+                       "(a00, 5.291, 11.2, 1). Which row holds it?",
+                       "列主元消去取第 1 列中绝对值最大的元素（a00, 5.291, 11.2, 1）为第一个主元。它在第几行？"),
+                     t("Row 3 (11.2): the permutation factor-pivot-solve prints begins with 3.",
+                       "第 3 行（11.2）：factor-pivot-solve 打印的置换以 3 开头。"),
+                     int(direct.printed_numbers(ed, "factor-pivot-solve")[4][0]), 0),
+            Exercise(t("Compute the multiplier of the row of 5.291 after that swap, 5.291 / 11.2.",
+                       "交换之后，求 5.291 所在行的乘数 5.291 / 11.2。"),
+                     t("Every multiplier is at most 1 in magnitude, so no entry can grow: the growth factor is 1.",
+                       "每个乘数的绝对值都不超过 1，元素不会增长：增长因子为 1。"),
+                     direct.printed_numbers(ed, "factor-pivot-solve")[2][0], 3),
+            Exercise(t("elim-pivot-4 prints x0 = 3.84571, factor-pivot-solve x0 = 4.09972, both for S4 and both "
+                       "correct to six digits. How can that be?",
+                       "elim-pivot-4 打印 x0 = 3.84571，factor-pivot-solve 打印 x0 = 4.09972，都是 S4，且都有六位正确。这怎么可能？"),
+                     t("They solve different systems: the factorisation programs use the right-hand side 49.78 in "
+                       "place of 46.78 in the second row (see the problems at the top).",
+                       "它们解的是不同的方程组：分解程序的右端第二个分量用 49.78 代替 46.78（见页首的问题）。")),
+        ]
+    if name == "elim-pivot-3":
+        column = [abs(float(row[0].replace("−", "-"))) for row in direct.S3]
+        return [
+            Exercise(t("Which row of S3 does column pivoting bring up first?", "列主元消去首先把 S3 的第几行换到最前？"),
+                     t("Row 3, whose |−2.835| is the largest in column 1.", "第 3 行，其 |−2.835| 是第 1 列中最大的。"),
+                     column.index(max(column)) + 1, 0),
+            Exercise(t("Why do the plain and the pivoted runs print the same digits on S3?",
+                       "为什么在 S3 上顺序消去与列主元消去打印的数字相同？"),
+                     t("S3's leading entry 0.101 is small but not tiny: the multipliers are at most 28, the growth "
+                       "is modest and both solutions are accurate far beyond the six printed digits (κ∞ ≈ 12.7).",
+                       "S3 的首元素 0.101 虽小但不极小：乘数至多约 28，增长有限，两种解的精度都远超打印的六位（κ∞ ≈ 12.7）。")),
+        ]
+    return []

@@ -1,8 +1,9 @@
 """The floating-point page: single and double precision, absorbed additions,
 cancellation, difference quotients and an unstable recurrence."""
 import math
+import struct
 
-from text import UNIT_ROUNDOFF, Content, Items, Table, g
+from text import UNIT_ROUNDOFF, Content, Exercise, Items, Table, g
 
 NAME = "floating"
 TITLE = ("Floating-point experiments", "浮点运算实验")
@@ -119,3 +120,84 @@ def content(ed, name):
                          "单精度有 24 位，机器精度 %s；双精度 53 位，机器精度 %s。")
                        % (n("epsilon_float", 3), n("epsilon_double", 3)), [], [])
     return None
+
+
+def single(x):
+    """The single nearest the double x."""
+    return struct.unpack("f", struct.pack("f", x))[0]
+
+
+def trials(ed, name):
+    return []
+
+
+def exercises(ed, name):
+    t = ed.t
+    lines = ed.printed(name)
+    if name == "float-digits":
+        return [
+            Exercise(t("How many decimal digits does a single's 24-bit significand carry: 24 log₁₀ 2?",
+                       "单精度 24 位有效位相当于多少位十进制数字：24 log₁₀ 2？"),
+                     t("About 7.2, and a double's 53 bits about 16: both print as 0.123457 because the stream prints "
+                       "six significant digits by default.", "约 7.2 位；双精度 53 位约 16 位。二者都打印为 0.123457，因为输出流默认打印六位有效数字。"),
+                     24 * math.log10(2), 3),
+            Exercise(t("By how much does the single nearest 0.12345678901234568 miss it?", "与 0.12345678901234568 最近的单精度数与它相差多少？"),
+                     t("About 2.0e-9, below the half-spacing 2⁻²⁸ ≈ 3.7e-9 of singles near 0.12: invisible in six digits.",
+                       "约 2.0e-9，小于 0.12 附近单精度数间距的一半 2⁻²⁸ ≈ 3.7e-9：六位数字中看不出来。"),
+                     abs(single(0.12345678901234568) - 0.12345678901234568), 2),
+        ]
+    if name == "float-sum":
+        return [
+            Exercise(t("The singles in [1, 2) are 2⁻²³ apart. How many such units is the single 1e-7?",
+                       "[1, 2) 中的单精度数相距 2⁻²³。单精度的 1e-7 是多少个这样的单位？"),
+                     t("0.839 of a unit: each addition rounds the sum to the nearest single, a whole unit up.",
+                       "0.839 个单位：每次加法把和舍入到最近的单精度数，即向上一个完整单位。"),
+                     float(ed.f["sum_increment_units"]), 3),
+            Exercise(t("Both lines print 1.00001. After the 100 additions, how many units does the sum lie above the "
+                       "exact sum of its operands?", "两行都打印 1.00001。100 次加法后，和比其操作数的精确和高出多少个单位？"),
+                     t("100 (1 − 0.839) = 16.1 units, 1.9e-6: the two results differ only in the seventh digit, "
+                       "which six printed digits do not show.",
+                       "100 (1 − 0.839) = 16.1 个单位，即 1.9e-6：两个结果只在第七位不同，打印的六位数字看不出来。"),
+                     float(ed.f["sum_repeated_drift_units"]), 3),
+        ]
+    if name == "float-absorb":
+        return [
+            Exercise(t("The second line: compute the single nearest 1.000001, minus 1.", "第二行：求与 1.000001 最近的单精度数减去 1。"),
+                     t("1.000001 is stored as 1 + 8 · 2⁻²³; the subtraction is exact and shows that rounding.",
+                       "1.000001 存为 1 + 8 · 2⁻²³；减法是精确的，暴露了这一舍入。"), float(lines[1]), 3),
+            Exercise(t("The first line, 1e+07, is 1.000001 / 1e-7 + 1 in single precision. How far apart are the "
+                       "singles near 1e7?", "第一行 1e+07 是单精度下的 1.000001 / 1e-7 + 1。1e7 附近的单精度数相距多少？"),
+                     t("1 (2²³ ≤ 1e7 < 2²⁴): the quotient rounds to 10000009 and the + 1 is not lost, giving "
+                       "10000010, but six printed digits show it as 1e+07.", "1（2²³ ≤ 1e7 < 2²⁴）：商舍入为 10000009，"
+                       "+ 1 并未丢失，得 10000010，但打印六位数字时显示为 1e+07。"),
+                     2 ** (math.frexp(float(lines[0]))[1] - 24), 0),
+        ]
+    if name == "diff-quotient":
+        return [
+            Exercise(t("The first line is h = 1: forward (2³ − 1)/1 = 7 and central (2³ − 0³)/2 = 4. Compute the "
+                       "central quotient at h = 0.1.", "第一行是 h = 1：向前差商 (2³ − 1)/1 = 7，中心差商 (2³ − 0³)/2 = 4。"
+                       "求 h = 0.1 时的中心差商。"),
+                     t("(1.1³ − 0.9³)/0.2 = 3 + h² = 3.01, the second line's second number.", "(1.1³ − 0.9³)/0.2 = 3 + h² = 3.01，即第二行的第二个数。"),
+                     float(lines[1].split()[1]), 4),
+            Exercise(t("Where does the forward quotient's error in double stop falling: h = √(ε/3)?",
+                       "双精度下向前差商的误差在哪里停止下降：h = √(ε/3)？"),
+                     t("Truncation 3h meets rounding ε/h there; the table's best h on the grid is 1e-8.",
+                       "截断误差 3h 与舍入误差 ε/h 在此相遇；表中网格上的最佳 h 为 1e-8。"),
+                     math.sqrt(float(ed.f["epsilon_double"]) / 3), 2),
+        ]
+    if name == "recurrence-integral":
+        forward = float(lines[1])
+        return [
+            Exercise(t("The four numbers after 第一种 are I₈, I₁₀, I₁₂, I₁₄ forwards from 0.1823. The start misses "
+                       "I₀ = ln(6/5) by e₀ = 0.1823 − I₀; predict the printed I₈ ≈ I₈ + (−5)⁸ e₀ (I₈ ≈ 0.0212).",
+                       "第一种之后的四个数是从 0.1823 向前递推的 I₈、I₁₀、I₁₂、I₁₄。初值与 I₀ = ln(6/5) 相差 e₀ = 0.1823 − I₀；"
+                       "预测打印的 I₈ ≈ I₈ + (−5)⁸ e₀（I₈ ≈ 0.0212）。"),
+                     t("390625 · (−2.16e-5) = −8.42, plus 0.0212: −8.40, the first number printed.",
+                       "390625 · (−2.16e-5) = −8.42，加上 0.0212：−8.40，即打印的第一个数。"), forward, 3),
+            Exercise(t("The numbers after 第二种 are I₁₄, I₁₂, I₁₀, I₈ backwards from 0.001815 at n = 100. By what "
+                       "factor has the start's error shrunk at n = 14?",
+                       "第二种之后的数是从 n = 100 处的 0.001815 向后递推得到的 I₁₄、I₁₂、I₁₀、I₈。到 n = 14 时初值误差缩小了多少倍？"),
+                     t("5⁸⁶ ≈ 1e60: the start's error of 1.6e-4 is gone entirely, and only each step's own rounding remains.",
+                       "5⁸⁶ ≈ 1e60：初值 1.6e-4 的误差完全消失，只剩每步自身的舍入。"), 5.0 ** 86, 2),
+        ]
+    return []

@@ -5,7 +5,7 @@ of over-relaxation against its factor."""
 import math
 
 import exact
-from text import Content, Items, Paragraph, System, Table, g, signed
+from text import Content, Exercise, Items, Paragraph, System, Table, Trial, g, signed
 
 NAME = "iterative"
 TITLE = ("Iterative solvers", "迭代法")
@@ -220,3 +220,162 @@ def content(ed, name):
                    "Run ω = 1.8 with tolerance 0.", "运行 ω = 1.8、精度 0。")),
             ["iterative_relaxation"], [])
     return None
+
+
+TOLERANCE = 1e-6  # the tolerance of the predicted and observed sweeps
+
+
+def observed_sweeps(ed, key, tolerance=TOLERANCE):
+    """The sweeps a round with this tolerance takes from (1, ..., 1): the first
+    sweep whose largest change is not greater than the tolerance (the round's
+    stopping rule), from the trace of the changes; None where none is."""
+    for sweep, change, finite in ed.rows("changes_%s.dat" % key):
+        if finite == "1" and not float(change) > tolerance:
+            return int(sweep)
+    return None
+
+
+def predicted_sweeps(ed, key, tolerance=TOLERANCE):
+    """ln(tolerance) / ln ρ: the sweeps after which ρ^k is the tolerance."""
+    return math.log(tolerance) / math.log(float(ed.f["radius_" + key]))
+
+
+def trial(ed, program, stdin, what, expect):
+    words = stdin.split()
+    label = (ed.t("%s with tolerance %s", "%s，精度 %s") % (program, words[0]) if len(words) == 1 else
+             ed.t("%s with tolerance %s and ω = %s", "%s，精度 %s、ω = %s") % (program, words[0], words[1]))
+    return Trial(program, stdin, label, what, expect)
+
+
+def trials(ed, name):
+    t = ed.t
+    if name in ("simult-3a", "simult-3b", "succ-3b", "simult-4", "succ-4", "succ-3c"):
+        key = "%s_%s" % ITERATION_PROGRAMS[name]
+        sweeps = observed_sweeps(ed, key)
+        return [trial(ed, name, "0.000001\n", t("%d sweeps in every round (a run link's input ends after its one "
+                                                "number, and each round keeps the last tolerance read), against "
+                                                "the %s that ln(10⁻⁶)/ln ρ predicts",
+                                                "每一轮都是 %d 次（运行链接的输入只有一个数，之后各轮沿用最后读入的精度），"
+                                                "而 ln(10⁻⁶)/ln ρ 预测 %s 次")
+                      % (sweeps, g(predicted_sweeps(ed, key), 3)), "迭代次数：%d\n" % sweeps)]
+    if name == "simult-3c":
+        return [trial(ed, name, "2\n", t("one sweep: its largest change, 1.75, is below 2, and the round prints the "
+                                         "first iterate (1, 0, −1), not the solution (−1, 2, 1)",
+                                         "一次迭代：其最大改变量 1.75 小于 2，本轮打印第一次的迭代值 (1, 0, −1)，而不是解 (−1, 2, 1)"),
+                      "迭代次数：1\n")]
+    if name == "simult-3d":
+        return [trial(ed, name, "0.000001\n", t("5000 sweeps, the limit, and iterates near 1e242: ρ = 1.118 > 1",
+                                                "5000 次（上限），迭代值约 1e242：ρ = 1.118 > 1"), "迭代次数：5000\n")]
+    if name == "succ-3a":
+        return [trial(ed, name, "1\n", t("one sweep: the first change, 1, is not greater than the tolerance 1",
+                                         "一次迭代：第一次的改变量 1 不大于精度 1"), "迭代次数：1\n"),
+                trial(ed, name, "0\n", t("1025 sweeps and NaN: the change doubles every sweep (ρ = 2) until the "
+                                         "iterates overflow at sweep 1024",
+                                         "1025 次并得到 NaN：改变量每次加倍（ρ = 2），直到第 1024 次迭代值溢出"),
+                      "迭代次数：1025\n")]
+    if name == "relax-4":
+        return [trial(ed, name, "0.000001\n0\n", t("one sweep and the start (1, 1, 1, 1) printed: with ω = 0 "
+                                                   "B(0) = I, nothing moves and the change is 0 at once",
+                                                   "一次迭代并打印初值 (1, 1, 1, 1)：ω = 0 时 B(0) = I，什么都不动，改变量立即为 0"),
+                      "迭代次数：1\n"),
+                trial(ed, name, "0.000001\n2\n", t("5000 sweeps, the limit: ρ(B(2)) ≥ |1 − 2| = 1, no round settles",
+                                                   "5000 次（上限）：ρ(B(2)) ≥ |1 − 2| = 1，没有一轮收敛"),
+                      "迭代次数：5000\n"),
+                trial(ed, name, "0.000001\n1.216218083850463\n", t("14 sweeps at ω_opt, where ρ is least",
+                                                                   "在谱半径最小的 ω_opt 处 14 次"), "迭代次数：14\n"),
+                trial(ed, name, "0.000001\n1.25\n", t("13 sweeps at ω = 1.25: one fewer than at ω_opt (see the "
+                                                      "exercises)", "ω = 1.25 时 13 次：比 ω_opt 少一次（见练习）"),
+                      "迭代次数：13\n")]
+    return []
+
+
+def exercises(ed, name):
+    t = ed.t
+    if name == "relax-4":
+        return [
+            Exercise(t("In the figure, which factor ω of the grid 0.05, 0.10, …, 2.5 needs the fewest sweeps for "
+                       "tolerance 1e-6?", "在图中，网格 0.05, 0.10, …, 2.5 上哪个因子 ω 在精度 1e-6 下所需次数最少？"),
+                     t("ω = 1.25, with %s sweeps; Gauss-Seidel (ω = 1) needs %s." % (
+                         ed.n("relaxation_best_sweeps"), relaxation_sweeps_at(ed, 1.0)),
+                       "ω = 1.25，%s 次；高斯-赛德尔迭代（ω = 1）需 %s 次。" % (
+                         ed.n("relaxation_best_sweeps"), relaxation_sweeps_at(ed, 1.0))),
+                     float(ed.f["relaxation_best_factor"]), 3),
+            Exercise(t("Kahan's theorem: ρ(B(ω)) ≥ |1 − ω|, since det B(ω) = (1 − ω)⁴. From which factor ω > 1 on "
+                       "can no round converge?",
+                       "Kahan 定理：因为 det B(ω) = (1 − ω)⁴，所以 ρ(B(ω)) ≥ |1 − ω|。ω > 1 时自哪个因子起没有一轮能收敛？"),
+                     t("ω = 2: there |1 − ω| = 1. The relax-4 round at ω = 2.5 overflows to NaN.",
+                       "ω = 2：此时 |1 − ω| = 1。relax-4 在 ω = 2.5 的一轮溢出为 NaN。"),
+                     float(ed.f["relaxation_first_factor_radius_one"]), 3),
+            Exercise(t("ρ(B(ω)) is least at ω_opt = 1.2162, yet ω = 1.25 takes 13 sweeps for tolerance 1e-6 and "
+                       "ω_opt 14 (try both). Why?",
+                       "ρ(B(ω)) 在 ω_opt = 1.2162 处最小，但精度 1e-6 时 ω = 1.25 需 13 次、ω_opt 需 14 次（两者都试一试）。为什么？"),
+                     t("ρ governs the error only in the long run. At ω_opt two eigenvalues meet and the matrix is "
+                       "not diagonalisable, so the error falls like k ρᵏ, not ρᵏ; and the count of a round depends on "
+                       "the start and on where the change crosses the tolerance. A sweep or two either way is what "
+                       "the prediction from ρ cannot resolve.",
+                       "谱半径只决定误差的长期行为。在 ω_opt 处两个特征值相遇，矩阵不可对角化，误差按 k ρᵏ 而非 ρᵏ 下降；"
+                       "且一轮的次数还取决于初值以及改变量何时越过精度。预测无法分辨一两次的差别。")),
+        ]
+    if name not in ITERATION_PROGRAMS:
+        return []
+    s, m = ITERATION_PROGRAMS[name]
+    key = "%s_%s" % (s, m)
+    rho = float(ed.f["radius_" + key])
+    index = int(float(ed.f["nilpotency_index_" + key]))
+    if index:
+        return [
+            Exercise(t("B³ = 0 for Jacobi on T3c (check it from the characteristic polynomial λ³). After at most how "
+                       "many sweeps is the error of any start gone?",
+                       "T3c 上雅可比迭代的 B³ = 0（由特征多项式 λ³ 验证）。任意初值的误差至多经过几次迭代就消失？"),
+                     t("Three: the error after k sweeps is Bᵏ e₀, and B³ = 0. From (1, 1, 1) the change is exactly 0 at "
+                       "the third sweep.", "三次：k 次迭代后的误差为 Bᵏ e₀，而 B³ = 0。从 (1, 1, 1) 出发，第三次迭代的改变量恰为 0。"),
+                     index, 0),
+            Exercise(t("How many sweeps does a round with tolerance 2 take? (Try it.)", "精度为 2 的一轮要几次迭代？（试一试。）"),
+                     t("One: the first change, 1.75, is already below 2, so the round stops with an iterate that is "
+                       "not the solution. A tolerance bounds the change, not the error.",
+                       "一次：第一次的改变量 1.75 已小于 2，本轮停在一个并非解的迭代值上。精度限制的是改变量，不是误差。"),
+                     observed_sweeps(ed, key, 2), 0),
+        ]
+    if rho > 1 and s == "t3d":
+        return [
+            Exercise(t("By what factor does the error grow per sweep in the long run?", "从长远看，误差每次迭代增大多少倍？"),
+                     t("ρ = √5/2 = 1.118, the modulus of the Jacobi matrix's complex eigenvalues.",
+                       "ρ = √5/2 = 1.118，即雅可比矩阵复特征值的模。"), rho, 3),
+            Exercise(t("Estimate after how many sweeps ρᵏ reaches 1e242, the size of the printed iterates: "
+                       "k = 242 ln 10 / ln ρ.", "估计 ρᵏ 经多少次迭代达到打印迭代值的大小 1e242：k = 242 ln 10 / ln ρ。"),
+                     t("About 4990: the program's 5000 sweeps, the limit.", "约 4990 次：即程序的 5000 次上限。"),
+                     242 * math.log(10) / math.log(rho), 3),
+        ]
+    if rho > 1:
+        return [
+            Exercise(t("What is ρ of Gauss-Seidel on T3c? (Read the characteristic polynomial at the top.)",
+                       "T3c 上高斯-赛德尔迭代的 ρ 是多少？（读页首的特征多项式。）"),
+                     t("2: the change doubles every sweep.", "2：改变量每次加倍。"), rho, 3),
+            Exercise(t("From which sweep on is the iterate not finite, with tolerance 0?", "精度为 0 时，自第几次迭代起迭代值不再有限？"),
+                     t("Sweep 1024: the largest double is about 2¹⁰²⁴, and the iterates double from about 1. The next "
+                       "change is NaN, which is not greater than 0, and the round ends at sweep 1025.",
+                       "第 1024 次：最大的双精度数约为 2¹⁰²⁴，而迭代值从约 1 开始每次加倍。下一次的改变量为 NaN，"
+                       "它不大于 0，本轮在第 1025 次结束。"),
+                     int(float(ed.f["first_not_finite_" + key])), 0),
+        ]
+    items = [
+        Exercise(t("Predict the sweeps for tolerance 1e-6 from the spectral radius: k ≈ ln(10⁻⁶) / ln ρ, ρ = %s."
+                   % radius(ed, key), "由谱半径预测精度 1e-6 所需的迭代次数：k ≈ ln(10⁻⁶) / ln ρ，ρ = %s。" % radius(ed, key)),
+                 t("The change shrinks by about ρ per sweep; the first change is of the size of 1, so it falls "
+                   "below 10⁻⁶ after about this many sweeps.", "改变量每次约缩小为 ρ 倍；第一次的改变量约为 1，"
+                   "所以大约经过这么多次后低于 10⁻⁶。"),
+                 predicted_sweeps(ed, key), 3),
+        Exercise(t("How many sweeps does a round with tolerance 1e-6 take? (Try it.)", "精度为 1e-6 的一轮要几次迭代？（试一试。）"),
+                 t("Compare with the prediction: the first change and the other eigenvalues add a few sweeps.",
+                   "与预测比较：第一次的改变量和其他特征值会多出几次。"),
+                 observed_sweeps(ed, key), 0),
+    ]
+    if s == "t3d":
+        items.append(Exercise(t("Here the prediction (19.9) falls 7 sweeps short. Why?", "这里预测（19.9 次）少了 7 次。为什么？"),
+                              t("The eigenvalue −0.5 of the Gauss-Seidel matrix is defective: its characteristic "
+                                "polynomial is λ³ + λ² + λ/4 = λ(λ + 0.5)², and the double root has a single "
+                                "eigenvector. The error then falls like k 0.5ᵏ, not 0.5ᵏ, and k 0.5ᵏ is below 10⁻⁶ only "
+                                "from k = 25 on.",
+                                "高斯-赛德尔矩阵的特征值 −0.5 是亏损的：其特征多项式为 λ³ + λ² + λ/4 = λ(λ + 0.5)²，"
+                                "二重根只有一个特征向量。于是误差按 k 0.5ᵏ 而非 0.5ᵏ 下降，而 k 0.5ᵏ 自 k = 25 起才小于 10⁻⁶。")))
+    return items

@@ -50,7 +50,7 @@ PAGES = [elimination, factorisation, iterative, roots, floating]
 FIGURES = {figure: (files, module) for module in PAGES + [direct] for figure, files in module.FIGURES.items()}
 
 Section = collections.namedtuple("Section", "name sentence note sample rounds status source_summary listing "
-                                            "tables figures")
+                                            "tables figures trials exercises")
 Figure = collections.namedtuple("Figure", "name alt caption data place")
 
 
@@ -103,7 +103,7 @@ def section(ed, program, result, encoding, sources, figure_places):
     return Section(name, sentence, content.note, program.sample, list(zip(labels, pieces)), result.returncode,
                    t("Source: %s, with the kernel code it runs (%s)", "源程序：%s，及其调用的核心代码（%s）")
                    % (files[0], ", ".join(files[1:]) or t("none", "无")), runs.listing(sources, files),
-                   content.tables, figures)
+                   content.tables, figures, page.trials(ed, name), page.exercises(ed, name))
 
 
 def main():
@@ -112,6 +112,8 @@ def main():
         parser.add_argument(option, required=True)
     parser.add_argument("--commit", required=True, help="a file holding the commit the pages name")
     parser.add_argument("--web", default="")
+    parser.add_argument("--students", action="store_true",
+                        help="the students' edition: the exercises without their answers")
     args = parser.parse_args()
     encoding = {"GBK": "gbk", "UTF-8": "utf-8"}[args.encoding]
     programs = read_table(args.table)
@@ -137,7 +139,7 @@ def main():
 
     environment = templates()
     for lang in text.LANGUAGES:
-        ed = text.Edition(facts, args.data, lang, bool(args.web))
+        ed = text.Edition(facts, args.data, lang, bool(args.web), outputs, encoding)
         t = ed.t
         out_folder = os.path.join(args.site, text.FOLDER[lang])
         os.makedirs(out_folder, exist_ok=True)
@@ -153,6 +155,8 @@ def main():
                 lang=lang, html_lang=text.HTML_LANG[lang], other_lang=text.HTML_LANG[other],
                 other_href=("en/" if lang == "zh" else "../") + filename,
                 other_name="English" if lang == "zh" else "中文", root=ed.root, web=ed.web, t=t, pages=PAGES,
+                students=args.students, answer_text=text.answer_text, answer_hash=text.answer_hash,
+                reading=text.reading,
                 title=title, stamp=t("Numerical exercises %s, built from commit %s.", "数值计算练习 %s 版，由提交 %s 生成。")
                 % (args.version, commit), **values)
             with open(os.path.join(out_folder, filename), "w", encoding="utf-8") as f:

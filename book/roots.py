@@ -3,7 +3,7 @@ Heron's iteration, their errors per step in double and in 256 bits, their
 observed orders and constants, and the basins of Newton's method."""
 import math
 
-from text import Content, Items, Paragraph, Table, g, subscripts
+from text import Content, Exercise, Items, Paragraph, Table, Trial, g, subscripts
 
 NAME = "roots"
 TITLE = ("Root finders", "非线性方程求根")
@@ -183,3 +183,126 @@ def content(ed, name):
                          "牛顿法收敛到三个根中的哪一个取决于初值：在 f' = 0 的临界点 −1.387 与 0.721 附近，第一步跳得很远。"
                          "输入的初值不回显，所以每个提示后同一行即第一个迭代值。"), ["roots_basins"], [])
     return None
+
+
+def printed_values(ed, program):
+    """The numbers a root finder printed, in order (prompts and counts left out)."""
+    values = []
+    for line in ed.printed(program):
+        word = line.split("：")[-1]
+        try:
+            values.append(float(word))
+        except ValueError:
+            pass
+    return values
+
+
+def trials(ed, name):
+    t = ed.t
+    start = lambda x: t("%s from %s", "%s，初值 %s") % (name, x)
+    if name == "tangent-prompt":
+        return [Trial(name, "0.26\n", start("0.26"), t("√3 after a first step to −1.36: the start lies between −1 and "
+                                                      "the critical point 0.721", "先跳到 −1.36 再收敛到 √3：初值位于 −1 与临界点 0.721 之间"),
+                      "1.73205\n次数：7"),
+                Trial(name, "-1.38\n", start("−1.38"), t("√3, not the nearby −√3: next to the critical point −1.387 "
+                                                         "the first step jumps to 7.5", "收敛到 √3 而不是附近的 −√3：在临界点 −1.387 旁第一步跳到 7.5"),
+                      "7.5159\n"),
+                Trial(name, "0.72\n", start("0.72"), t("−√3 after a jump to −888.5, from just left of the critical point 0.721",
+                                                       "从临界点 0.721 左侧出发，先跳到 −888.5，最后收敛到 −√3"), "-1.73205\n次数：22"),
+                Trial(name, "1e200\n", start("1e200"), t("NaN, and the round runs to its limit of 2000 steps: x³ "
+                                                         "overflows to ∞ and ∞/∞ is not a number",
+                                                         "得到 NaN，本轮走到 2000 步的上限：x³ 溢出为 ∞，∞/∞ 不是数"), "次数：2001")]
+    if name == "heron-prompt":
+        return [Trial(name, "1e300\n", start("1e300"), t("√5 after 1000 steps: far from the root each step only halves "
+                                                         "x, about log₂(1e300/√5) ≈ 995 times, before the quadratic phase",
+                                                         "1000 步后得到 √5：远离根时每步只把 x 减半，约 log₂(1e300/√5) ≈ 995 次，然后才进入平方收敛"),
+                      "次数：1001")]
+    return []
+
+
+def exercises(ed, name):
+    t = ed.t
+    if name == "halving":
+        return [
+            Exercise(t("The bracket [1.4, 1.8] has width 0.4. After how many halvings is it narrower than 1e-6?",
+                       "区间 [1.4, 1.8] 宽 0.4。对分几次后宽度小于 1e-6？"),
+                     t("0.4 / 2¹⁹ = 7.6e-7 < 1e-6 < 0.4 / 2¹⁸: the program's 19 lines.", "0.4 / 2¹⁹ = 7.6e-7 < 1e-6 < 0.4 / 2¹⁸：即程序的 19 行。"),
+                     sum(1 for line in ed.printed(name) if line.startswith("第")), 0),
+            Exercise(t("The bisection theorem: the midpoint of a bracket of width w is within w/2 of the root. Bound "
+                       "the error of the printed result, the midpoint after 19 halvings.",
+                       "二分法定理：宽为 w 的区间的中点与根的距离不超过 w/2。估计打印结果（19 次对分后的中点）的误差上界。"),
+                     t("0.4 / 2²⁰ = 3.8e-7; the actual error of 1.73205 is smaller. The bound falls by exactly 1/2 "
+                       "per step, the midpoint's error does not: from step 8 to 9 it grows 19-fold.",
+                       "0.4 / 2²⁰ = 3.8e-7；1.73205 的实际误差更小。上界每步恰好减半，中点的误差却不然：第 8 步到第 9 步它增大了 19 倍。"),
+                     0.4 / 2 ** 20, 2),
+        ]
+    if name == "tangent-fixed":
+        r = float(ed.f["root_cubic"])
+        constant = closed_constant(ed, "tangent_fixed")
+        first = printed_values(ed, name)[0]
+        return [
+            Exercise(t("Newton's error constant: e_{k+1} ≈ C e_k² with C = f''(r) / (2 f'(r)). Compute C for "
+                       "f(x) = x³ − 2x − 5 at r = 2.0946.",
+                       "牛顿法的误差常数：e_{k+1} ≈ C e_k²，C = f''(r) / (2 f'(r))。对 f(x) = x³ − 2x − 5 在 r = 2.0946 处求 C。"),
+                     t("C = 6r / (2 (3r² − 2)); the 256-bit run observes the same constant (see the table).",
+                       "C = 6r / (2 (3r² − 2))；256 位运行观测到同一常数（见表）。"), constant, 3),
+            Exercise(t("The first iterate is 2.1, so e₁ = 2.1 − r. Predict e₂ ≈ C e₁².", "第一个迭代值为 2.1，所以 e₁ = 2.1 − r。预测 e₂ ≈ C e₁²。"),
+                     t("e₁ = 0.00545 and e₂ ≈ 1.7e-5: the second iterate 2.09457 is right to about five digits, "
+                       "the third to ten.", "e₁ = 0.00545，e₂ ≈ 1.7e-5：第二个迭代值 2.09457 约有五位正确，第三个约十位。"),
+                     constant * (first - r) ** 2, 2),
+        ]
+    if name == "tangent-prompt":
+        return [
+            Exercise(t("Where does the tangent turn flat? Compute the positive critical point of "
+                       "f(x) = x³ + x² − 3x − 3, where f'(x) = 3x² + 2x − 3 = 0.",
+                       "切线在哪里变平？求 f(x) = x³ + x² − 3x − 3 的正临界点，即 f'(x) = 3x² + 2x − 3 = 0 处。"),
+                     t("x = (−1 + √10)/3; a start next to it is sent far away by the first step.",
+                       "x = (−1 + √10)/3；紧挨着它的初值第一步就被送到很远。"),
+                     (-1 + math.sqrt(10)) / 3, 3),
+            Exercise(t("Of the 1201 starts −3, −2.995, …, 3 of the figure, how many reach √3?",
+                       "图中 1201 个初值 −3, −2.995, …, 3 中，有多少个收敛到 √3？"),
+                     t("All starts above 0.721 do, and bands of starts between the critical points.",
+                       "0.721 以上的初值都收敛到 √3，两个临界点之间还有一些带状区域也是。"),
+                     int(float(ed.f["basin_sqrt3"])), 0),
+        ]
+    if name in ("chord-cubic", "chord-step"):
+        x0, x1 = (2, 2.2) if name == "chord-cubic" else (1.5, 1.6)
+        f = (lambda x: x ** 3 - 2 * x - 5) if name == "chord-cubic" else (lambda x: x ** 3 + x ** 2 - 3 * x - 3)
+        items = [Exercise(t("Compute the first secant iterate x₂ = x₁ − f(x₁)(x₁ − x₀)/(f(x₁) − f(x₀)) from x₀ = %s, "
+                            "x₁ = %s." % (x0, x1), "由 x₀ = %s、x₁ = %s 求第一个割线迭代值 x₂ = x₁ − f(x₁)(x₁ − x₀)/(f(x₁) − f(x₀))。"
+                            % (x0, x1)),
+                          t("The program's first line.", "即程序的第一行。"), printed_values(ed, name)[0], 6)]
+        if name == "chord-cubic":
+            items.append(Exercise(t("The secant's order is the golden ratio (1 + √5)/2. What order does the 256-bit run "
+                                    "observe (table)?", "割线法的收敛阶为黄金分割比 (1 + √5)/2。256 位运行观测到的收敛阶是多少（见表）？"),
+                                  t("1.615, next to 1.618: each step multiplies the number of correct digits by about 1.6, "
+                                    "against 2 for Newton's method, but needs only one new value of f.",
+                                    "1.615，接近 1.618：每步正确位数约乘以 1.6（牛顿法为 2），但只需计算一次新的 f 值。"),
+                                  float(ed.f["order_chord_cubic"]), 3))
+        else:
+            items.append(Exercise(t("Compute the secant's constant C = f''(r)/(2 f'(r)) at r = √3 for "
+                                    "f(x) = x³ + x² − 3x − 3.", "对 f(x) = x³ + x² − 3x − 3 在 r = √3 处求割线法常数 C = f''(r)/(2 f'(r))。"),
+                                  t("(6√3 + 2)/(2 (6 + 2√3)); e_{k+1} ≈ C e_k e_{k−1}.", "(6√3 + 2)/(2 (6 + 2√3))；e_{k+1} ≈ C e_k e_{k−1}。"),
+                                  closed_constant(ed, "chord_step"), 3))
+        return items
+    if name == "chord-anchored":
+        ratio = closed_constant(ed, "chord_anchored")
+        return [
+            Exercise(t("The anchored secant is the map g(x) = x − f(x)(x − 1.5)/(f(x) − f(1.5)). Compute g'(r) = "
+                       "1 + f'(r)(r − 1.5)/f(1.5) at r = √3.",
+                       "固定端点弦截法即迭代 g(x) = x − f(x)(x − 1.5)/(f(x) − f(1.5))。在 r = √3 处求 g'(r) = 1 + f'(r)(r − 1.5)/f(1.5)。"),
+                     t("Negative and below 1 in magnitude: linear convergence, the iterates on alternate sides.",
+                       "为负且绝对值小于 1：线性收敛，迭代值在根两侧交替。"), ratio, 3),
+            Exercise(t("How many steps does one more correct digit cost: ln 0.1 / ln |g'(r)|?", "多得一位正确数字要几步：ln 0.1 / ln |g'(r)|？"),
+                     t("About 1.3 steps a digit, so 18 steps reach 1e-13 (table).", "每位约 1.3 步，所以 18 步到达 1e-13（见表）。"),
+                     math.log(0.1) / math.log(abs(ratio)), 3),
+        ]
+    if name == "heron-prompt":
+        return [
+            Exercise(t("Heron's iteration is Newton's method for x² − 5. Compute its constant C = 1/(2√5).",
+                       "Heron 迭代即 x² − 5 的牛顿法。求其常数 C = 1/(2√5)。"),
+                     t("f''/(2f') = 2/(2 · 2√5).", "f''/(2f') = 2/(2 · 2√5)。"), 1 / (2 * math.sqrt(5)), 3),
+            Exercise(t("From the start 2, compute the first iterate (5/2 + 2)/2.", "从初值 2 出发，求第一个迭代值 (5/2 + 2)/2。"),
+                     t("2.25, already within 0.014 of √5 = 2.23607.", "2.25，与 √5 = 2.23607 已只差 0.014。"), (5 / 2 + 2) / 2, 3),
+        ]
+    return []

@@ -9,6 +9,7 @@ floating.py) writes its problems, notes, captions and tables with these and
 hands them to the templates as the blocks below.
 """
 import collections
+import decimal
 import os
 import re
 import urllib.parse
@@ -32,6 +33,14 @@ Content = collections.namedtuple("Content", "note figures tables")
 Paragraph = collections.namedtuple("Paragraph", "text")
 Items = collections.namedtuple("Items", "items")
 System = collections.namedtuple("System", "name rows rhs solution")
+# An exercise: its question, its answer (shown collapsed, left out of the
+# students' edition), and where the answer is a number, the value the student
+# types and the significant digits it is checked to (0: an exact count).
+Exercise = collections.namedtuple("Exercise", "question answer value digits")
+Exercise.__new__.__defaults__ = (None, 0)
+# A thing to try in a program's run panel: the input (one number a line) and
+# what the student should see, a text its output holds.
+Trial = collections.namedtuple("Trial", "program stdin label what expect")
 # A table: its caption (outside the scroll box), its head and its rows of cells.
 Table = collections.namedtuple("Table", "caption head rows")
 for _block, _kind in ((Paragraph, "paragraph"), (Items, "items"), (System, "system"), (Table, "table")):
@@ -85,9 +94,11 @@ def read_rows(path):
 class Edition:
     """One edition of the book: its language and the tracers' numbers."""
 
-    def __init__(self, facts, data, lang, web):
+    def __init__(self, facts, data, lang, web, outputs, encoding):
         self.f = facts
         self.data = data
+        self.outputs = outputs
+        self.encoding = encoding
         self.lang = lang
         self.web = web
         self.root = "../" if FOLDER[lang] else ""
@@ -101,6 +112,11 @@ class Edition:
     def rows(self, name):
         """The rows of one of the tracers' data files."""
         return read_rows(os.path.join(self.data, name))
+
+    def printed(self, program):
+        """The lines a program printed on its sample input (its texts decoded)."""
+        with open(os.path.join(self.outputs, program + ".out"), "rb") as f:
+            return f.read().decode(self.encoding).splitlines()
 
     def rich(self, template, *values):
         """template % values, the template's text and every value that is not
@@ -118,3 +134,37 @@ class Edition:
             return text
         # Each edition's pages sit beside its own index page.
         return self.link("index.html#run=%s&input=%s" % (program, urllib.parse.quote(stdin)), text, "run-link")
+
+
+def reading(value, digits):
+    """An answer for reading: a count as an integer, another value to its digits."""
+    return "%d" % value if not digits else signed(g(value, digits))
+
+
+def answer_text(value, digits):
+    """The number a student's answer is compared by: an exact count as an
+    integer, any other value in exponent form rounded to digits significant
+    digits, halves away from zero, as JavaScript's toExponential writes it
+    ("1.76e+16", "2.1e-3")."""
+    if not digits:
+        return "%d" % value
+    exact = decimal.Decimal(value)
+    if exact == 0:
+        return "0" + ("." + "0" * (digits - 1) if digits > 1 else "") + "e+0"
+    exponent = exact.adjusted()
+    step = decimal.Decimal(1).scaleb(-(digits - 1))
+    mantissa = exact.scaleb(-exponent).quantize(step, rounding=decimal.ROUND_HALF_UP)
+    if abs(mantissa) >= 10:
+        exponent += 1
+        mantissa = exact.scaleb(-exponent).quantize(step, rounding=decimal.ROUND_HALF_UP)
+    return "%se%s%d" % (format(mantissa, "f"), "+" if exponent >= 0 else "-", abs(exponent))
+
+
+def answer_hash(text):
+    """32-bit FNV-1a of the answer text, in hexadecimal: what the page keeps
+    of an answer, so that the students' edition can say whether a typed
+    answer is right without showing it."""
+    h = 0x811C9DC5
+    for byte in text.encode("ascii"):
+        h = ((h ^ byte) * 0x01000193) & 0xFFFFFFFF
+    return "%x" % h

@@ -7,6 +7,8 @@ English in en/) from file://, at a desktop width of 1200 px and at a phone's
   - every resource the page asks for is a local file, and none fails to load;
   - nothing is written to the console as an error, no exception is thrown;
   - every figure's image is decoded (natural size) and laid out with a size;
+  - every exercise's answer field says "wrong" to a wrong answer and
+    "right" to the answer the page shows;
   - every Chinese character of the programs' outputs is drawn with a CJK
     font: CSS.getPlatformFontsForNode names the fonts that actually rendered
     each console block's text with their glyph counts, and the glyphs of the
@@ -74,8 +76,10 @@ def phone_layout(tools, name):
 
 def cjk_coverage(tools, node, name, what):
     """A failure where the node's Chinese characters are not all drawn by a CJK font."""
-    outer = tools.call("DOM.getOuterHTML", nodeId=node)["outerHTML"]
-    characters = len(CJK.findall(re.sub(r"<[^>]*>", "", outer)))
+    # The fonts reported are those of the node's own text nodes: the
+    # characters counted are theirs (a child element is checked on its own).
+    children = tools.call("DOM.describeNode", nodeId=node, depth=1)["node"].get("children", [])
+    characters = sum(len(CJK.findall(child.get("nodeValue", ""))) for child in children if child["nodeType"] == 3)
     if characters == 0:
         return None, 0
     fonts = tools.call("CSS.getPlatformFontsForNode", nodeId=node)["fonts"]
@@ -128,9 +132,13 @@ def check_page(tools, path, screenshots, site):
             failures.append("%s: figure %s not rendered (natural %sx%s, laid out %sx%s)"
                             % (name, src, natural_width, natural_height, width, height))
 
+    # The exercises' answers are drawn (opened) while their fonts are checked.
+    set_answers_open = "document.querySelectorAll('details.answer').forEach(d => { d.open = %s; })"
+    tools.call("Runtime.evaluate", expression=set_answers_open % "true")
     root = tools.call("DOM.getDocument", depth=-1)["root"]["nodeId"]
     cjk_blocks = 0
-    selector = "pre.console" + (", h1, h2, p, li, figcaption, td, th, summary" if not name.startswith("en/") else "")
+    selector = "pre.console" + (", h1, h2, h3, p, li, figcaption, td, th, summary, a, strong, label, button, code"
+                                if not name.startswith("en/") else "")
     for node in tools.call("DOM.querySelectorAll", nodeId=root, selector=selector)["nodeIds"]:
         failure, characters = cjk_coverage(tools, node, name, "an element")
         if characters:
@@ -138,6 +146,8 @@ def check_page(tools, path, screenshots, site):
         if failure:
             failures.append(failure)
 
+    tools.call("Runtime.evaluate", expression=set_answers_open % "false")
+    failures += answer_fields(tools, name)
     shot_name = name.replace("/", "_").replace(".html", "")
     screenshot(tools, os.path.join(screenshots, shot_name + ".png"))
     tools.call("Emulation.setDeviceMetricsOverride", width=PHONE_WIDTH, height=844, deviceScaleFactor=1, mobile=True)
@@ -145,6 +155,33 @@ def check_page(tools, path, screenshots, site):
     failures += phone_layout(tools, name)
     screenshot(tools, os.path.join(screenshots, shot_name + ".phone.png"))
     return failures, len(images), cjk_blocks
+
+
+def answer_fields(tools, name):
+    """Every exercise's answer field, as a student uses it: a wrong answer
+    typed and checked gets the wrong verdict, the answer the page shows
+    (where it shows one, typographic minus and all) the right one."""
+    failures = []
+    results = tools.call("Runtime.evaluate", returnByValue=True, expression="""
+        Array.from(document.querySelectorAll('form.answer-check')).map(form => {
+          const input = form.querySelector('input'), verdict = form.querySelector('output');
+          const shown = form.parentNode.querySelector('.answer-value');
+          const check = text => {
+            input.value = text;
+            form.querySelector('button').click();
+            return verdict.className;
+          };
+          const wrong = check(shown ? String(-1 - 2 * Number(shown.dataset.value)) : 'not a number');
+          const right = shown ? check(shown.textContent) : 'right';
+          input.value = '';
+          verdict.textContent = '';
+          return [form.parentNode.id, wrong, right, shown ? shown.textContent : null];
+        })""")["result"]["value"]
+    for exercise, wrong, right, shown in results:
+        if wrong != "wrong" or right != "right":
+            failures.append("%s: %s's field says %r to a wrong answer and %r to the page's own %r"
+                            % (name, exercise, wrong, right, shown))
+    return failures
 
 
 def check_figure_text(tools, path, site):
@@ -156,7 +193,7 @@ def check_figure_text(tools, path, site):
     tools.wait_for("Page.loadEventFired")
     root = tools.call("DOM.getDocument", depth=-1)["root"]["nodeId"]
     failures, elements = [], 0
-    for node in tools.call("DOM.querySelectorAll", nodeId=root, selector="text")["nodeIds"]:
+    for node in tools.call("DOM.querySelectorAll", nodeId=root, selector="text, tspan")["nodeIds"]:
         failure, characters = cjk_coverage(tools, node, name, "a text")
         elements += characters > 0
         if failure:

@@ -96,7 +96,7 @@ class Page(html.parser.HTMLParser):
         if tag == "p" and "round" in classes and self.section:
             self.rounds.setdefault(self.section, []).append("")
             self.text_target = ("round", self.section)
-        if tag == "details" and self.section:
+        if tag == "details" and self.section and "source" in classes:
             self.sources[self.section] = ["open" in attrs, ""]
             self.text_target = ("details", self.section)
         if tag == "footer":
