@@ -23,19 +23,30 @@ def s4_a00(ed):
         float(ed.f["a00_power"]) / 0.3, 17)
 
 
+def lu_solution(ed):
+    """The exact solution of S4 (the literal a00) with 49.78 in place of 46.78."""
+    rows = [[float(ed.f["a00_literal"]), 59.14, 3, 1], [5.291, -6.13, -1, 2], [11.2, 9, 5, 2], [1, 2, 1, 1]]
+    return exact.solve(exact.matrix(rows), [59.17, 49.78, 1, 2])
+
+
 def problems(ed):
     ref = ["%.15g" % float(ed.f["reference_literal_x%d" % i]) for i in range(4)]
     s3_solution = ["%.15g" % float(x) for x in exact.solve(
         exact.matrix([[float(x.replace("−", "-")) for x in row] for row in S3]), [float(x) for x in S3_RHS])]
     return [
         Paragraph(ed.t(
-            "S4, with the right-hand side 59.17, 46.78, 1, 2 (factor-solve, factor-pivot-solve and "
-            "factor-det-inverse use 49.78 in place of 46.78). Its solution x, to 15 digits from the 256-bit "
+            "S4, with the right-hand side 59.17, 46.78, 1, 2 (factor-solve and factor-pivot-solve use 49.78 in "
+            "place of 46.78; factor-det-inverse uses A alone). Its solution x, to 15 digits from the 256-bit "
             "pivoted solve of the same doubles (with the literal a00):",
-            "S4，右端 59.17, 46.78, 1, 2（factor-solve、factor-pivot-solve 与 factor-det-inverse 用 49.78 代替 "
-            "46.78）。它的解取自同一组双精度数据（字面值 a00）的 256 位列主元消去，保留 15 位：")),
+            "S4，右端 59.17, 46.78, 1, 2（factor-solve 与 factor-pivot-solve 用 49.78 代替 46.78；"
+            "factor-det-inverse 只用 A）。它的解取自同一组双精度数据（字面值 a00）的 256 位列主元消去，保留 15 位：")),
         system("S4", S4, S4_RHS, ref),
         Paragraph(s4_a00(ed)),
+        Paragraph(ed.t("With 49.78 in place of 46.78, as factor-solve and factor-pivot-solve solve it, the solution "
+                       "is x = (%s), exactly in fractions from the same doubles, to 15 digits.",
+                       "右端用 49.78 代替 46.78 时（即 factor-solve 与 factor-pivot-solve 所解），解为 x = (%s)，"
+                       "由同一组双精度数据以分数精确求得，保留 15 位。") % ", ".join(
+            signed("%.15g" % float(x)) for x in lu_solution(ed))),
         Paragraph(ed.t(
             "S3, in double; its solution is that of the doubles nearest these decimals, in exact fractions, "
             "to 15 digits:", "S3，双精度；其解为这些十进制数最近的双精度数所成方程组的精确解（分数运算），保留 15 位：")),
@@ -75,7 +86,7 @@ def errors_table(ed):
         "the literal 1e-15 (elim-pivot-4). Relative error in the max norm against the 256-bit pivoted run; NaN "
         "or ∞ where an unknown is; growth = largest |entry| of U / largest |entry| of A.",
         "消去核心程序在四种类型下解 S4。a00 = e · 0.3，e 为幂因子（elim-plain-4）或字面值 1e-15（elim-pivot-4）。"
-        "相对误差为相对 256 位列主元解的最大范数误差；某个未知数为 NaN 或 ∞ 时亦然；增长因子 = U 的最大 |元素| / A 的最大 |元素|。"),
+        "相对误差为相对 256 位列主元解的最大范数误差；某个未知数为 NaN 或 ∞ 时，相对误差亦为 NaN 或 ∞；增长因子 = U 的最大 |元素| / A 的最大 |元素|。"),
         [t("a00", "a00"), t("method", "方法"), t("type", "类型"), "x0", "x1", "x2", "x3",
          t("relative error", "相对误差"), t("growth", "增长因子")], rows)
 

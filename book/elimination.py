@@ -125,3 +125,26 @@ def exercises(ed, name):
                        "S3 的首元素 0.101 虽小但不极小：乘数至多约 28，增长有限，两种解的精度都远超打印的六位（κ∞ ≈ 12.7）。")),
         ]
     return []
+
+
+def theorems(ed):
+    t, n = ed.t, ed.n
+    return [
+        (t("Perturbation: if (A + δA)(x + δx) = b, then ‖δx‖/‖x‖ ≲ κ(A) ‖δA‖/‖A‖, κ(A) = ‖A‖ ‖A⁻¹‖ the "
+           "condition number.", "扰动定理：若 (A + δA)(x + δx) = b，则 ‖δx‖/‖x‖ ≲ κ(A) ‖δA‖/‖A‖，其中 κ(A) = ‖A‖ ‖A⁻¹‖ 为条件数。"),
+         t("S3's κ∞ = %s: a double's rounding of the data (1.1e-16) may cost about one digit, and elim-plain-3's "
+           "six printed digits are all right." % n("condinf_s3", 3),
+           "S3 的 κ∞ = %s：双精度对数据的舍入（1.1e-16）约损失一位数字，elim-plain-3 打印的六位全部正确。" % n("condinf_s3", 3))),
+        (t("Backward stability: elimination's computed x̂ solves (A + δA) x̂ = b with ‖δA‖∞ ≤ c n ρ u ‖A‖∞, ρ the "
+           "growth factor max |uᵢⱼ| / max |aᵢⱼ|. Column pivoting keeps every multiplier at most 1, so ρ ≤ 2ⁿ⁻¹.",
+           "向后稳定性：消去法算出的 x̂ 满足 (A + δA) x̂ = b，‖δA‖∞ ≤ c n ρ u ‖A‖∞，ρ 为增长因子 max |uᵢⱼ| / max |aᵢⱼ|。"
+           "列主元使每个乘数都不超过 1，所以 ρ ≤ 2ⁿ⁻¹。"),
+         t("On S4 pivoting gives ρ = %s and elim-pivot-4's error %s; without it ρ = %s, the bound says nothing, and "
+           "elim-plain-4 is off by %s though κ₂(S4) is only %s." % (
+               n("growth_literal_pivoted_extended"), n("error_literal_pivoted_extended", 2),
+               n("growth_power_plain_extended", 3), n("error_power_plain_extended", 3), n("cond2_s4", 2)),
+           "在 S4 上，列主元的 ρ = %s，elim-pivot-4 的误差为 %s；不选主元时 ρ = %s，上界失去意义，elim-plain-4 的误差为 %s，"
+           "而 κ₂(S4) 只有 %s。" % (
+               n("growth_literal_pivoted_extended"), n("error_literal_pivoted_extended", 2),
+               n("growth_power_plain_extended", 3), n("error_power_plain_extended", 3), n("cond2_s4", 2)))),
+    ]

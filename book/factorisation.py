@@ -19,7 +19,7 @@ def content(ed, name):
     n, t = ed.n, ed.t
     if name == "factor-print":
         return Content(t("The factorisation without pivoting grows the entries of U by a factor %s over A; with "
-                         "partial pivoting the factor is %s.", "不选主元的分解使 U 的元素比 A 增长 %s 倍；列主元时增长因子为 %s。")
+                         "partial pivoting the factor is %s.", "不选主元的分解使 U 的最大元素达到 A 的最大元素的 %s 倍；列主元时增长因子为 %s。")
                        % (n("growth_factor_plain", 3), n("growth_factor_pivoted")), [], [])
     if name == "factor-solve":
         return Content(t("S4 itself is well conditioned (2-norm condition number %s, Eigen): the digits are lost to "
@@ -27,8 +27,11 @@ def content(ed, name):
                          "S4 本身性态良好（2-范数条件数 %s，Eigen）：数字丢失于不选主元因子的增长 %s，而不是矩阵本身。")
                        % (n("cond2_s4"), n("growth_factor_plain", 3)), [], [])
     if name == "factor-pivot-solve":
-        return Content(t("With the row of 11.2 brought up first the multipliers stay at most 1 and the factors grow "
-                         "by %s only.", "把 11.2 所在的行换到最前，乘数不超过 1，因子只增长 %s 倍。")
+        return Content(t("With the row of 11.2 brought up first the multipliers stay at most 1 and the growth factor "
+                         "is only %s. The system is S4 with 49.78 in its right-hand side, so the solution is not "
+                         "elim-pivot-4's: it is the one at the top of the page.",
+                         "把 11.2 所在的行换到最前，乘数不超过 1，增长因子只有 %s。所解的是右端为 49.78 的 S4，"
+                         "所以解与 elim-pivot-4 的不同：即页首给出的那个解。")
                        % n("growth_factor_pivoted"), [], [])
     if name == "factor-det-inverse":
         return Content(t("The inverse's infinity norm times S4's is the condition number %s (infinity norm): no "
@@ -106,3 +109,20 @@ def exercises(ed, name):
                      norm_a * max(sum(abs(x) for x in row) for row in inverse), 3),
         ]
     return []
+
+
+def theorems(ed):
+    t, n = ed.t, ed.n
+    return [
+        (t("A has an LU factorisation without pivoting when every leading principal minor is non-zero; PA = LU "
+           "exists for every non-singular A with partial pivoting.",
+           "当 A 的各阶顺序主子式都不为零时，A 不选主元即有 LU 分解；对任意非奇异 A，列主元给出 PA = LU。"),
+         t("S4's first minor a00 = 3e-16 is not zero, so the plain factors exist, but they grow by %s (factor-print); "
+           "the pivoted factors of factor-pivot-solve grow by %s." % (n("growth_factor_plain", 3), n("growth_factor_pivoted")),
+           "S4 的一阶主子式 a00 = 3e-16 不为零，所以不选主元的因子存在，但增长 %s 倍（factor-print）；"
+           "factor-pivot-solve 的列主元因子增长因子为 %s。" % (n("growth_factor_plain", 3), n("growth_factor_pivoted")))),
+        (t("det A = (−1)ˢ u₁₁ u₂₂ ⋯ uₙₙ, s the number of row swaps.", "det A = (−1)ˢ u₁₁ u₂₂ ⋯ uₙₙ，s 为行交换次数。"),
+         t("factor-det-inverse prints −1906.52 from the pivoted factors; the unpivoted diagonal of factor-solve gives "
+           "the same to three digits (its exercise 2).",
+           "factor-det-inverse 由列主元因子打印 −1906.52；factor-solve 的不选主元对角元给出前三位相同的值（其练习 2）。")),
+    ]

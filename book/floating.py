@@ -11,6 +11,8 @@ INTRO = ("Single and double precision at work: absorbed additions, cancellation,
          "an unstable recurrence.",
          "单精度与双精度的实际表现：被吞没的加法、相消、差商、不稳定的递推。")
 
+TYPE_NAMES = {"double": "双精度", "float": "单精度"}
+
 FIGURES = {"floating_recurrence": ["recurrence_forward.dat", "recurrence_backward.dat"],
            "floating_sum": ["sum_drift.dat"]}
 for _t in ("double", "float"):
@@ -44,16 +46,17 @@ def caption(ed, name):
     if name.startswith("floating_quotients_"):
         ty = name[len("floating_quotients_"):]
         eps = float(f["epsilon_" + ty])
-        return (t("error of the difference quotients against h in %s", "%s 下差商误差与 h") % ty,
+        type_name = t(ty, TYPE_NAMES[ty])
+        return (t("error of the difference quotients against h in %s", "%s下差商误差与 h") % type_name,
                 t("Error of the difference quotients of x³ at 1 in %s (machine epsilon ε = %s), h = 10^(−j/8). "
                   "The forward quotient's truncation error is about 3h, its rounding error about ε/h; the model "
                   "3h + ε/h (dashed) is least where they balance, h = √(ε/3) = %s. The forward quotient is best, "
                   "%s, at h = %s; the central one, %s, at h = %s (its truncation error h² balances ε/h near "
                   "ε^(1/3) = %s). Left of the turn rounding error takes over.",
-                  "%s 下 x³ 在 1 处差商的误差（机器精度 ε = %s），h = 10^(−j/8)。向前差商的截断误差约为 3h，舍入误差约为 "
+                  "%s下 x³ 在 1 处差商的误差（机器精度 ε = %s），h = 10^(−j/8)。向前差商的截断误差约为 3h，舍入误差约为 "
                   "ε/h；模型 3h + ε/h（虚线）在二者平衡处最小，h = √(ε/3) = %s。向前差商最小误差 %s，在 h = %s；"
                   "中心差商 %s，在 h = %s（其截断误差 h² 与 ε/h 平衡于 ε^(1/3) = %s 附近）。转折点左侧舍入误差占上风。")
-                % (ty, g(eps, 3), g(math.sqrt(eps / 3), 2), n("forward_best_error_" + ty, 2),
+                % (type_name, g(eps, 3), g(math.sqrt(eps / 3), 2), n("forward_best_error_" + ty, 2),
                    n("forward_best_h_" + ty, 2), n("central_best_error_" + ty, 2), n("central_best_h_" + ty, 2),
                    g(eps ** (1 / 3), 2)))
     if name == "floating_recurrence":
@@ -84,7 +87,7 @@ def turns_table(ed):
     rows = []
     for ty in ("double", "float"):
         eps = float(ed.f["epsilon_" + ty])
-        rows.append([ty, g(eps, 3), ed.n("forward_best_h_" + ty, 2), g(math.sqrt(eps / 3), 2),
+        rows.append([t(ty, TYPE_NAMES[ty]), g(eps, 3), ed.n("forward_best_h_" + ty, 2), g(math.sqrt(eps / 3), 2),
                      ed.n("central_best_h_" + ty, 2), g(eps ** (1 / 3), 2)])
     return Table(t(
         "Where the difference quotients turn: the observed h of smallest error on the grid 10^(−j/8) against "
@@ -106,14 +109,21 @@ def content(ed, name):
     if name == "diff-quotient":
         eps = float(f["epsilon_double"])
         return Content(t("The truncation error of the forward quotient is about 3h, its rounding error about ε/h: they "
-                         "balance where 3h = ε/h, at h = √(ε/3) = %s in double.",
-                         "向前差商的截断误差约为 3h，舍入误差约为 ε/h：二者在 3h = ε/h 处平衡，双精度下 h = √(ε/3) = %s。")
+                         "balance where 3h = ε/h, at h = √(ε/3) = %s in double. Each printed line is one h, from h = 1 down to "
+                         "1e-15 by factors of 10: the forward quotient, then the central one; the first line, 7 4, is "
+                         "h = 1: (2³ − 1)/1 and (2³ − 0³)/2.",
+                         "向前差商的截断误差约为 3h，舍入误差约为 ε/h：二者在 3h = ε/h 处平衡，双精度下 h = √(ε/3) = %s。"
+                         "每行对应一个 h，从 h = 1 起每次除以 10 直到 1e-15：先是向前差商，后是中心差商；第一行 7 4 即 h = 1："
+                         "(2³ − 1)/1 与 (2³ − 0³)/2。")
                        % g(math.sqrt(eps / 3), 2),
                        ["floating_quotients_double", "floating_quotients_float"], [turns_table(ed)])
     if name == "recurrence-integral":
         return Content(t("The start 0.1823 misses I_0 = %s by %s; forwards this error is multiplied by −5 at each "
-                         "step. Backwards the error is divided by 5 at each step until it reaches the rounding level.",
-                         "初值 0.1823 与 I_0 = %s 相差 %s；向前递推时这一误差每步乘以 −5。向后递推时误差每步除以 5，直到达到舍入水平。")
+                         "step. Backwards the error is divided by 5 at each step until it reaches the rounding level. The program "
+                         "prints I₈, I₁₀, I₁₂, I₁₄ forwards (after 第一种, the first method), then I₁₄, I₁₂, I₁₀, I₈ "
+                         "backwards (after 第二种, the second).",
+                         "初值 0.1823 与 I_0 = %s 相差 %s；向前递推时这一误差每步乘以 −5。向后递推时误差每步除以 5，直到达到舍入水平。"
+                         "程序先打印向前递推的 I₈、I₁₀、I₁₂、I₁₄（第一种），再打印向后递推的 I₁₄、I₁₂、I₁₀、I₈（第二种）。")
                        % (g(f["integral_0"], 10), n("forward_start_error", 3)), ["floating_recurrence"], [])
     if name in ("float-digits", "float-absorb"):
         return Content(t("A single carries 24 bits, machine epsilon %s; a double 53 bits, epsilon %s.",
@@ -199,5 +209,56 @@ def exercises(ed, name):
                        "第二种之后的数是从 n = 100 处的 0.001815 向后递推得到的 I₁₄、I₁₂、I₁₀、I₈。到 n = 14 时初值误差缩小了多少倍？"),
                      t("5⁸⁶ ≈ 1e60: the start's error of 1.6e-4 is gone entirely, and only each step's own rounding remains.",
                        "5⁸⁶ ≈ 1e60：初值 1.6e-4 的误差完全消失，只剩每步自身的舍入。"), 5.0 ** 86, 2),
+            Exercise(t("Started at n = N with the value 0, the backward recurrence gives I₅ with the error I_N / 5^(N−5). "
+                       "From which N on is that below 1e-10? (Use I_N ≤ 1/(5(N + 1)), as x + 5 ≥ 5.)",
+                       "从 n = N 处以 0 为初值向后递推，I₅ 的误差为 I_N / 5^(N−5)。自哪个 N 起它小于 1e-10？"
+                       "（利用 I_N ≤ 1/(5(N + 1))，因为 x + 5 ≥ 5。）"),
+                     t("N = 17: twelve backward steps divide the start's error by 5¹² = 2.4e8.",
+                       "N = 17：向后十二步把初值误差除以 5¹² = 2.4e8。"), backward_start_for_i5(), 0),
         ]
     return []
+
+
+def theorems(ed):
+    t, n = ed.t, ed.n
+    eps = float(ed.f["epsilon_double"])
+    return [
+        (t("Every operation is rounded once: fl(x ∘ y) = (x ∘ y)(1 + δ), |δ| ≤ u, with u = 2⁻²⁴ in single and "
+           "2⁻⁵³ in double.", "每次运算只舍入一次：fl(x ∘ y) = (x ∘ y)(1 + δ)，|δ| ≤ u，单精度 u = 2⁻²⁴，双精度 u = 2⁻⁵³。"),
+         t("float-sum: the single 1e-7 is %s units of 2⁻²³, and each addition rounds the sum up by a whole unit: "
+           "%s units too much after 100 additions, 1.9e-6, hidden in the seventh digit."
+           % (n("sum_increment_units", 3), n("sum_repeated_drift_units", 3)),
+           "float-sum：单精度的 1e-7 为 %s 个 2⁻²³ 单位，每次加法把和向上舍入一个完整单位：100 次后多出 %s 个单位，"
+           "即 1.9e-6，藏在第七位数字里。" % (n("sum_increment_units", 3), n("sum_repeated_drift_units", 3)))),
+        (t("Sterbenz: if y/2 ≤ x ≤ 2y, then x − y is exact; the subtraction exposes the rounding of its operands.",
+           "Sterbenz 引理：若 y/2 ≤ x ≤ 2y，则 x − y 精确；减法暴露其操作数的舍入。"),
+         t("float-absorb: 1.000001 − 1 = 8 · 2⁻²³ = 9.53674e-07 exactly.", "float-absorb：1.000001 − 1 恰为 8 · 2⁻²³ = 9.53674e-07。")),
+        (t("A difference quotient's error is truncation plus rounding: about 3h + ε/h forwards, least at h = √(ε/3), "
+           "and h² + ε/h centrally, least near ε^(1/3).",
+           "差商的误差为截断误差加舍入误差：向前约为 3h + ε/h，在 h = √(ε/3) 处最小；中心约为 h² + ε/h，在 ε^(1/3) 附近最小。"),
+         t("In double √(ε/3) = %s and ε^(1/3) = %s; the best h on the grid are %s and %s (the table)."
+           % (g(math.sqrt(eps / 3), 2), g(eps ** (1 / 3), 2), n("forward_best_h_double", 2), n("central_best_h_double", 2)),
+           "双精度下 √(ε/3) = %s，ε^(1/3) = %s；网格上的最佳 h 为 %s 与 %s（见表）。"
+           % (g(math.sqrt(eps / 3), 2), g(eps ** (1 / 3), 2), n("forward_best_h_double", 2), n("central_best_h_double", 2)))),
+        (t("A recurrence carries an error by its factor: I_n = 1/n − 5 I_{n−1} multiplies it by −5 forwards; "
+           "I_{n−1} = (1/n − I_n)/5 divides it by −5 backwards.",
+           "递推按其因子传递误差：I_n = 1/n − 5 I_{n−1} 向前每步乘以 −5；I_{n−1} = (1/n − I_n)/5 向后每步除以 −5。"),
+         t("recurrence-integral: the start's error %s becomes %s at n = 100 forwards; backwards from n = 100 the "
+           "start 0.001815 errs by %s and I₅ by only %s. To reach I₅ to 1e-10 from a start of 0, begin at "
+           "n = %d (its exercise 3)." % (n("forward_start_error", 3), n("forward_last_error", 3),
+                                         n("backward_start_error", 2), n("backward_last_error", 2), backward_start_for_i5()),
+           "recurrence-integral：向前递推时初值误差 %s 到 n = 100 变为 %s；从 n = 100 向后递推，初值 0.001815 的误差为 %s，"
+           "而 I₅ 的误差只有 %s。要从初值 0 得到精确到 1e-10 的 I₅，应从 n = %d 开始（其练习 3）。"
+           % (n("forward_start_error", 3), n("forward_last_error", 3), n("backward_start_error", 2),
+              n("backward_last_error", 2), backward_start_for_i5()))),
+    ]
+
+
+def backward_start_for_i5(target=1e-10):
+    """The least N from which the backward recurrence started at 0 gives I_5
+    to target: its error I_N / 5^(N-5) is at most 1/(5 (N + 1) 5^(N-5)),
+    since x + 5 >= 5 on [0, 1]."""
+    n = 6
+    while 1 / (5 * (n + 1) * 5 ** (n - 5)) > target:
+        n += 1
+    return n

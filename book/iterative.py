@@ -192,10 +192,10 @@ def content(ed, name):
                 index, index, first_zero - 1, first_zero, g(f["eigen_radius_" + key], 2), index)
         elif rho < 1:
             verdict = t("%s, below 1, so the error shrinks by about that factor per sweep",
-                        "%s，小于 1，所以误差每次迭代约缩小为这一倍数") % radius(ed, key)
+                        "%s，小于 1，所以误差每次迭代约乘以这一因子") % radius(ed, key)
         else:
             verdict = t("%s, above 1, so the error grows by about that factor per sweep",
-                        "%s，大于 1，所以误差每次迭代约增大这一倍数") % radius(ed, key)
+                        "%s，大于 1，所以误差每次迭代约乘以这一因子而增大") % radius(ed, key)
         tables = [iteration_table(ed)] if name == "simult-3a" else []
         text = ed.rich(t("%s on %s. The spectral radius of its iteration matrix is %s.", "%s，方程组 %s。其迭代矩阵的谱半径为 %s。"),
                        method(ed, m), system_link(ed, s), verdict)
@@ -203,8 +203,8 @@ def content(ed, name):
             text += t(" With tolerance 0 the last iterate is %s from the exact solution (−1, −1, −1, −1) "
                       "(max norm): one unit in the last place of 1 is 2.2e-16.",
                       " 精度为 0 时最后的迭代值与精确解 (−1, −1, −1, −1) 相差 %s（最大范数）：1 的最后一位的一个单位为 2.2e-16。") % g(
-                f["distance_" + key], 2) + " " + ed.run_link(name, "0\n0\n0\n0\n0\n", t(
-                    "Run it with tolerance 0 in every round.", "每轮都以精度 0 运行。"))
+                f["distance_" + key], 2) + ed.run_link(name, "0\n0\n0\n0\n0\n", t(
+                    "Run it with tolerance 0 in every round", "以精度 0 运行各轮"))
         return Content(text, ["iterative_" + s], tables)
     if name == "relax-4":
         return Content(
@@ -216,8 +216,8 @@ def content(ed, name):
               "ω_opt = %s。在该精度下（如图），ω = 1.8 经 %s 次收敛；程序在 ω = 1.8 这一轮要求精度 0，"
               "即改变量恰为 0，舍入后的迭代值在 5000 次上限前达不到。")
             % (n("relaxation_best_sweeps"), n("relaxation_best_factor"), n("relaxation_optimal_factor", 5),
-               relaxation_sweeps_at(ed, 1.8)) + " " + ed.run_link("relax-4", "0\n1.8\n", t(
-                   "Run ω = 1.8 with tolerance 0.", "运行 ω = 1.8、精度 0。")),
+               relaxation_sweeps_at(ed, 1.8)) + ed.run_link("relax-4", "0\n1.8\n", t(
+                   "Run ω = 1.8 with tolerance 0", "以 ω = 1.8、精度 0 运行")),
             ["iterative_relaxation"], [])
     return None
 
@@ -379,3 +379,37 @@ def exercises(ed, name):
                                 "高斯-赛德尔矩阵的特征值 −0.5 是亏损的：其特征多项式为 λ³ + λ² + λ/4 = λ(λ + 0.5)²，"
                                 "二重根只有一个特征向量。于是误差按 k 0.5ᵏ 而非 0.5ᵏ 下降，而 k 0.5ᵏ 自 k = 25 起才小于 10⁻⁶。")))
     return items
+
+
+def strictly_dominant(ed, s):
+    rows = [[abs(int(float(x))) for x in r] for r in ed.rows("matrix_%s.dat" % s)]
+    return all(2 * row[i] > sum(row[:len(rows)]) for i, row in enumerate(rows))
+
+
+def theorems(ed):
+    t = ed.t
+    dominant = [SYSTEMS[s] for s in SYSTEMS if strictly_dominant(ed, s)]
+    other = [SYSTEMS[s] for s in SYSTEMS if not strictly_dominant(ed, s)]
+    return [
+        (t("x ← Bx + c converges from every start exactly when ρ(B) < 1; the error then falls like ρᵏ.",
+           "x ← Bx + c 对任意初值收敛，当且仅当 ρ(B) < 1；此时误差按 ρᵏ 下降。"),
+         t("T3a: ρ = %s (Jacobi) and %s (Gauss-Seidel), both converge; Gauss-Seidel on T3c (ρ = 2, succ-3a's NaN) "
+           "and Jacobi on T3d (ρ = %s, simult-3d's 1e242) diverge." % (
+               radius(ed, "t3a_jacobi"), radius(ed, "t3a_gauss_seidel"), radius(ed, "t3d_jacobi")),
+           "T3a：ρ = %s（雅可比）与 %s（高斯-赛德尔），都收敛；T3c 上的高斯-赛德尔迭代（ρ = 2，succ-3a 的 NaN）与 T3d 上的"
+           "雅可比迭代（ρ = %s，simult-3d 的 1e242）发散。" % (
+               radius(ed, "t3a_jacobi"), radius(ed, "t3a_gauss_seidel"), radius(ed, "t3d_jacobi")))),
+        (t("A strictly diagonally dominant A (|aᵢᵢ| > Σⱼ≠ᵢ |aᵢⱼ| in every row) makes Jacobi and Gauss-Seidel converge.",
+           "A 严格对角占优（每行 |aᵢᵢ| > Σⱼ≠ᵢ |aᵢⱼ|）时，雅可比迭代与高斯-赛德尔迭代都收敛。"),
+         t("%s are strictly diagonally dominant, and both methods converge on them; %s are not, and on each one "
+           "method diverges while the other converges: the condition is sufficient, not necessary."
+           % (", ".join(dominant), " and ".join(other)),
+           "%s 严格对角占优，两种方法在其上都收敛；%s 不是，在每个上都是一种方法发散而另一种收敛：这一条件是充分的，而非必要的。"
+           % ("、".join(dominant), " 与 ".join(other)))),
+        (t("Kahan: det B(ω) = (1 − ω)ⁿ, so ρ(B(ω)) ≥ |1 − ω|: over-relaxation can converge only for 0 < ω < 2.",
+           "Kahan 定理：det B(ω) = (1 − ω)ⁿ，所以 ρ(B(ω)) ≥ |1 − ω|：超松弛迭代只可能在 0 < ω < 2 时收敛。"),
+         t("relax-4 at ω = 2.5 overflows to NaN; at ω = 2 no round settles (Try this under relax-4); the figure's "
+           "last factor that settles is %s." % ed.n("relaxation_last_settled_factor"),
+           "relax-4 在 ω = 2.5 溢出为 NaN；ω = 2 时没有一轮收敛（见 relax-4 下的“试一试”）；图中最后一个收敛的因子为 %s。"
+           % ed.n("relaxation_last_settled_factor"))),
+    ]

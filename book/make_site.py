@@ -37,6 +37,7 @@ from suitetools import program_table
 
 import direct
 import elimination
+import glossary
 import factorisation
 import floating
 import iterative
@@ -50,7 +51,7 @@ PAGES = [elimination, factorisation, iterative, roots, floating]
 FIGURES = {figure: (files, module) for module in PAGES + [direct] for figure, files in module.FIGURES.items()}
 
 Section = collections.namedtuple("Section", "name sentence note sample rounds status source_summary listing "
-                                            "tables figures trials exercises")
+                                            "tables figures trials exercises gloss")
 Figure = collections.namedtuple("Figure", "name alt caption data place")
 
 
@@ -103,7 +104,8 @@ def section(ed, program, result, encoding, sources, figure_places):
     return Section(name, sentence, content.note, program.sample, list(zip(labels, pieces)), result.returncode,
                    t("Source: %s, with the kernel code it runs (%s)", "源程序：%s，及其调用的核心代码（%s）")
                    % (files[0], ", ".join(files[1:]) or t("none", "无")), runs.listing(sources, files),
-                   content.tables, figures, page.trials(ed, name), page.exercises(ed, name))
+                   content.tables, figures, page.trials(ed, name), page.exercises(ed, name),
+                   glossary.console_words(printed) if ed.lang == "en" else [])
 
 
 def main():
@@ -164,10 +166,14 @@ def main():
 
         for page in PAGES:
             write("page.html", page.NAME + ".html", t(*page.TITLE), page=page, problems=page.problems(ed),
+                  theorems=page.theorems(ed),
                   sections=sections[page.NAME])
         write("index.html", "index.html", t("The lesson book", "数值计算练习讲义"), sections=sections,
-              figure_places=[(folder, f, program) for folder, places in figure_places.items()
-                             for f, program in places.items()])
+              figure_places=[(folder, f, figure(ed, f, None).alt) for folder, places in figure_places.items()
+                             for f in places])
+        write("glossary.html", "glossary.html", t("Glossary: Chinese and English", "术语表：中文与英文"),
+              console=glossary.CONSOLE, terms=glossary.TERMS)
+        write("teacher.html", "teacher.html", t("For the teacher", "教师指南"), sections=sections)
 
 
 if __name__ == "__main__":

@@ -52,6 +52,12 @@ def closed_constant(ed, key):
     return 1 + (3 * r * r + 2 * r - 3) * (r - 1.5) / cubic(1.5)
 
 
+def largest_halving_ratio(ed):
+    """(k, e_{k+1}/e_k) of the printed steps of halving where the midpoint's error grows most."""
+    errors = [float(row[2]) for row in ed.rows("roots_halving_double.dat")][:19]
+    return max(((k + 1, errors[k + 1] / errors[k]) for k in range(len(errors) - 1)), key=lambda pair: pair[1])
+
+
 def problems(ed):
     t = ed.t
     items = [ed.rich("%s%s%s = 0%s%s", ed.link("#%s" % program, program), t(": ", "："), equation, t("; ", "；"),
@@ -102,7 +108,8 @@ def caption(ed, name):
                      "the axis floor mark it, and the run is not drawn further.",
                      " %s（迭代值就是%s的根本身），对数坐标无法表示：以底线上的叉号标出，其后不再画出。") % (
                 "; ".join(zeros), t("256-bit", "256 位") if type_key == "256" else t("double", "双精度"))
-        return (t("error per step of the root finders (%s)", "求根方法每步的误差（%s）") % kind, cap)
+        return (t("error per step of the root finders (%s)", "求根方法每步的误差（%s）")
+                % t(kind, {"double": "双精度", "256": "256 位"}[kind]), cap)
     if name == "roots_basins":
         return (t("root reached by Newton's method from each start value", "牛顿法从各初值收敛到的根"),
                 t("The root tangent-prompt's Newton iteration reaches from %s start values in [−3, 3] (step "
@@ -153,11 +160,14 @@ def content(ed, name):
         if name != program:
             continue
         if key == "halving":
-            text = t("Each step halves the bracket exactly; the error of the midpoint falls by %s per step on "
-                     "average (geometric mean over 100 steps of the 256-bit run): linear convergence with "
-                     "ratio 1/2, though a single step's ratio may be anything below 1.",
-                     "每一步把区间精确地对分；中点的误差平均每步乘以 %s（256 位运行 100 步的几何平均）："
-                     "比为 1/2 的线性收敛，但单独一步的比可以是小于 1 的任意值。") % n("mean_ratio_halving", 4)
+            step, ratio = largest_halving_ratio(ed)
+            text = t("Each step halves the bracket exactly, and with it the bound on the midpoint's error; the "
+                     "error itself falls by %s per step on average (geometric mean over 100 steps of the 256-bit "
+                     "run): linear convergence with ratio 1/2. A single step's error need not fall at all: from "
+                     "step %d to step %d it grows %s-fold, the midpoint having landed next to the root before.",
+                     "每一步把区间精确地对分，中点误差的上界也随之减半；误差本身平均每步乘以 %s（256 位运行 100 步的几何平均）："
+                     "比为 1/2 的线性收敛。但单独一步的误差未必下降：从第 %d 步到第 %d 步它增大了 %s 倍，因为此前的中点恰好落在根旁。") % (
+                n("mean_ratio_halving", 3), step, step + 1, g(ratio, 3))
         elif key == "chord_anchored":
             text = t("The error is multiplied by %s at each step (negative: the iterates alternate about the "
                      "root), the derivative g'(r) = %s of the anchored map at the root; order %s: linear "
@@ -171,9 +181,9 @@ def content(ed, name):
                 n("order_" + key, 4), t(*what), n("constant_" + key, 4), constant_text, g(closed, 4))
         if key == "heron_prompt":
             text += t(" The typed start is not echoed: each round's line is the prompt, the result and the "
-                      "count, one more than the steps taken. A start of 0 gives 5/0 = ∞: ",
-                      " 输入的初值不回显：每轮一行为提示、结果与次数（比所走步数多一）。初值 0 得到 5/0 = ∞：")
-            text += ed.run_link("heron-prompt", "0\n0\n0\n0\n0\n", t("run it from 0.", "从 0 运行。"))
+                      "count, one more than the steps taken. A start of 0 gives 5/0 = ∞.",
+                      " 输入的初值不回显：每轮一行为提示、结果与次数（比所走步数多一）。初值 0 得到 5/0 = ∞。")
+            text += ed.run_link("heron-prompt", "0\n0\n0\n0\n0\n", t("Run it from 0", "以初值 0 运行"))
         tables = [orders_table(ed)] if key == "halving" else []
         return Content(text, ["roots_errors_double", "roots_errors_256"], tables)
     if name == "tangent-prompt":
@@ -306,3 +316,30 @@ def exercises(ed, name):
                      t("2.25, already within 0.014 of √5 = 2.23607.", "2.25，与 √5 = 2.23607 已只差 0.014。"), (5 / 2 + 2) / 2, 3),
         ]
     return []
+
+
+def theorems(ed):
+    t, n = ed.t, ed.n
+    return [
+        (t("Bisection: after k halvings of [a, b] the midpoint is within (b − a)/2ᵏ⁺¹ of a root.",
+           "二分法：[a, b] 对分 k 次后，中点与根的距离不超过 (b − a)/2ᵏ⁺¹。"),
+         t("halving: 0.4/2²⁰ = 3.8e-7 after its 19 steps.", "halving：19 步后为 0.4/2²⁰ = 3.8e-7。")),
+        (t("Newton's method near a simple root r: e_{k+1} ≈ C e_k², C = f''(r)/(2 f'(r)): quadratic convergence.",
+           "牛顿法在单根 r 附近：e_{k+1} ≈ C e_k²，C = f''(r)/(2 f'(r))：平方收敛。"),
+         t("tangent-fixed: C = %s observed against %s; heron-prompt: %s against 1/(2√5) = %s (the table)." % (
+             n("constant_tangent_fixed"), g(closed_constant(ed, "tangent_fixed"), 4), n("constant_heron_prompt"),
+             g(1 / (2 * math.sqrt(5)), 4)),
+           "tangent-fixed：观测 C = %s，闭式 %s；heron-prompt：%s，闭式 1/(2√5) = %s（见表）。" % (
+             n("constant_tangent_fixed"), g(closed_constant(ed, "tangent_fixed"), 4), n("constant_heron_prompt"),
+             g(1 / (2 * math.sqrt(5)), 4)))),
+        (t("The secant method: e_{k+1} ≈ C e_k e_{k−1} with the same C, order (1 + √5)/2 ≈ 1.618.",
+           "割线法：e_{k+1} ≈ C e_k e_{k−1}，C 相同，收敛阶 (1 + √5)/2 ≈ 1.618。"),
+         t("Observed orders %s (chord-cubic) and %s (chord-step)." % (n("order_chord_cubic"), n("order_chord_step")),
+           "观测收敛阶 %s（chord-cubic）与 %s（chord-step）。" % (n("order_chord_cubic"), n("order_chord_step")))),
+        (t("A fixed-point iteration x ← g(x) converges near r when |g'(r)| < 1, linearly with ratio g'(r).",
+           "不动点迭代 x ← g(x) 在 |g'(r)| < 1 时于 r 附近收敛，为比 g'(r) 的线性收敛。"),
+         t("chord-anchored: g'(√3) = %s, the observed ratio %s." % (g(closed_constant(ed, "chord_anchored"), 4),
+                                                                    n("ratio_chord_anchored")),
+           "chord-anchored：g'(√3) = %s，观测比 %s。" % (g(closed_constant(ed, "chord_anchored"), 4),
+                                                      n("ratio_chord_anchored")))),
+    ]

@@ -5,7 +5,7 @@ import re
 import subprocess
 
 # The input a round of each kind of program reads, by the table's input column.
-ROUND_INPUTS = {"tolerance": [("tolerance", "精度")], "tolerance+factor": [("tolerance", "精度"), ("factor w", "松弛因子 ω")],
+ROUND_INPUTS = {"tolerance": [("tolerance", "精度")], "tolerance+factor": [("tolerance", "精度"), ("factor ω", "松弛因子 ω")],
                 "start-value": [("start value", "初值")]}
 # A round's output ends with its count line: "迭代次数：N" or "次数：N".
 ROUND_END = re.compile(r"次数：\d+\n?")

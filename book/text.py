@@ -129,11 +129,12 @@ class Edition:
         return Markup('<a href="%s">%s</a>') % (href, text)
 
     def run_link(self, program, stdin, text):
-        """A link that runs program on stdin in the run panel (the text alone without panels)."""
+        """A space and a link that runs program on stdin in the run panel; nothing
+        where the pages have no panels (an instruction to run is no statement)."""
         if not self.web:
-            return text
+            return ""
         # Each edition's pages sit beside its own index page.
-        return self.link("index.html#run=%s&input=%s" % (program, urllib.parse.quote(stdin)), text, "run-link")
+        return " " + self.link("index.html#run=%s&input=%s" % (program, urllib.parse.quote(stdin)), text, "run-link")
 
 
 def reading(value, digits):

@@ -232,6 +232,13 @@ def independent_values(runs):
         integral = 1 / D(n) - 5 * integral
     values["recurrence-integral-1"] = integral + D(-5) ** 8 * (D("0.1823") - i0)
     values["recurrence-integral-2"] = D(5) ** 86
+
+    def integral(n):  # I_n by the backward recurrence from n + 60 in 60-digit decimals
+        value = D(0)
+        for k in range(n + 60, n, -1):
+            value = (1 / D(k) - value) / 5
+        return value
+    values["recurrence-integral-3"] = next(n for n in range(6, 100) if integral(n) / D(5) ** (n - 5) < D("1e-10"))
     return values
 
 
