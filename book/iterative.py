@@ -174,6 +174,42 @@ def iteration_table(ed):
          t("sweeps (tolerance 0)", "迭代次数（精度 0）"), t("distance from the exact solution", "到精确解的距离")], rows)
 
 
+def prediction_table(ed):
+    """Sweeps for tolerance 1e-6 predicted from ρ against those observed, every iteration program."""
+    t = ed.t
+    rows = []
+    for program, (s, m) in ITERATION_PROGRAMS.items():
+        key = "%s_%s" % (s, m)
+        rho = float(ed.f["radius_" + key])
+        observed = observed_sweeps(ed, key)
+        if int(float(ed.f["nilpotency_index_" + key])):
+            predicted, why = "—", t("B is nilpotent: the error is gone after 3 sweeps whatever ρ says",
+                                    "B 幂零：无论 ρ 如何，误差 3 次后消失")
+        elif rho >= 1:
+            predicted, why = "—", t("ρ ≥ 1: the error grows", "ρ ≥ 1：误差增大")
+        else:
+            predicted = g(predicted_sweeps(ed, key), 3)
+            why = (t("a defective eigenvalue −0.5: the error falls like k 0.5ᵏ", "亏损特征值 −0.5：误差按 k 0.5ᵏ 下降")
+                   if s == "t3d" else t("the first change and the other eigenvalues", "第一次的改变量与其他特征值"))
+        rows.append([ed.link("#%s" % program, program), method(ed, m), SYSTEMS[s], radius(ed, key), predicted,
+                     "%d" % observed if observed else ("5000" if rho >= 1 and s == "t3d" else "—"), why])
+    for row in ed.rows("relaxation.dat"):
+        if abs(float(row[0]) - float(ed.f["relaxation_best_factor"])) < 1e-12:
+            rows.append([ed.link("#relax-4", "relax-4"), t("over-relaxation, ω = %s", "超松弛迭代，ω = %s") % g(row[0]),
+                         "T4", g(row[3], 4), g(math.log(float(ed.f["relaxation_tolerance"])) / math.log(float(row[3])), 3),
+                         row[1], t("the grid's fastest factor; at ω_opt, ρ = %s predicts %s and the run takes 14",
+                                   "网格上最快的因子；在 ω_opt 处 ρ = %s 预测 %s 次，实际 14 次")
+                         % (ed.n("relaxation_optimal_radius", 4),
+                            g(math.log(1e-6) / math.log(float(ed.f["relaxation_optimal_radius"])), 3))])
+    return Table(t("Sweeps for tolerance 1e-6 from (1, ..., 1): predicted from the spectral radius as ln(10⁻⁶)/ln ρ, "
+                   "and observed (the first sweep whose largest change is at most 1e-6, which the programs print "
+                   "for that tolerance), with what makes them differ.",
+                   "从 (1, ..., 1) 出发、精度 1e-6 所需的迭代次数：由谱半径预测的 ln(10⁻⁶)/ln ρ 与观测值（最大改变量首次不超过 "
+                   "1e-6 的那次迭代，即程序在该精度下打印的次数），以及二者不同的原因。"),
+                 [t("program", "程序"), t("method", "方法"), t("system", "方程组"), "ρ", t("predicted", "预测"),
+                  t("observed", "观测"), t("why they differ", "差别的原因")], rows, True)
+
+
 def content(ed, name):
     f, n, t = ed.f, ed.n, ed.t
     if name in ITERATION_PROGRAMS:
@@ -196,7 +232,7 @@ def content(ed, name):
         else:
             verdict = t("%s, above 1, so the error grows by about that factor per sweep",
                         "%s，大于 1，所以误差每次迭代约乘以这一因子而增大") % radius(ed, key)
-        tables = [iteration_table(ed)] if name == "simult-3a" else []
+        tables = [iteration_table(ed), prediction_table(ed)] if name == "simult-3a" else []
         text = ed.rich(t("%s on %s. The spectral radius of its iteration matrix is %s.", "%s，方程组 %s。其迭代矩阵的谱半径为 %s。"),
                        method(ed, m), system_link(ed, s), verdict)
         if s == "t4":

@@ -42,7 +42,8 @@ Exercise.__new__.__defaults__ = (None, 0)
 # what the student should see, a text its output holds.
 Trial = collections.namedtuple("Trial", "program stdin label what expect")
 # A table: its caption (outside the scroll box), its head and its rows of cells.
-Table = collections.namedtuple("Table", "caption head rows")
+Table = collections.namedtuple("Table", "caption head rows wrap")
+Table.__new__.__defaults__ = (False,)  # wrap: its cells' text may break (a table of sentences and formulas)
 for _block, _kind in ((Paragraph, "paragraph"), (Items, "items"), (System, "system"), (Table, "table")):
     _block.kind = _kind
 

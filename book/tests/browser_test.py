@@ -7,6 +7,7 @@ English in en/) from file://, at a desktop width of 1200 px and at a phone's
   - every resource the page asks for is a local file, and none fails to load;
   - nothing is written to the console as an error, no exception is thrown;
   - every figure's image is decoded (natural size) and laid out with a size;
+  - at 1200 px every table fits its column (no scroll box scrolls);
   - every exercise's answer field says "wrong" to a wrong answer and
     "right" to the answer the page shows;
   - every Chinese character of the programs' outputs is drawn with a CJK
@@ -132,6 +133,12 @@ def check_page(tools, path, screenshots, site):
             failures.append("%s: figure %s not rendered (natural %sx%s, laid out %sx%s)"
                             % (name, src, natural_width, natural_height, width, height))
 
+    # At the desktop width every table fits its column: no scroll box has to scroll.
+    for box in tools.call("Runtime.evaluate", returnByValue=True, expression="""
+        Array.from(document.querySelectorAll('div.table')).filter(d => d.scrollWidth > d.clientWidth + 1)
+          .map(d => (d.previousElementSibling ? d.previousElementSibling.textContent : '').slice(0, 60))""")[
+            "result"]["value"]:
+        failures.append("%s: a table wider than its column at 1200 px (after %r)" % (name, box))
     # The exercises' answers are drawn (opened) while their fonts are checked.
     set_answers_open = "document.querySelectorAll('details.answer').forEach(d => { d.open = %s; })"
     tools.call("Runtime.evaluate", expression=set_answers_open % "true")
