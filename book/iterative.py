@@ -59,7 +59,7 @@ def problems(ed):
                           [signed(x) for x in solution]))
         a = exact.matrix([r[:n] for r in rows])
         out.append(Items([
-            "%s: det(λI − B) = %s; ρ(B) = %s" % (
+            ed.t("%s: det(λI − B) = %s; ρ(B) = %s", "%s：det(λI − B) = %s；ρ(B) = %s") % (
                 method(ed, m), exact.polynomial_text(exact.characteristic_polynomial(b)),
                 radius(ed, "%s_%s" % (s, m)))
             for m, b in (("jacobi", exact.jacobi_matrix(a)), ("gauss_seidel", exact.relaxation_matrix(a, 1)))]))
@@ -124,10 +124,10 @@ def changes_caption(ed, s):
             t("Largest change per sweep on %s from (1, ..., 1), tolerance 0, every sweep drawn; the dashed "
               "guides c ρ^(k−1) start at the first sweep's change c. %s.",
               "%s 上从 (1, ..., 1) 出发、精度 0 时每次迭代的最大改变量（画出全部迭代）；虚线参考线 c ρ^(k−1) "
-              "从第一次迭代的改变量 c 出发。%s。") % (SYSTEMS[s], "; ".join(parts))
+              "从第一次迭代的改变量 c 出发。%s。") % (SYSTEMS[s], t("; ", "；").join(parts))
             + "".join(" %s%s" % (z, t(", which a log scale cannot show: the cross at the axis floor marks it.",
                                        "，对数坐标无法表示：以底线上的叉号标出。")) for z in zeros)
-            + "".join(" %s." % o for o in overflows)
+            + "".join(t(" %s.", "%s。") % o for o in overflows)
             + "".join(" " + c for c in (radius_caveat(ed, "%s_%s" % (s, m)) for m in ("jacobi", "gauss_seidel")) if c))
 
 

@@ -107,7 +107,7 @@ def caption(ed, name):
             cap += t(" %s (the iterate is the %s root itself), which a log scale cannot show: the crosses at "
                      "the axis floor mark it, and the run is not drawn further.",
                      " %s（迭代值就是%s的根本身），对数坐标无法表示：以底线上的叉号标出，其后不再画出。") % (
-                "; ".join(zeros), t("256-bit", "256 位") if type_key == "256" else t("double", "双精度"))
+                t("; ", "；").join(zeros), t("256-bit", "256 位") if type_key == "256" else t("double", "双精度"))
         return (t("error per step of the root finders (%s)", "求根方法每步的误差（%s）")
                 % t(kind, {"double": "双精度", "256": "256 位"}[kind]), cap)
     if name == "roots_basins":
