@@ -7,6 +7,7 @@ English in en/) from file://, at a desktop width of 1200 px and at a phone's
   - every resource the page asks for is a local file, and none fails to load;
   - nothing is written to the console as an error, no exception is thrown;
   - every figure's image is decoded (natural size) and laid out with a size;
+  - every text of every figure, its legend's included, lies inside the figure;
   - at 1200 px every table fits its column (no scroll box scrolls);
   - every exercise's answer field says "wrong" to a wrong answer and
     "right" to the answer the page shows;
@@ -205,7 +206,23 @@ def check_figure_text(tools, path, site):
         elements += characters > 0
         if failure:
             failures.append(failure)
+    failures += figure_text_inside(tools, name)
     return failures, elements
+
+
+def figure_text_inside(tools, name):
+    """A figure opened as a document: every text (the legend's included) lies
+    inside the figure's box."""
+    outside = tools.call("Runtime.evaluate", returnByValue=True, expression="""
+        (() => {
+          const frame = document.documentElement.getBoundingClientRect();
+          return Array.from(document.querySelectorAll('text')).filter(t => {
+            const b = t.getBoundingClientRect();
+            return b.width > 0 && (b.left < frame.left - 0.5 || b.top < frame.top - 0.5 ||
+                                   b.right > frame.right + 0.5 || b.bottom > frame.bottom + 0.5);
+          }).map(t => t.textContent.slice(0, 40));
+        })()""")["result"]["value"]
+    return ["%s: the text %r runs off the figure" % (name, text) for text in outside]
 
 
 def screenshot(tools, path):
@@ -245,6 +262,10 @@ def main():
             figure_failures, elements = check_figure_text(tools, svg, args.site)
             failures += figure_failures
             cjk_figures += elements > 0
+        for svg in sorted(glob.glob(os.path.join(args.site, "figures", "en", "*.svg"))):
+            tools.call("Page.navigate", url="file://" + os.path.abspath(svg))
+            tools.wait_for("Page.loadEventFired")
+            failures += figure_text_inside(tools, os.path.relpath(svg, args.site))
         print("%d Chinese figures with Chinese text drawn in a CJK font" % cjk_figures)
         if cjk_figures == 0:
             failures.append("no Chinese text in any Chinese figure: the CJK check of the figures checked nothing")
