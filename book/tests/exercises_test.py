@@ -12,9 +12,13 @@
   - in the students' edition (--students) no answer is on the page, only the
     field's hash;
   - every "Try this" item's program, run here on the item's input, prints
-    what the item says the student sees.
+    what the item says the student sees;
+  - the sentences of programs.tsv that name what a printout shows are
+    checked against the printout on the sample input (SHOWN);
+  - a book built without run panels holds no instruction to run something
+    written as a statement.
 
-  exercises_test.py --site <site> --data <tracer data> --programs <bin>
+  exercises_test.py --table programs.tsv --site <site> --data <tracer data> --programs <bin>
                     --encoding GBK|UTF-8 [--students]
 """
 import argparse
@@ -31,6 +35,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import exact  # noqa: E402
 import properties_test  # noqa: E402
+from suitetools import program_table  # noqa: E402
 
 EDITIONS = {"zh": "", "en": "en/"}
 PAGES = ("elimination", "factorisation", "iterative", "roots", "floating")
@@ -98,8 +103,14 @@ def single(x):
 
 
 class Runs:
-    def __init__(self, programs, encoding):
+    def __init__(self, programs, encoding, table):
         self.programs, self.encoding = programs, encoding
+        self.samples = {program.name: program.sample for program in program_table.read_programs(table).values()}
+
+    def sample(self, program):
+        """The program's sample input, one number a line."""
+        sample = self.samples[program]
+        return "".join(number + "\n" for number in sample.split())
 
     def output(self, program, stdin):
         result = subprocess.run([os.path.join(self.programs, program)], input=stdin.encode(), capture_output=True,
@@ -244,16 +255,36 @@ def independent_values(runs):
 
 DATA = None
 
+# What the table's sentences say a program prints on its sample input.
+SHOWN = {
+    "float-sum": ["1.00001\n1.00001"],
+    "float-absorb": ["1e+07\n", "9.53674e-07"],
+    "factor-pivot-solve": ["\n3\n1\n2\n4\n"],
+    "simult-4": ["迭代次数：1\n", "迭代次数：128\n", "迭代次数：5000\n"],
+    "succ-4": ["迭代次数：67\n"],
+    "simult-3d": ["e+242", "迭代次数：5000\n"],
+    "succ-3a": ["nan"],
+    "succ-3c": ["迭代次数：5000\n"],
+    "relax-4": ["迭代次数：5000\n", "nan"],
+    "halving": ["第19次", "结果：1.73205"],
+    "heron-prompt": ["inf"],
+    "float-digits": ["0.123457\n0.123457"],
+    "elim-pivot-4": ["3.84571\n1.60952\n-15.4761\n10.4113"],
+    "diff-quotient": ["7 4\n"],
+}
+# An instruction to run written as a statement, in either edition.
+INSTRUCTION = re.compile(r"(^|[.:;!?] )Run (it|ω|with)|运行。")
+
 
 def main():
     global DATA
     parser = argparse.ArgumentParser()
-    for option in ("--site", "--data", "--programs", "--encoding"):
+    for option in ("--table", "--site", "--data", "--programs", "--encoding"):
         parser.add_argument(option, required=True)
     parser.add_argument("--students", action="store_true")
     args = parser.parse_args()
     DATA = args.data
-    runs = Runs(args.programs, {"GBK": "gbk", "UTF-8": "utf-8"}[args.encoding])
+    runs = Runs(args.programs, {"GBK": "gbk", "UTF-8": "utf-8"}[args.encoding], args.table)
     values = independent_values(runs)
     failures, checked, trials = [], 0, 0
     editions = {}
@@ -289,6 +320,18 @@ def main():
             if expect not in runs.output(program, stdin):
                 failures.append("%s (%s) on %r: the output does not hold %r" % (program, lang, stdin, expect))
             trials += 1
+    for program, texts in SHOWN.items():
+        printed = runs.output(program, runs.sample(program))
+        for text in texts:
+            if text not in printed:
+                failures.append("%s: its sentence says it prints %r, the printout does not hold it" % (program, text))
+    if not os.path.isdir(os.path.join(args.site, "web")):
+        for lang, folder in EDITIONS.items():
+            for page in PAGES:
+                prose = re.sub(r"<[^>]+>", "", open(os.path.join(args.site, folder, page + ".html"), encoding="utf-8").read())
+                for match in INSTRUCTION.finditer(prose):
+                    failures.append("%s%s.html: an instruction written as a statement: %r"
+                                    % (folder, page, prose[match.start():match.end() + 30]))
     programs = set(editions["en"].exercises)
     if len(programs) < 30:
         failures.append("exercises on %d programs' sections only" % len(programs))
