@@ -91,6 +91,20 @@ def radius_caveat(ed, key):
         method(ed, key.split("_", 1)[1]), index, g(eigen, 3), index, index, index, g((2.0 ** -52) ** (1.0 / index), 2))
 
 
+AXIS_TOP = 1e306  # where the figures' log axis ends (gnuplot's log scale goes no higher)
+
+
+def above_axis(ed, s):
+    """The sentence naming the sweeps whose changes lie above the figure's axis, if any."""
+    for m in ("jacobi", "gauss_seidel"):
+        above = [int(row[0]) for row in ed.rows("changes_%s_%s.dat" % (s, m))
+                 if AXIS_TOP < float(row[1]) < float("inf")]
+        if above:
+            yield ed.t(" %s's changes of sweeps %d to %d, above 1e306, lie above the axis, where gnuplot's log scale "
+                       "ends.", "%s第 %d 至 %d 次迭代的改变量大于 1e306，在坐标轴之上（gnuplot 的对数坐标止于此）。") % (
+                method(ed, m), above[0], above[-1])
+
+
 def changes_caption(ed, s):
     f, t = ed.f, ed.t
     parts, zeros, overflows = [], [], []
@@ -120,14 +134,17 @@ def changes_caption(ed, s):
                                "whose differences are NaN (measured as a change of 0), not drawn",
                                "%s的迭代值自第 %d 次起不再有限，本轮在第 %d 次结束，其差为 NaN（记为改变量 0），未画出")
                              % (method(ed, m), first_not_finite, sweeps))
+    above = "".join(above_axis(ed, s))
+    drawn = t(", every sweep drawn", "（画出全部迭代）") if not above else ""
     return (t("largest change per sweep on %s", "%s 上每次迭代的最大改变量") % SYSTEMS[s],
-            t("Largest change per sweep on %s from (1, ..., 1), tolerance 0, every sweep drawn; the dashed "
+            t("Largest change per sweep on %s from (1, ..., 1), tolerance 0%s; the dashed "
               "guides c ρ^(k−1) start at the first sweep's change c. %s.",
-              "%s 上从 (1, ..., 1) 出发、精度 0 时每次迭代的最大改变量（画出全部迭代）；虚线参考线 c ρ^(k−1) "
-              "从第一次迭代的改变量 c 出发。%s。") % (SYSTEMS[s], t("; ", "；").join(parts))
+              "%s 上从 (1, ..., 1) 出发、精度 0 时每次迭代的最大改变量%s；虚线参考线 c ρ^(k−1) "
+              "从第一次迭代的改变量 c 出发。%s。") % (SYSTEMS[s], drawn, t("; ", "；").join(parts))
             + "".join(" %s%s" % (z, t(", which a log scale cannot show: the cross at the axis floor marks it.",
                                        "，对数坐标无法表示：以底线上的叉号标出。")) for z in zeros)
             + "".join(t(" %s.", "%s。") % o for o in overflows)
+            + above
             + "".join(" " + c for c in (radius_caveat(ed, "%s_%s" % (s, m)) for m in ("jacobi", "gauss_seidel")) if c))
 
 
@@ -295,9 +312,11 @@ def trials(ed, name):
                                                 "而 ln(10⁻⁶)/ln ρ 预测 %s 次")
                       % (sweeps, g(predicted_sweeps(ed, key), 3)), "迭代次数：%d\n" % sweeps)]
     if name == "simult-3c":
-        return [trial(ed, name, "2\n", t("one sweep: its largest change, 1.75, is below 2, and the round prints the "
-                                         "first iterate (1, 0, −1), not the solution (−1, 2, 1)",
-                                         "一次迭代：其最大改变量 1.75 小于 2，本轮打印第一次的迭代值 (1, 0, −1)，而不是解 (−1, 2, 1)"),
+        first = g(ed.rows("changes_t3c_jacobi.dat")[0][1])
+        return [trial(ed, name, "2\n", t("one sweep: its largest change, %s, is not greater than the tolerance 2, and "
+                                         "the round prints the first iterate (1, 0, −1), not the solution (−1, 2, 1)",
+                                         "一次迭代：其最大改变量 %s 不大于精度 2，本轮打印第一次的迭代值 (1, 0, −1)，而不是解 (−1, 2, 1)")
+                      % first,
                       "迭代次数：1\n")]
     if name == "simult-3d":
         return [trial(ed, name, "0.000001\n", t("5000 sweeps, the limit, and iterates near 1e242: ρ = 1.118 > 1",
@@ -367,9 +386,10 @@ def exercises(ed, name):
                        "the third sweep.", "三次：k 次迭代后的误差为 Bᵏ e₀，而 B³ = 0。从 (1, 1, 1) 出发，第三次迭代的改变量恰为 0。"),
                      index, 0),
             Exercise(t("How many sweeps does a round with tolerance 2 take? (Try it.)", "精度为 2 的一轮要几次迭代？（试一试。）"),
-                     t("One: the first change, 1.75, is already below 2, so the round stops with an iterate that is "
-                       "not the solution. A tolerance bounds the change, not the error.",
-                       "一次：第一次的改变量 1.75 已小于 2，本轮停在一个并非解的迭代值上。精度限制的是改变量，不是误差。"),
+                     t("One: the first change, %s, is not greater than the tolerance, so the round stops with an "
+                       "iterate that is not the solution. A tolerance bounds the change, not the error.",
+                       "一次：第一次的改变量 %s 不大于精度，本轮停在一个并非解的迭代值上。精度限制的是改变量，不是误差。")
+                     % g(ed.rows("changes_%s.dat" % key)[0][1]),
                      observed_sweeps(ed, key, 2), 0),
         ]
     if rho > 1 and s == "t3d":

@@ -94,9 +94,11 @@ def caption(ed, name):
                  "六种求根方法每步的误差 |x_k − r|，%s。观测到的收敛阶（由 256 位运行的相继误差）：牛顿法"
                  "（tangent-fixed）%s，割线法（chord-cubic）%s，固定端点弦截法 %s；二分法误差平均每步乘以 %s"
                  "（100 步的几何平均）。")
-               % (t("in double, as the programs compute: the errors stop at the rounding level, the dashed "
-                    "u |r| with unit roundoff u = 2⁻⁵³", "双精度，即程序的运算：误差停在舍入水平，即虚线 u |r|，"
-                    "单位舍入误差 u = 2⁻⁵³") if kind == "double" else
+               % (t("in double, the programs' arithmetic, the kernels run on past the programs' own stopping rules "
+                    "(halving stops at step 19, the others sooner): the errors stop at the rounding level, the "
+                    "dashed u |r| with unit roundoff u = 2⁻⁵³",
+                    "双精度，即程序的运算，核心代码越过程序自身的停止条件继续运行（halving 在第 19 步停止，其余更早）："
+                    "误差停在舍入水平，即虚线 u |r|，单位舍入误差 u = 2⁻⁵³") if kind == "double" else
                   t("in 256-bit binary arithmetic, the same kernels run further", "256 位二进制运算，同样的核心程序走得更远"),
                   n("order_tangent_fixed"), n("order_chord_cubic"), n("order_chord_anchored"),
                   n("mean_ratio_halving", 3)))
