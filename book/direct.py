@@ -68,7 +68,28 @@ def caption(ed, name):
               "扩展精度下的顺序消去（即 elim-plain-4）误差为 %s；列主元消去（elim-pivot-4）扩展精度误差为 %s，"
               "单精度为 %s。同样的顺序消去在 256 位下误差只有 %s：被 %s 的主元淹没的数字仍在，只是被舍入丢失。")
             % (n("error_power_plain_extended"), n("error_literal_pivoted_extended", 3),
-               n("error_literal_pivoted_float", 3), n("error_power_plain_256-bit", 2), n("a00_power", 2)))
+               n("error_literal_pivoted_float", 3), n("error_power_plain_256-bit", 2), n("a00_power", 2))
+            + not_drawn(ed))
+
+
+KIND_NAMES = {"float": ("float", "单精度"), "double": ("double", "双精度"), "extended": ("extended", "扩展精度")}
+A00_NAMES = {"power": ("the power-factor a00", "幂因子 a00"), "literal": ("the literal a00", "字面值 a00")}
+
+
+def not_drawn(ed):
+    """The sentence naming the runs the figure cannot draw: the NaN results
+    (a zero pivot) and the 256-bit errors, far below its axis."""
+    t = ed.t
+    nan_runs = [t("%s with %s", "%s（%s）") % (t(*KIND_NAMES[kind]), t(*A00_NAMES[a00]))
+                for a00, method, kind, *_, error, _, step in ed.rows("direct_solutions.dat")
+                if method == "plain" and error == "nan"]
+    steps = sorted({int(step) for *_, method, kind, x0, x1, x2, x3, error, _, step in
+                    [[""] + row for row in ed.rows("direct_solutions.dat")] if error == "nan"})
+    return t(" Not drawn: plain elimination in %s, whose pivot at step %s is 0 and whose result is NaN; and the "
+             "errors of plain elimination in 256 bits (%s and %s), far below the axis.",
+             "未画出的：顺序消去在%s下的运行，其第 %s 步主元为 0，结果为 NaN；以及 256 位顺序消去的误差（%s 与 %s），远在坐标轴之下。") % (
+        t(", ", "、").join(nan_runs), t(" and ", "、").join(str(s) for s in steps),
+        ed.n("error_power_plain_256-bit", 2), ed.n("error_literal_plain_256-bit", 2))
 
 
 def errors_table(ed):
