@@ -47,10 +47,6 @@ def content(ed, name):
     return None
 
 
-def trials(ed, name):
-    return []
-
-
 def exercises(ed, name):
     t = ed.t
     pivot = direct.a00(ed, name)

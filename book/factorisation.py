@@ -40,10 +40,6 @@ def content(ed, name):
     return None
 
 
-def trials(ed, name):
-    return []
-
-
 def exercises(ed, name):
     t = ed.t
     numbers = direct.printed_numbers(ed, name)

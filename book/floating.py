@@ -137,10 +137,6 @@ def single(x):
     return struct.unpack("f", struct.pack("f", x))[0]
 
 
-def trials(ed, name):
-    return []
-
-
 def exercises(ed, name):
     t = ed.t
     lines = ed.printed(name)

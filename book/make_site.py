@@ -60,6 +60,11 @@ def read_table(path):
     return list(program_table.read_programs(path).values())
 
 
+def no_trials(page):
+    """A page module's Try this lists (a page whose programs read nothing has none)."""
+    return getattr(page, "trials", lambda ed, name: [])
+
+
 def templates():
     environment = jinja2.Environment(loader=jinja2.FileSystemLoader(os.path.join(BOOK, "templates")),
                                      autoescape=True, trim_blocks=True, lstrip_blocks=True,
@@ -104,7 +109,7 @@ def section(ed, program, result, encoding, sources, figure_places):
     return Section(name, sentence, content.note, program.sample, list(zip(labels, pieces)), result.returncode,
                    t("Source: %s, with the kernel code it runs (%s)", "源程序：%s，及其调用的核心代码（%s）")
                    % (files[0], ", ".join(files[1:]) or t("none", "无")), runs.listing(sources, files),
-                   content.tables, figures, page.trials(ed, name), page.exercises(ed, name),
+                   content.tables, figures, no_trials(page)(ed, name), page.exercises(ed, name),
                    glossary.console_words(printed) if ed.lang == "en" else [])
 
 
