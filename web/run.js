@@ -15,15 +15,33 @@ const MEMORY_FAILURE = 3;
 // A name between single quotes as coreutils quotes it in its messages in the
 // C locale: a byte outside printable ASCII, a quote and a backslash as C's
 // escapes, so that no name sends a control character to the terminal.
-function quoted(name) {
+// bytes: the name as given (node decodes its arguments as UTF-8, so the
+// bytes come from /proc/self/cmdline where there is one).
+function quoted(bytes) {
   const named = {7: 'a', 8: 'b', 9: 't', 10: 'n', 11: 'v', 12: 'f', 13: 'r', 39: "'", 92: '\\'};
   let text = "'";
-  for (const byte of Buffer.from(name)) {
+  for (const byte of bytes) {
     if (named[byte]) text += '\\' + named[byte];
     else if (byte < 0x20 || byte >= 0x7f) text += '\\' + byte.toString(8).padStart(3, '0');
     else text += String.fromCharCode(byte);
   }
   return text + "'";
+}
+
+function lastArgumentBytes() {
+  try {
+    const words = require('fs').readFileSync('/proc/self/cmdline');
+    const parts = [];
+    for (let start = 0, end; start < words.length; start = end + 1) {
+      end = words.indexOf(0, start);
+      if (end < 0) end = words.length;
+      parts.push(words.subarray(start, end));
+    }
+    if (parts.length === process.execArgv.length + process.argv.length) return parts[parts.length - 1];
+  } catch (error) {
+    // no /proc: the name as node decoded it
+  }
+  return Buffer.from(process.argv[process.argv.length - 1]);
 }
 
 function usage() {
@@ -43,7 +61,7 @@ if (given.length !== 1) {
 }
 const name = given[0];
 if (!texts.programs.some(([known]) => known === name)) {
-  process.stderr.write('run.js: no program ' + quoted(name) + '\n' + usage());
+  process.stderr.write('run.js: no program ' + quoted(lastArgumentBytes()) + '\n' + usage());
   process.exit(USAGE_STATUS);
 }
 

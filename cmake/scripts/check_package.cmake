@@ -501,7 +501,7 @@ if(CHECK STREQUAL "launcher")
   function(expect_refused name)
     execute_process(COMMAND ${clean_environment} LC_ALL=C "${launcher}" "${name}"
                     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-    # The name as coreutils quotes it (C's escapes; launcher_names.py checks the rule).
+    # The name as coreutils quotes it (C's escapes; refused_names.py checks the rule).
     string(REPLACE "\\" "\\\\" quoted "${name}")
     string(REPLACE "'" "\\'" quoted "${quoted}")
     string(REPLACE "\n" "\\n" quoted "${quoted}")
