@@ -76,15 +76,13 @@ const wasmBinary = zlib.gunzipSync(Buffer.from(SuiteProgramsWasm, 'base64'));
 SuitePrograms({
   arguments: [name],
   instantiateWasm(imports, receive) {
-    let instance;
-    try {
-      instance = new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports);
-    } catch (error) {
+    WebAssembly.instantiate(wasmBinary, imports).then(function (result) {
+      receive(result.instance);
+    }, function (error) {
       if (!(error instanceof RangeError)) throw error;
       process.stderr.write(Buffer.from(name + ': ' + texts.memoryExhausted + ': Out of memory\n', 'latin1'));
       process.exit(MEMORY_FAILURE);
-    }
-    receive(instance);
-    return instance.exports;
+    });
+    return {};
   },
 });
