@@ -35,8 +35,7 @@ import termios
 import threading
 import time
 
-sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
-import program_table  # noqa: E402
+from suitetools import program_table
 
 BOUNDARIES = (1023, 1024, 1025, 4096, 65536)
 TERMINAL_LINE_LIMIT = 4096  # a terminal's line buffer, line feed included

@@ -27,8 +27,7 @@ import shlex
 import subprocess
 import sys
 
-sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
-import program_table  # noqa: E402
+from suitetools import program_table
 
 USAGE_STATUS = 64
 NAMES = [
