@@ -21,6 +21,7 @@
 // caller's setting cannot be known, and a shell leaves both at their default
 // action, so the process ends as that action ends a native program: the
 // signal's default is put back and the signal sent to the process itself.
+// (Windows has neither signal: there the write fails, as natively.)
 if (typeof process === 'object' && typeof require === 'function' && !Module['stdout']) {
   (function () {
     const fs = require('fs');
@@ -67,7 +68,7 @@ if (typeof process === 'object' && typeof require === 'function' && !Module['std
           } catch (error) {
             if (error.code === 'EINTR') continue;
             if (written > 0) return written;
-            if (ENDING_SIGNAL[error.code]) endBySignal(ENDING_SIGNAL[error.code]);
+            if (ENDING_SIGNAL[error.code] && process.platform !== 'win32') endBySignal(ENDING_SIGNAL[error.code]);
             throw new FS.ErrnoError(errnoOf(error));
           }
         }
