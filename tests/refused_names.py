@@ -69,20 +69,23 @@ def check(command, environment, expected_line, listing=b""):
     return problems
 
 
-def launcher_refusals(launcher):
-    """(command, environment, expected first line) of each refusal."""
-    launcher_name = os.path.basename(launcher).encode()
+def launcher_refusals(path):
+    """(command, environment, expected first line) of each refusal; the
+    launcher run by /bin/sh, as its first line says (the build's copy is not
+    executable until installed)."""
+    launcher_name = os.path.basename(path).encode()
+    launcher = ["/bin/sh", path]
     variable = re.sub(rb"[^A-Za-z0-9_]", b"_", launcher_name.upper()) + b"_ENCODING"
     environment = {b"LC_ALL": b"C", b"PATH": os.environ.get("PATH", "/usr/bin:/bin").encode()}
     for name in NAMES:
         quoted = coreutils_quoted(name)
         raw = name.encode("latin-1")
         encoding = b"--encoding is gbk or utf-8, not " + quoted
-        yield [launcher, raw], environment, launcher_name + b": no program " + quoted + b"\n"
-        yield [launcher, b"--encoding", raw, b"elim-plain-4"], environment, launcher_name + b": " + encoding + b"\n"
-        yield [launcher, b"--encoding=" + raw, b"elim-plain-4"], environment, launcher_name + b": " + encoding + b"\n"
+        yield launcher + [raw], environment, launcher_name + b": no program " + quoted + b"\n"
+        yield launcher + [b"--encoding", raw, b"elim-plain-4"], environment, launcher_name + b": " + encoding + b"\n"
+        yield launcher + [b"--encoding=" + raw, b"elim-plain-4"], environment, launcher_name + b": " + encoding + b"\n"
         if raw:  # an empty variable is no choice
-            yield ([launcher, b"elim-plain-4"], {**environment, variable: raw},
+            yield (launcher + [b"elim-plain-4"], {**environment, variable: raw},
                    launcher_name + b": " + variable + b" is gbk or utf-8, not " + quoted + b"\n")
 
 
