@@ -38,6 +38,19 @@ produced there: wineserver shares the file-size limit and crashes under it,
 wine waits on a non-blocking pipe instead of failing, and wine reserves its
 address space at start-up, so a memory limit never stops a read nor a
 start.
+
+--node checks the node command (--launcher run.js, each program run as
+`node run.js <name>`), one program of each kind of input: the reasons are
+the words of the module's C library, musl ("Out of memory" for ENOMEM),
+and four kinds give what README's browser-edition section says node
+allows: node opens /dev/null on a closed standard stream before the module
+starts, so a closed stream reads as empty and writes into nothing (status
+0); node ignores SIGPIPE and SIGXFSZ whatever its caller set, so the
+command takes them to be at their default action, and a broken pipe or the
+file-size limit ends it by the signal even where the caller ignores it. The
+module's memory is fixed: a 32 MB token exhausts it without a limit, and
+under a 4 GB address-space limit node starts but cannot reserve the
+module's memory, which ends the run with status 3 and the memory line.
 """
 import argparse
 import errno
@@ -60,6 +73,11 @@ LOADER_FAILURE = 127  # the dynamic loader could not map the program
 NEEDS_HEAP = {"factor-print"}
 TOKEN_BYTES = 32 << 20
 MEMORY_MARGIN = 8 << 20
+# Enough for node itself, too little for its reservation of a WebAssembly memory.
+NODE_ADDRESS_SPACE = 4 << 30
+# The C library's reasons where the node command's module (musl) words them
+# otherwise than the host's.
+MUSL_REASONS = {errno.ENOMEM: "Out of memory"}
 
 
 class Run:
@@ -269,13 +287,14 @@ def from_directory_to_full_device(command, case):
 class Platform:
     """What the messages look like: the line end, and whether the reason is
     the host C library's strerror text or any text of the program's own."""
-    def __init__(self, texts, windows):
-        self.texts, self.windows = texts, windows
+    def __init__(self, texts, windows, reasons=None):
+        self.texts, self.windows, self.reasons = texts, windows, reasons or {}
         self.line_end = b"\r\n" if windows else b"\n"
 
     def message(self, name, text, reason):
         line = name.encode() + b": " + self.texts[text]
-        return (line + b": " + os.strerror(reason).encode() if reason else line) + self.line_end
+        words = self.reasons.get(reason) or os.strerror(reason)
+        return (line + b": " + words.encode() if reason else line) + self.line_end
 
     def check_message(self, problems, name, text, reason, line):
         bare = name.encode() + b": " + self.texts[text]
@@ -335,9 +354,18 @@ def expect_input_failure(reason):
     return check
 
 
-def expect_memory_limit_result(case, result, platform):
+def expect_silent_normal_run(case, result, platform):
+    """As on empty input and into nothing: a closed stream under node."""
     problems = []
-    if case.name not in NEEDS_HEAP and (result.status, result.stdout, result.stderr) == (0, case.normal, b""):
+    if result.status not in (0, 255) or result.stderr:
+        problems.append("status %s, standard error %r, expected the normal status and none"
+                        % (result.status, result.stderr))
+    return problems
+
+
+def expect_memory_limit_result(case, result, platform, always=False):
+    problems = []
+    if not always and case.name not in NEEDS_HEAP and (result.status, result.stdout, result.stderr) == (0, case.normal, b""):
         return problems
     if result.status != MEMORY_FAILURE:
         problems.append("exit status %s, expected %d" % (result.status, MEMORY_FAILURE))
@@ -374,7 +402,18 @@ class Case:
 
 
 # kind: (applies to which cases, how the failure is produced, what it must give)
-def kinds(token_path, pipe_capacity, windows):
+def long_token(token_path):
+    def produce(command, case):
+        with open(token_path, "rb") as token:
+            return run(command, stdin=token)
+    return produce
+
+
+def under_node_memory_limit(command, case):
+    return run(command, stdin=case.input, limits=((resource.RLIMIT_AS, NODE_ADDRESS_SPACE),))
+
+
+def kinds(token_path, pipe_capacity, windows, node):
     on_empty_input = lambda case: case.input == b""
     every = lambda case: True
     output_past_pipe = lambda case: len(case.normal) > pipe_capacity
@@ -412,6 +451,19 @@ def kinds(token_path, pipe_capacity, windows):
                      "stdin-nonblocking-pipe-after-numbers-stdout-full-device",
                      "stdin-long-token-memory-limit", "start-up-memory-limit"):
             del table[kind]
+    if node:
+        table.update({
+            "stdout-closed": (every, to_closed_stdout, expect_silent_normal_run),
+            "stdin-closed": (on_empty_input, from_closed_stdin, expect_silent_normal_run),
+            "stdout-broken-pipe-sigpipe-ignored": (every, to_broken_pipe(True), expect_signal(signal.SIGPIPE)),
+            "stdout-file-size-limit-sigxfsz-ignored": (
+                every, past_file_size_limit(True), expect_signal(signal.SIGXFSZ, exact_prefix=file_size_limit)),
+            "stdin-long-token-memory-limit": (on_empty_input, long_token(token_path),
+                                              expect_input_failure(errno.ENOMEM)),
+            "start-up-memory-limit": (every, under_node_memory_limit,
+                                      lambda case, result, platform:
+                                      expect_memory_limit_result(case, result, platform, always=True)),
+        })
     return table
 
 
@@ -426,16 +478,21 @@ INPUTS_OF_EVERY_READER = [b"0.001\n1e400\n"]
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     suite_sources.add_build_options(parser)
-    parser.add_argument("--bin", required=True, help="the directory of the built programs")
+    parser.add_argument("--bin", help="the directory of the built programs (unless --launcher)")
     parser.add_argument("--suffix", default="", help="of the program files (.exe)")
     parser.add_argument("--windows", action="store_true", help="Windows programs under wine")
+    parser.add_argument("--launcher", metavar="PATH", help="run each program as `PATH <name>` (under --emulator)")
+    parser.add_argument("--node", action="store_true",
+                        help="the node command (with --launcher run.js): one program of each kind of input")
     parser.add_argument("--skip", action="append", default=[], metavar="KIND")
     parser.add_argument("--only", action="append", default=[], metavar="KIND")
     args = parser.parse_args()
+    if not args.bin and not args.launcher:
+        parser.error("--bin or --launcher is needed")
 
     texts = suite_sources.read_texts(args.source_dir, args.encoding)
     platform = Platform({name: texts[name] for name in ("output_failed", "input_failed", "memory_exhausted")},
-                        args.windows)
+                        args.windows, MUSL_REASONS if args.node else None)
     emulator = shlex.split(args.emulator)
     reader, writer = os.pipe()
     pipe_capacity = fcntl.fcntl(writer, fcntl.F_GETPIPE_SZ) if hasattr(fcntl, "F_GETPIPE_SZ") else 1 << 16
@@ -446,14 +503,20 @@ def main():
         token_path = os.path.join(directory, "token")
         with open(token_path, "wb") as token:
             token.write(b"1" * TOKEN_BYTES)
-        table = kinds(token_path, pipe_capacity, args.windows)
+        table = kinds(token_path, pipe_capacity, args.windows, args.node)
         unknown = [kind for kind in args.skip + args.only if kind not in table]
         if unknown:
             parser.error("no failure kind %s (have: %s)" % (", ".join(unknown), ", ".join(table)))
         selected = {kind: row for kind, row in table.items()
                     if kind not in args.skip and (not args.only or kind in args.only)}
 
-        table_programs = program_table.read_table(args.source_dir).values()
+        table_programs = list(program_table.read_table(args.source_dir).values())
+        if args.node:  # the module's glue is the same for all: the first of each input, and the large output
+            first = {}
+            for program in table_programs:
+                first.setdefault(program.input, program)
+            table_programs = [program for program in table_programs
+                              if program in first.values() or program.name in dict(EXTRA_INPUTS)]
         programs = [(program.name, program.input != "none") for program in table_programs]
         cases_run = failures = 0
         inputs = [(name, reads, b"") for name, reads in programs]
@@ -463,7 +526,8 @@ def main():
                    for data in INPUTS_OF_EVERY_READER + ["".join(n + "\n" for n in program.sample.split()).encode()]]
         applied = {kind: 0 for kind in selected}
         for name, reads, data in inputs:
-            command = emulator + [os.path.join(args.bin, name + args.suffix)]
+            command = emulator + ([args.launcher, name] if args.launcher
+                                  else [os.path.join(args.bin, name + args.suffix)])
             normal = run(command, stdin=data)
             if normal.status not in (0, 255) or normal.stderr:
                 print("FAILED %s on %r: the normal run gives status %s, standard error %r"
