@@ -35,9 +35,10 @@
 //    program names (the first only: the stream stays failed), for the
 //    message at the end of the run (end_of_run.hpp). The token is shown from
 //    where the read began, after the white space, to the next white space or
-//    the end of the input: the reader goes on past the characters it took
-//    up to there, 40 bytes at most and one more to tell whether the token is
-//    longer. The shown text (ShownToken) is the first 40 bytes in double
+//    the end of the input, as the input holds it (the leading zeros the
+//    reader skips among them): the reader goes on past the characters it
+//    took up to there, while fewer than 40 bytes are shown, and looks at one
+//    more to tell whether the token is longer. The shown text (ShownToken) is the first 40 bytes in double
 //    quotes, each byte outside printable ASCII (a control character, DEL,
 //    any byte from 0x80 up) written as \xNN with two lower-case hexadecimal
 //    digits, '\' as \\ and '"' as \", and "..." after the closing quote
@@ -111,10 +112,14 @@ class ShownToken {
   ShownToken(const ShownToken&) = delete;
   ShownToken& operator=(const ShownToken&) = delete;
 
-  // Whether the 40 bytes are shown: the next byte only tells that the token is longer.
+  // Whether the 40 bytes are shown: a byte added now only tells that the token is longer.
   bool full() const { return bytes_ == stream_failure_record::shown_token_bytes; }
 
   void add(char byte) {
+    if (full()) {
+      longer_ = true;
+      return;
+    }
     const auto code = static_cast<unsigned char>(byte);
     ++bytes_;
     if (code < 0x20 || code >= 0x7f) {
@@ -129,10 +134,10 @@ class ShownToken {
     }
   }
 
-  // The shown text, NUL-terminated; longer: the token goes on past the 40 bytes.
-  const char* finish(bool longer) {
+  // The shown text, NUL-terminated.
+  const char* finish() {
     put('"');
-    if (longer) {
+    if (longer_) {
       for (int dot = 0; dot < 3; ++dot) put('.');
     }
     text_[length_] = '\0';
@@ -145,6 +150,7 @@ class ShownToken {
   char text_[stream_failure_record::shown_token_capacity] = {};
   int length_ = 0;
   int bytes_ = 0;
+  bool longer_ = false;
 };
 
 // Whether the stream reads standard input, whose read errors are recorded.
@@ -190,6 +196,7 @@ inline std::istream& read(std::istream& in, double& value, int round) {
     }
 
     TokenText token;
+    ShownToken shown;  // the characters passed, as the message of a failure shows them
     bool out_of_memory = false;
     // The character joins the token and the next is looked at; one that
     // finds no memory is left in the stream.
@@ -198,6 +205,7 @@ inline std::istream& read(std::istream& in, double& value, int round) {
         out_of_memory = true;
         return;
       }
+      shown.add(c);
       c = next(buffer.snextc());
     };
     const auto is_digit = [](char d) { return d >= '0' && d <= '9'; };
@@ -206,6 +214,7 @@ inline std::istream& read(std::istream& in, double& value, int round) {
     bool mantissa = false;
     while (!at_end && c == '0') {
       if (mantissa) {
+        shown.add(c);
         c = next(buffer.snextc());
       } else {
         take(c);
@@ -254,15 +263,13 @@ inline std::istream& read(std::istream& in, double& value, int round) {
     if (at_end) state |= std::ios_base::eofbit;
 
     if (standard_input && (not_a_number || out_of_range)) {
-      ShownToken shown;
-      const char* taken = token.c_str();
-      for (; *taken != '\0' && !shown.full(); ++taken) shown.add(*taken);
-      while (!at_end && !shown.full() && !classes.is(std::ctype_base::space, c)) {
+      while (!at_end && !classes.is(std::ctype_base::space, c)) {
+        const bool was_full = shown.full();
         shown.add(c);
+        if (was_full) break;  // the byte after the 40 is left in the stream
         c = next(buffer.snextc());
       }
-      const bool longer = *taken != '\0' || (!at_end && !classes.is(std::ctype_base::space, c));
-      stream_failure_record::note_bad_token(round, out_of_range, shown.finish(longer));
+      stream_failure_record::note_bad_token(round, out_of_range, shown.finish());
     }
   } catch (...) {
     // As a standard extraction does with an exception of the stream buffer.

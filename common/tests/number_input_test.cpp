@@ -191,23 +191,22 @@ std::string repeated(const std::string& text, int times) {
 TEST(NumberInput, ShownTokenEscapesAndCuts) {
   const struct {
     std::string token;
-    bool longer;
     std::string shown;
   } rows[] = {
-      {"abc", false, "\"abc\""},
-      {"", false, "\"\""},
-      {std::string("a\0b", 3), false, "\"a\\x00b\""},
-      {"\x01\x1f\x7f\x80\xff", false, "\"\\x01\\x1f\\x7f\\x80\\xff\""},
-      {"\xef\xbc\x91", false, "\"\\xef\\xbc\\x91\""},
-      {"a\\b\"c", false, "\"a\\\\b\\\"c\""},
-      {std::string(40, '7'), true, "\"" + std::string(40, '7') + "\"..."},
-      {std::string(40, '\x02'), false, "\"" + repeated("\\x02", 40) + "\""},
+      {"abc", "\"abc\""},
+      {"", "\"\""},
+      {std::string("a\0b", 3), "\"a\\x00b\""},
+      {"\x01\x1f\x7f\x80\xff", "\"\\x01\\x1f\\x7f\\x80\\xff\""},
+      {"\xef\xbc\x91", "\"\\xef\\xbc\\x91\""},
+      {"a\\b\"c", "\"a\\\\b\\\"c\""},
+      {std::string(41, '7'), "\"" + std::string(40, '7') + "\"..."},
+      {std::string(40, '\x02'), "\"" + repeated("\\x02", 40) + "\""},
   };
   for (const auto& row : rows) {
     number_input::ShownToken shown;
     for (char byte : row.token) shown.add(byte);
-    EXPECT_EQ(shown.full(), row.token.size() == 40) << printable(row.token);
-    EXPECT_EQ(std::string(shown.finish(row.longer)), row.shown) << printable(row.token);
+    EXPECT_EQ(shown.full(), row.token.size() >= 40) << printable(row.token);
+    EXPECT_EQ(std::string(shown.finish()), row.shown) << printable(row.token);
   }
 }
 
