@@ -10,6 +10,10 @@
 // common/tests/texts_test.cpp, which checks the UTF-8 bytes against it and
 // that the two encodings agree.
 //
+// A text that prompts for a read is named <what>_prompt and written as escapes
+// alone: the tour (cmake/scripts/tour.cmake) finds the prompts by that name
+// and shows each number typed after its prompt.
+//
 // SUITE_TEXT_UTF8 set to 1 at compile time selects the UTF-8 bytes.
 #ifndef SUITE_COMMON_TEXTS_HPP
 #define SUITE_COMMON_TEXTS_HPP
