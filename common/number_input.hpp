@@ -38,12 +38,12 @@
 //    the end of the input, as the input holds it (the leading zeros the
 //    reader skips among them): the reader goes on past the characters it
 //    took up to there, while fewer than 40 bytes are shown, and looks at one
-//    more to tell whether the token is longer. The shown text (ShownToken) is the first 40 bytes in double
-//    quotes, each byte outside printable ASCII (a control character, DEL,
-//    any byte from 0x80 up) written as \xNN with two lower-case hexadecimal
-//    digits, '\' as \\ and '"' as \", and "..." after the closing quote
-//    where the token is longer. It is the same bytes in every build, of
-//    either text encoding, and never a part of a character.
+//    more to tell whether the token is longer. The shown text (ShownToken)
+//    is the first 40 bytes in double quotes, each byte outside printable
+//    ASCII (a control character, DEL, any byte from 0x80 up) written as \xNN
+//    with two lower-case hexadecimal digits, '\' as \\ and '"' as \", and
+//    "..." after the closing quote where the token is longer: the same bytes
+//    in every build, of either text encoding, and never half a character.
 //  - On standard input, a read error (the buffer has no more characters and
 //    ferror(stdin) is set) is recorded with its errno when met, and so is a
 //    failed output found before and after the tied stream is flushed
