@@ -107,7 +107,7 @@ def check_golden_links(tools, pages, programs, args, failures):
         for case in golden_cases.cases_of(name, args.source_dir, programs):
             data = (case.input or b"").decode("ascii")
             expected = case.output.decode(golden_cases.GOLDEN_ENCODING)
-            status = "0"  # every case of a reading program ends with status 0
+            status = str(case.status)  # 2 where a read met no number
             for page in pages:
                 open_url(tools, link(page, name, data))
                 if not wait_until(tools, LINK_DONE):
