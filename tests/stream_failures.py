@@ -19,6 +19,14 @@ status 0, nothing on standard error. Where both streams fail, each line
 gives its own stream's first reason, whatever failed later (a read of an
 overflowing number sets ERANGE after a failed write).
 
+A read that meets a number beyond the double range (1e400 in one input of
+every reading program) is no stream failure but an input failure of its
+own: the run on that input ends with status 2 and one line naming the
+round and the token,
+    <program>: 第<round>轮: 数值超出范围: "1e400"
+and each failure produced on that input gives that line too, after the
+failure's own lines, whatever status the failure gives.
+
 Under the smallest address-space limit at which a program starts at all
 (the dynamic loader's mappings fit, the C library's and C++ library's
 start-up allocations fail), every program either runs as without the limit
@@ -306,12 +314,23 @@ class Platform:
             problems.append("standard error %r, expected %r" % (line, self.message(name, text, reason)))
 
 
+def without_bad_token_line(problems, case, stderr):
+    """Standard error less the case's line of a bad token, which must end it."""
+    if not case.bad_token_line:
+        return stderr
+    if not stderr.endswith(case.bad_token_line):
+        problems.append("standard error %r does not end with %r" % (stderr, case.bad_token_line))
+        return stderr
+    return stderr[:-len(case.bad_token_line)]
+
+
 def expect_output_failure(reason, prefix_of_normal=False, exact_prefix=None):
     def check(case, result, platform):
         problems = []
         if result.status != OUTPUT_FAILURE:
             problems.append("exit status %s, expected %d" % (result.status, OUTPUT_FAILURE))
-        platform.check_message(problems, case.name, "output_failed", reason, result.stderr)
+        platform.check_message(problems, case.name, "output_failed", reason,
+                               without_bad_token_line(problems, case, result.stderr))
         if exact_prefix is not None:
             length = exact_prefix(case)
             if result.stdout != case.normal[:length]:
@@ -357,19 +376,25 @@ def expect_input_failure(reason):
 def expect_silent_normal_run(case, result, platform):
     """As on empty input and into nothing: a closed stream under node."""
     problems = []
-    if result.status not in (0, 255) or result.stderr:
-        problems.append("status %s, standard error %r, expected the normal status and none"
-                        % (result.status, result.stderr))
+    statuses = (INPUT_FAILURE,) if case.bad_token_line else (0, 255)
+    if result.status not in statuses or result.stderr != case.bad_token_line:
+        problems.append("status %s, standard error %r, expected the normal status and %r"
+                        % (result.status, result.stderr, case.bad_token_line))
     return problems
 
 
 def expect_memory_limit_result(case, result, platform, always=False):
     problems = []
-    if not always and case.name not in NEEDS_HEAP and (result.status, result.stdout, result.stderr) == (0, case.normal, b""):
+    normal_status = INPUT_FAILURE if case.bad_token_line else 0
+    if not always and case.name not in NEEDS_HEAP and (result.status, result.stdout, result.stderr) == (
+            normal_status, case.normal, case.bad_token_line):
         return problems
     if result.status != MEMORY_FAILURE:
         problems.append("exit status %s, expected %d" % (result.status, MEMORY_FAILURE))
-    platform.check_message(problems, case.name, "memory_exhausted", errno.ENOMEM, result.stderr)
+    errors = result.stderr
+    if case.bad_token_line and errors.endswith(case.bad_token_line):
+        errors = errors[:-len(case.bad_token_line)]  # the memory ran out after the read that met it
+    platform.check_message(problems, case.name, "memory_exhausted", errno.ENOMEM, errors)
     if not case.normal.startswith(result.stdout):
         problems.append("standard output is not a beginning of the normal output")
     return problems
@@ -396,9 +421,11 @@ def both_failures(case, result, platform, input_reason):
 
 
 class Case:
-    """One program on one input: the run whose failures are produced."""
-    def __init__(self, name, reads, input_bytes, normal):
+    """One program on one input: the run whose failures are produced.
+    bad_token_line: the line of the input's bad token (b"": none)."""
+    def __init__(self, name, reads, input_bytes, normal, bad_token_line=b""):
         self.name, self.reads, self.input, self.normal = name, reads, input_bytes, normal
+        self.bad_token_line = bad_token_line
 
 
 # kind: (applies to which cases, how the failure is produced, what it must give)
@@ -470,9 +497,12 @@ def kinds(token_path, pipe_capacity, windows, node):
 # Inputs beyond the empty one: tangent-prompt from 1e308 writes 100,170 bytes,
 # past the 1024 bytes of ulimit -f 1 and past a pipe's capacity. Every
 # program that reads: its sample input, and a number, then one that
-# overflows (ERANGE after the first round's output).
+# overflows (ERANGE after the first round's output), the bad token of
+# OVERFLOWING_READ's round.
 EXTRA_INPUTS = [("tangent-prompt", b"1e308\n")]
-INPUTS_OF_EVERY_READER = [b"0.001\n1e400\n"]
+OVERFLOWING_INPUT = b"0.001\n1e400\n"
+OVERFLOWING_READ = 2
+INPUTS_OF_EVERY_READER = [OVERFLOWING_INPUT]
 
 
 def main():
@@ -510,7 +540,8 @@ def main():
         selected = {kind: row for kind, row in table.items()
                     if kind not in args.skip and (not args.only or kind in args.only)}
 
-        table_programs = list(program_table.read_table(args.source_dir).values())
+        table = program_table.read_table(args.source_dir)
+        table_programs = list(table.values())
         if args.node:  # the module's glue is the same for all: the first of each input, and the large output
             first = {}
             for program in table_programs:
@@ -529,12 +560,20 @@ def main():
             command = emulator + ([args.launcher, name] if args.launcher
                                   else [os.path.join(args.bin, name + args.suffix)])
             normal = run(command, stdin=data)
-            if normal.status not in (0, 255) or normal.stderr:
-                print("FAILED %s on %r: the normal run gives status %s, standard error %r"
-                      % (name, data, normal.status, normal.stderr))
+            bad_token_line = b""
+            if data == OVERFLOWING_INPUT:
+                reads_per_round = len(suite_sources.KINDS[table[name].input].prompts)
+                round_number = (OVERFLOWING_READ - 1) // reads_per_round + 1
+                bad_token_line = suite_sources.bad_token_line(texts, name, round_number, True, b"1e400\n",
+                                                              platform.line_end)
+            normal_statuses = (INPUT_FAILURE,) if bad_token_line else (0, 255)
+            if normal.status not in normal_statuses or normal.stderr != bad_token_line:
+                print("FAILED %s on %r: the normal run gives status %s, standard error %r, expected %s and %r"
+                      % (name, data, normal.status, normal.stderr, " or ".join(map(str, normal_statuses)),
+                         bad_token_line))
                 failures += 1
                 continue
-            case = Case(name, reads, data, normal.stdout)
+            case = Case(name, reads, data, normal.stdout, bad_token_line)
             for kind, (applies, produce, check) in selected.items():
                 if not applies(case):
                     continue
