@@ -28,18 +28,6 @@ namespace root_rounds {
 // The iterate of a one-point or secant step, as the loops hand it over.
 inline constexpr auto iterate_of_step = [](double x, double) { return x; };
 
-// loop(observer) as round `round` of the run trace: x before the loop is the
-// round's start, value_of makes each step's value from what the loop hands
-// its observer (which the trace then hands to observe), and x after the loop
-// is the round's last value.
-template <typename ValueOf, typename Loop, typename Observer>
-roots::Outcome traced(int round, const double& x, ValueOf value_of, Loop&& loop, Observer&& observe) {
-  run_trace::round_start(round, x);
-  const roots::Outcome outcome = loop(run_trace::forwarding(round, value_of, std::forward<Observer>(observe)));
-  run_trace::round_end(round, outcome, x);
-  return outcome;
-}
-
 // Bisection of [1.4, 1.8] for sqrt3_cubic, at most 19 steps (the integer
 // part of the bound log2(1e6): a step number k, converted to double, is at
 // most the bound exactly when k is at most 19); before each step it stops
@@ -56,13 +44,12 @@ roots::Outcome run(double& left, double& right, Observer&& observe = Observer{})
   left = start_left;
   right = start_right;
   const auto midpoint = [](double new_left, double new_right) { return (new_left + new_right) / 2.0; };
-  return traced(
-      1, left, midpoint,
-      [&](auto&& traced_observe) {
-        return roots::bisect(f, left, right, static_cast<int>(step_bound),
-                             roots::midpoint_residual_not_above(f, residual_tolerance), traced_observe);
-      },
-      std::forward<Observer>(observe));
+  run_trace::round_start(1, left);
+  const roots::Outcome outcome =
+      roots::bisect(f, left, right, static_cast<int>(step_bound), roots::midpoint_residual_not_above(f, residual_tolerance),
+                    run_trace::forwarding(1, midpoint, std::forward<Observer>(observe)));
+  run_trace::round_end(1, outcome, left);
+  return outcome;
 }
 }  // namespace halving
 
@@ -75,10 +62,11 @@ inline constexpr double start = 2.0;
 template <typename Observer = observers::none>
 roots::Outcome run(double& x, Observer&& observe = Observer{}) {
   x = start;
-  return traced(
-      1, x, iterate_of_step,
-      [&](auto&& traced_observe) { return roots::iterate(f, x, 200, roots::change_at_most(0.0005), traced_observe); },
-      std::forward<Observer>(observe));
+  run_trace::round_start(1, x);
+  const roots::Outcome outcome = roots::iterate(f, x, 200, roots::change_at_most(0.0005),
+                                                run_trace::forwarding(1, iterate_of_step, std::forward<Observer>(observe)));
+  run_trace::round_end(1, outcome, x);
+  return outcome;
 }
 }  // namespace tangent_fixed
 
@@ -96,15 +84,12 @@ inline constexpr double residual_tolerance = 1e-9;
 
 template <typename Observer = observers::none>
 int run(int round, double& x, Observer&& observe = Observer{}) {
-  const roots::Outcome outcome = traced(
-      round, x, iterate_of_step,
-      [&](auto&& traced_observe) {
-        return roots::iterate(
-            f, x, step_limit,
-            roots::either(roots::change_at_most(change_tolerance), roots::residual_below(ff, residual_tolerance)),
-            traced_observe);
-      },
-      std::forward<Observer>(observe));
+  run_trace::round_start(round, x);
+  const roots::Outcome outcome =
+      roots::iterate(f, x, step_limit,
+                     roots::either(roots::change_at_most(change_tolerance), roots::residual_below(ff, residual_tolerance)),
+                     run_trace::forwarding(round, iterate_of_step, std::forward<Observer>(observe)));
+  run_trace::round_end(round, outcome, x);
   return outcome.settled ? outcome.steps : outcome.steps + 1;
 }
 }  // namespace tangent_prompt
@@ -121,12 +106,12 @@ template <typename Observer = observers::none>
 roots::Outcome run(double& x0, double& x1, Observer&& observe = Observer{}) {
   x0 = start_x0;
   x1 = start_x1;
-  return traced(
-      1, x1, iterate_of_step,
-      [&](auto&& traced_observe) {
-        return roots::iterate_secant(f, x0, x1, 200, roots::change_at_most(0.0005), traced_observe);
-      },
-      std::forward<Observer>(observe));
+  run_trace::round_start(1, x1);
+  const roots::Outcome outcome =
+      roots::iterate_secant(f, x0, x1, 200, roots::change_at_most(0.0005),
+                            run_trace::forwarding(1, iterate_of_step, std::forward<Observer>(observe)));
+  run_trace::round_end(1, outcome, x1);
+  return outcome;
 }
 }  // namespace chord_cubic
 
@@ -151,12 +136,11 @@ template <typename Observer = observers::none>
 roots::Outcome run(double& x0, double& x1, Observer&& observe = Observer{}) {
   x0 = start_x0;
   x1 = start_x1;
-  return traced(
-      1, x1, iterate_of_step,
-      [&](auto&& traced_observe) {
-        return roots::iterate_secant(f, x0, x1, 200, change_or_residual_rule(), traced_observe);
-      },
-      std::forward<Observer>(observe));
+  run_trace::round_start(1, x1);
+  const roots::Outcome outcome = roots::iterate_secant(
+      f, x0, x1, 200, change_or_residual_rule(), run_trace::forwarding(1, iterate_of_step, std::forward<Observer>(observe)));
+  run_trace::round_end(1, outcome, x1);
+  return outcome;
 }
 }  // namespace chord_step
 
@@ -176,12 +160,12 @@ roots::Outcome run(double& x, Observer&& observe = Observer{}) {
   const auto chord_zero = [](double current) { return roots::anchored_secant_step(f, anchor, current); };
   // The change |new - x| is |x - new| exactly: rounding to nearest is
   // symmetric. The rule is chord-step's, on the same f.
-  return traced(
-      1, x, iterate_of_step,
-      [&](auto&& traced_observe) {
-        return roots::iterate(chord_zero, x, 200, chord_step::change_or_residual_rule(), traced_observe);
-      },
-      std::forward<Observer>(observe));
+  run_trace::round_start(1, x);
+  const roots::Outcome outcome =
+      roots::iterate(chord_zero, x, 200, chord_step::change_or_residual_rule(),
+                     run_trace::forwarding(1, iterate_of_step, std::forward<Observer>(observe)));
+  run_trace::round_end(1, outcome, x);
+  return outcome;
 }
 }  // namespace chord_anchored
 
@@ -198,12 +182,10 @@ inline constexpr double tolerance = 1e-5;
 
 template <typename Observer = observers::none>
 int run(int round, double& x, Observer&& observe = Observer{}) {
-  const roots::Outcome outcome = traced(
-      round, x, iterate_of_step,
-      [&](auto&& traced_observe) {
-        return roots::iterate(f, x, roots::no_step_limit, roots::relative_change_not_above(tolerance), traced_observe);
-      },
-      std::forward<Observer>(observe));
+  run_trace::round_start(round, x);
+  const roots::Outcome outcome = roots::iterate(f, x, roots::no_step_limit, roots::relative_change_not_above(tolerance),
+                                                run_trace::forwarding(round, iterate_of_step, std::forward<Observer>(observe)));
+  run_trace::round_end(round, outcome, x);
   return outcome.steps + 1;
 }
 }  // namespace heron_prompt
