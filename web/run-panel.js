@@ -12,8 +12,7 @@
 //   marked data-output, its exit status in data-status.
 // - The iterative programs and the root finders also draw what they do not
 //   print: the largest change per sweep, or the error per step, of the last
-//   round typed, computed by the same kernels through an observer in the
-//   same module (web/observed*.cpp).
+//   round typed, from the trace of the run itself (run_trace.js).
 //
 // A run is exact and simple: every run starts a fresh instance of the module
 // on all the input typed so far, and the screen shows its output up to the
@@ -30,14 +29,14 @@
     field: '输入一个数，按回车', runOf: '运行', input: '标准输入',
     refused: '本书没有这个程序：', broken: '运行链接无法读取：', failed: '程序无法运行：',
     change: '每次迭代的最大变化量', error: '每步的误差', sweep: '迭代次数', step: '步',
-    tolerance: '精度', factor: '松弛因子', notDrawn: '（只画普通写法的数）', noPositive: '（没有可画在对数坐标上的值）',
+    tolerance: '精度', factor: '松弛因子', noPositive: '（没有可画在对数坐标上的值）',
   } : {
     run: 'Run', end: 'End input', again: 'Start again', status: 'exit status',
     field: 'type a number, then Enter', runOf: 'Run of', input: 'standard input',
     refused: 'No program of this book has the name ', broken: 'This run link cannot be read: ',
     failed: 'The program could not run: ',
     change: 'largest change per sweep', error: 'error per step', sweep: 'sweep', step: 'step',
-    tolerance: 'tolerance', factor: 'factor', notDrawn: ' (drawn for plainly written numbers only)',
+    tolerance: 'tolerance', factor: 'factor',
     noPositive: ' (no value to draw on a log scale)',
   };
 
@@ -79,8 +78,10 @@
   }
 
   // Runs a program on the bytes input, then their end. Resolves with its
-  // output bytes, its standard error, its exit status, and cut: the length
-  // of the output when a read first found no more input (null if none did).
+  // output bytes, its standard error, its exit status, cut: the length of
+  // the output when a read first found no more input (null if none did), its
+  // trace (collectRunTrace) and typed: the rounds the trace had ended by the
+  // cut (null without a cut).
   // Each read of the program's C library gets at most one line, as from a
   // terminal.
   function run(name, input) {
@@ -91,7 +92,10 @@
       let lastWasByte = false;
       let lastWasLineEnd = false;
       let cut = null;
+      let typed = null;
       let status = null;
+      const options = {};
+      const trace = collectRunTrace(options);
       function stdin() {
         if (lastWasLineEnd) {
           lastWasLineEnd = lastWasByte = false;
@@ -107,14 +111,18 @@
           lastWasByte = false;
           return null;
         }
-        if (cut === null) cut = output.length;
+        if (cut === null) {
+          cut = output.length;
+          typed = trace.filter(function (round) { return round.ending !== null; }).length;
+        }
         return null;
       }
       return new Promise(function (resolve) {
         function finish() {
-          resolve({output: Uint8Array.from(output), errors: Uint8Array.from(errors), status: status, cut: cut});
+          resolve({output: Uint8Array.from(output), errors: Uint8Array.from(errors), status: status, cut: cut,
+                   trace: trace, typed: typed});
         }
-        instantiate(compiled, {
+        instantiate(compiled, Object.assign(options, {
           arguments: [name],
           stdin: stdin,
           stdout: function (byte) { if (byte !== null) output.push(byte); },
@@ -124,30 +132,8 @@
           onAbort: function () { if (status === null) status = 'abort'; finish(); },
           print: function () {},
           printErr: function () {},
-        }).then(finish, finish);
+        })).then(finish, finish);
       });
-    });
-  }
-
-  // The trace of one round (web_trace_sweeps or web_trace_steps).
-  let tracer = null;
-  function trace(functionName, name, first, second) {
-    if (!tracer) tracer = load().then(function (compiled) { return instantiate(compiled, {noInitialRun: true}); });
-    return tracer.then(function (module) {
-      const capacity = 10000;
-      const nameBytes = module.lengthBytesUTF8(name) + 1;
-      const namePointer = module._malloc(nameBytes);
-      module.stringToUTF8(name, namePointer, nameBytes);
-      const values = module._malloc(8 * capacity);
-      const counted = module._malloc(4);
-      const observed = functionName === 'sweeps'
-          ? Math.min(module._web_trace_sweeps(namePointer, first, second, values, capacity), capacity)
-          : module._web_trace_steps(namePointer, first, values, capacity, counted);
-      const result = Array.from(new Float64Array(module.HEAPF64.buffer, values, Math.max(0, observed)));
-      module._free(counted);
-      module._free(values);
-      module._free(namePointer);
-      return result;
     });
   }
 
@@ -165,7 +151,6 @@
 
   // --- Drawings -------------------------------------------------------------
 
-  const PLAIN_NUMBER = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
   const SVG = 'http://www.w3.org/2000/svg';
 
   function svgNode(tag, attributes, text) {
@@ -226,33 +211,26 @@
     return figure;
   }
 
-  // The drawing of the last round whose numbers were all typed, or null.
-  function drawRound(program, tokens) {
+  // The drawing of the last round whose numbers were all typed, or null:
+  // its values as the run traced them; the typed numbers label it.
+  function drawRound(program, tokens, result) {
     const kind = program.input;
     const perRound = kind === 'tolerance+factor/4' ? 2 : 1;
-    const rounds = Math.min(Math.floor(tokens.length / perRound), Number(program.rounds) || 0);
+    const ended = result.trace.filter(function (round) { return round.ending !== null; });
+    const rounds = Math.min(Math.floor(tokens.length / perRound), result.typed === null ? ended.length : result.typed);
     if (kind === 'none' || rounds === 0) return Promise.resolve(null);
     const numbers = tokens.slice((rounds - 1) * perRound, rounds * perRound);
-    if (!numbers.every(function (token) { return PLAIN_NUMBER.test(token); })) {
-      const note = element('p', 'run-figure-note', (kind.indexOf('start-value') === 0 ? LABELS.error : LABELS.change)
-                                                  + LABELS.notDrawn);
-      return Promise.resolve(note);
-    }
-    const first = Number(numbers[0]);
+    const round = ended[rounds - 1];
     if (kind.indexOf('start-value') === 0) {
-      return trace('steps', program.name, first).then(function (iterates) {
-        // Heron's root is sqrt(5); Newton's the root the round settles on.
-        const root = kind === 'start-value/heron' ? Math.sqrt(5) : iterates[iterates.length - 1];
-        const errors = iterates.map(function (value) { return Math.abs(value - root); });
-        return drawLog(errors, LABELS.error + ' (' + numbers[0] + ')', LABELS.step, 0);
-      });
+      const iterates = round.values;
+      // Heron's root is sqrt(5); Newton's the root the round settles on.
+      const root = kind === 'start-value/heron' ? Math.sqrt(5) : iterates[iterates.length - 1];
+      const errors = iterates.map(function (value) { return Math.abs(value - root); });
+      return Promise.resolve(drawLog(errors, LABELS.error + ' (' + numbers[0] + ')', LABELS.step, 0));
     }
-    const factor = perRound === 2 ? Number(numbers[1]) : 0;
-    return trace('sweeps', program.name, first, factor).then(function (changes) {
-      const label = LABELS.change + ' (' + LABELS.tolerance + ' ' + numbers[0]
-                    + (perRound === 2 ? ', ' + LABELS.factor + ' ' + numbers[1] : '') + ')';
-      return drawLog(changes, label, LABELS.sweep, first);
-    });
+    const label = LABELS.change + ' (' + LABELS.tolerance + ' ' + numbers[0]
+                  + (perRound === 2 ? ', ' + LABELS.factor + ' ' + numbers[1] : '') + ')';
+    return Promise.resolve(drawLog(round.values, label, LABELS.sweep, round.parameter));
   }
 
   // --- Panels ---------------------------------------------------------------
@@ -316,7 +294,7 @@
       return run(program.name, input).then(function (result) {
         if (mine !== generation) return;
         show(result, ended);
-        return drawRound(program, tokensOf(lines)).then(function (figure) {
+        return drawRound(program, tokensOf(lines), result).then(function (figure) {
           if (mine !== generation) return;
           drawing.textContent = '';
           if (figure) drawing.appendChild(figure);
