@@ -3,7 +3,7 @@ Heron's iteration, their errors per step in double and in 256 bits, their
 observed orders and constants, and the basins of Newton's method."""
 import math
 
-from text import Content, Exercise, Items, Paragraph, Table, Trial, g, subscripts
+from text import Content, Exercise, Items, Paragraph, Table, Trial, g, powers
 
 NAME = "roots"
 TITLE = ("Root finders", "非线性方程求根")
@@ -142,7 +142,7 @@ def orders_table(ed):
             constant = closed_constant(ed, key)
         rows.append([ed.link("#%s" % program, program), t(*what), order, order_double,
                      observed, "%s = %s" % (constant_text, g(constant, 4)), ed.n("double_steps_" + key)])
-    return Table(subscripts(t(
+    return Table(powers(t(
         "Observed order of convergence log(e_{k+1}/e_{k}) / log(e_{k}/e_{k−1}) at the deepest step above 1e-70 of "
         "the 256-bit run and above 1e-13 of the double run, and the asymptotic constant at that step beside its "
         "closed form: e_{k+1}/e_{k}² for Newton's method, e_{k+1}/(e_{k} e_{k−1}) for the secant, the signed ratio "

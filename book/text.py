@@ -64,14 +64,15 @@ def signed(x):
     return "−" + x[1:] if x.startswith("-") else x
 
 
+SINGLE_SUBSCRIPT = re.compile(r"(?<=[A-Za-z])_([a-z0-9])(?![A-Za-z0-9_])")
+
+
 def powers(text):
-    """The text escaped, with B^3 as B with a superscript 3."""
-    return Markup(re.sub(r"B\^(\d+)", r"B<sup>\1</sup>", str(escape(text))))
-
-
-def subscripts(text):
-    """The text escaped, with e_{k+1} as e with a subscript k+1."""
-    return Markup(re.sub(r"_\{([^{}]*)\}", r"<sub>\1</sub>", str(escape(text))))
+    """The text escaped, with B^3 as B with a superscript 3 and e_{k+1}, e_k
+    as e with a subscript."""
+    marked = re.sub(r"B\^(\d+)", r"B<sup>\1</sup>", str(escape(text)))
+    marked = re.sub(r"_\{([^{}]*)\}", r"<sub>\1</sub>", marked)
+    return Markup(SINGLE_SUBSCRIPT.sub(r"<sub>\1</sub>", marked))
 
 
 def read_facts(data):
