@@ -99,7 +99,7 @@ def errors_table(ed):
         rows.append([t(a00, {"power": "幂因子", "literal": "字面值"}[a00]),
                      t(method, {"plain": "顺序", "pivoted": "列主元"}[method]),
                      t(kind, {"float": "单精度", "double": "双精度", "extended": "扩展精度", "256-bit": "256 位"}[kind])]
-                    + [g(x, 6) for x in (x0, x1, x2, x3)]
+                    + [", ".join(g(x, 6) for x in (x0, x1, x2, x3))]
                     + [t("0 (the reference)", "0（参考解）") if kind == "256-bit" and method == "pivoted" else g(error, 3),
                        g(growth, 3)])
     return Table(t(
@@ -108,8 +108,8 @@ def errors_table(ed):
         "or ∞ where an unknown is; growth = largest |entry| of U / largest |entry| of A.",
         "消去核心程序在四种类型下解 S4。a00 = e · 0.3，e 为幂因子（elim-plain-4）或字面值 1e-15（elim-pivot-4）。"
         "相对误差为相对 256 位列主元解的最大范数误差；某个未知数为 NaN 或 ∞ 时，相对误差亦为 NaN 或 ∞；增长因子 = U 的最大 |元素| / A 的最大 |元素|。"),
-        [t("a00", "a00"), t("method", "方法"), t("type", "类型"), "x0", "x1", "x2", "x3",
-         t("relative error", "相对误差"), t("growth", "增长因子")], rows)
+        [t("a00", "a00"), t("method", "方法"), t("type", "类型"), "x0, x1, x2, x3",
+         t("relative error", "相对误差"), t("growth", "增长因子")], rows, True)
 
 
 def a00(ed, name):

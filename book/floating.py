@@ -96,7 +96,7 @@ def turns_table(ed):
         "差商的转折点：网格 10^(−j/8) 上误差最小的 h，与截断误差和舍入误差的平衡点相比：向前差商为 √(ε/3)"
         "（3h = ε/h），中心差商为 ε^(1/3)。"),
         [t("type", "类型"), "ε", t("forward: best h", "向前：最佳 h"), "√(ε/3)",
-         t("central: best h", "中心：最佳 h"), "ε^(1/3)"], rows)
+         t("central: best h", "中心：最佳 h"), "ε^(1/3)"], rows, True)
 
 
 def content(ed, name):

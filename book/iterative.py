@@ -188,7 +188,7 @@ def iteration_table(ed):
         "各迭代程序的方法与方程组、迭代矩阵的谱半径（Eigen 的值；精确运算下幂零时为 0），以及精度 0 时的运行："
         "迭代次数与最后迭代值到精确解的距离（最大范数）。"),
         [t("program", "程序"), t("method", "方法"), t("system", "方程组"), t("spectral radius", "谱半径"),
-         t("sweeps (tolerance 0)", "迭代次数（精度 0）"), t("distance from the exact solution", "到精确解的距离")], rows)
+         t("sweeps (tolerance 0)", "迭代次数（精度 0）"), t("distance from the exact solution", "到精确解的距离")], rows, True)
 
 
 def prediction_table(ed):

@@ -8,7 +8,8 @@ English in en/) from file://, at a desktop width of 1200 px and at a phone's
   - nothing is written to the console as an error, no exception is thrown;
   - every figure's image is decoded (natural size) and laid out with a size;
   - every text of every figure, its legend's included, lies inside the figure;
-  - at 1200 px every table fits its column (no scroll box scrolls);
+  - every table fits its column (no scroll box scrolls) at 1200 px, and at
+    390 px in the Chinese edition (English words do not break);
   - every exercise's answer field says "wrong" to a wrong answer and
     "right" to the answer the page shows;
   - every Chinese character of the programs' outputs is drawn with a CJK
@@ -134,12 +135,7 @@ def check_page(tools, path, screenshots, site):
             failures.append("%s: figure %s not rendered (natural %sx%s, laid out %sx%s)"
                             % (name, src, natural_width, natural_height, width, height))
 
-    # At the desktop width every table fits its column: no scroll box has to scroll.
-    for box in tools.call("Runtime.evaluate", returnByValue=True, expression="""
-        Array.from(document.querySelectorAll('div.table')).filter(d => d.scrollWidth > d.clientWidth + 1)
-          .map(d => (d.previousElementSibling ? d.previousElementSibling.textContent : '').slice(0, 60))""")[
-            "result"]["value"]:
-        failures.append("%s: a table wider than its column at 1200 px (after %r)" % (name, box))
+    failures += tables_in_column(tools, name, "1200 px")
     # The exercises' answers are drawn (opened) while their fonts are checked.
     set_answers_open = "document.querySelectorAll('details.answer').forEach(d => { d.open = %s; })"
     tools.call("Runtime.evaluate", expression=set_answers_open % "true")
@@ -161,8 +157,19 @@ def check_page(tools, path, screenshots, site):
     tools.call("Emulation.setDeviceMetricsOverride", width=PHONE_WIDTH, height=844, deviceScaleFactor=1, mobile=True)
     tools.call("Runtime.evaluate", expression="new Promise(r => setTimeout(r, 300))", awaitPromise=True)
     failures += phone_layout(tools, name)
+    if not name.startswith("en/"):  # English words do not break: its wide tables scroll in their boxes
+        failures += tables_in_column(tools, name, "390 px")
     screenshot(tools, os.path.join(screenshots, shot_name + ".phone.png"))
     return failures, len(images), cjk_blocks
+
+
+def tables_in_column(tools, name, width):
+    """Every table fits its column: no scroll box has to scroll."""
+    boxes = tools.call("Runtime.evaluate", returnByValue=True, expression="""
+        Array.from(document.querySelectorAll('div.table')).filter(d => d.scrollWidth > d.clientWidth + 1)
+          .map(d => (d.previousElementSibling ? d.previousElementSibling.textContent : '').slice(0, 60))""")[
+        "result"]["value"]
+    return ["%s: a table wider than its column at %s (after %r)" % (name, width, box) for box in boxes]
 
 
 def answer_fields(tools, name):
