@@ -105,6 +105,22 @@ def above_axis(ed, s):
                 method(ed, m), above[0], above[-1])
 
 
+def stalled(ed, s):
+    """The sentence naming a method whose change stops falling above 0 and
+    stays at one value to the sweep limit (a flat line in the figure), if any."""
+    for m in ("jacobi", "gauss_seidel"):
+        rows = ed.rows("changes_%s_%s.dat" % (s, m))
+        last = float(rows[-1][1])
+        if 0 < last < 1 and len(rows) > 1000:
+            first = next(int(row[0]) for k, row in enumerate(rows) if all(float(r[1]) == last for r in rows[k:]))
+            yield ed.t(" %s's change stops at %s from sweep %d on and stays there to sweep %d: the rounded iterates "
+                       "step back and forth by one unit in the last place, and the flat line is those %d sweeps.",
+                       "%s的改变量自第 %d 次起停在 %s，一直到第 %d 次：舍入后的迭代值在最后一位上来回变动一个单位，"
+                       "那条水平线就是这 %d 次迭代。") % (
+                (method(ed, m), g(last, 2), first, len(rows), len(rows) - first + 1) if ed.lang == "en" else
+                (method(ed, m), first, g(last, 2), len(rows), len(rows) - first + 1))
+
+
 def changes_caption(ed, s):
     f, t = ed.f, ed.t
     parts, zeros, overflows = [], [], []
@@ -144,7 +160,7 @@ def changes_caption(ed, s):
             + "".join(" %s%s" % (z, t(", which a log scale cannot show: the cross at the axis floor marks it.",
                                        "，对数坐标无法表示：以底线上的叉号标出。")) for z in zeros)
             + "".join(t(" %s.", "%s。") % o for o in overflows)
-            + above
+            + above + "".join(stalled(ed, s))
             + "".join(" " + c for c in (radius_caveat(ed, "%s_%s" % (s, m)) for m in ("jacobi", "gauss_seidel")) if c))
 
 
