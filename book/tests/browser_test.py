@@ -10,6 +10,7 @@ English in en/) from file://, at a desktop width of 1200 px and at a phone's
   - every text of every figure, its legend's included, lies inside the figure;
   - every table fits its column (no scroll box scrolls) at 1200 px, and at
     390 px in the Chinese edition (English words do not break);
+  - with run panels, every "Try this" run link shows what it says;
   - every exercise's answer field says "wrong" to a wrong answer and
     "right" to the answer the page shows;
   - every Chinese character of the programs' outputs is drawn with a CJK
@@ -199,6 +200,40 @@ def answer_fields(tools, name):
     return failures
 
 
+def try_this_links(tools, pages, site):
+    """With run panels: every "Try this" run link, opened, shows the output it
+    says the student will see."""
+    failures, opened = [], 0
+    for path in pages:
+        tools.call("Page.navigate", url="file://" + os.path.abspath(path))
+        tools.wait_for("Page.loadEventFired")
+        links = tools.call("Runtime.evaluate", returnByValue=True, expression="""
+            Array.from(document.querySelectorAll('li.trial a.run-link')).map(a => [a.href, a.parentNode.dataset.expect])
+            """)["result"]["value"]
+        for href, expect in links:
+            # A fresh load each time: between two links of the same page only the hash would change.
+            tools.call("Page.navigate", url="about:blank")
+            tools.wait_for("Page.loadEventFired")
+            tools.call("Page.navigate", url=href)
+            shown = tools.call("Runtime.evaluate", returnByValue=True, awaitPromise=True, expression="""
+                new Promise(done => {
+                  const started = Date.now();
+                  (function wait() {
+                    const result = document.querySelector('.run-link-result[data-done] [data-output]');
+                    if (result || Date.now() - started > 30000) done(result ? result.textContent : null);
+                    else setTimeout(wait, 50);
+                  })();
+                })""")["result"]["value"]
+            opened += 1
+            if shown is None or expect not in shown:
+                failures.append("%s: the run link %s shows %r, not %r" % (os.path.relpath(path, site), href,
+                                                                          (shown or "")[:80], expect))
+    print("%d Try this run links opened" % opened)
+    if opened == 0:
+        failures.append("no Try this run link on any page")
+    return failures
+
+
 def check_figure_text(tools, path, site):
     """A Chinese figure opened as a document: each <text> with Chinese
     characters drawn by a CJK font."""
@@ -273,6 +308,8 @@ def main():
             tools.call("Page.navigate", url="file://" + os.path.abspath(svg))
             tools.wait_for("Page.loadEventFired")
             failures += figure_text_inside(tools, os.path.relpath(svg, args.site))
+        if os.path.isdir(os.path.join(args.site, "web")):
+            failures += try_this_links(tools, pages, args.site)
         print("%d Chinese figures with Chinese text drawn in a CJK font" % cjk_figures)
         if cjk_figures == 0:
             failures.append("no Chinese text in any Chinese figure: the CJK check of the figures checked nothing")
