@@ -133,8 +133,8 @@ def orders_table(ed):
     rows = []
     for key, program, expected, what, (constant, constant_text), _, _ in ROOT_METHODS:
         if key == "halving":
-            order = t("mean ratio %s", "平均比 %s") % ed.n("mean_ratio_halving", 4)
-            order_double, observed = "—", ed.n("mean_ratio_halving", 4)
+            order = t("mean ratio %s", "平均比 %s") % ed.n("mean_ratio_halving", 3)
+            order_double, observed = "—", ed.n("mean_ratio_halving", 3)
         else:
             order, order_double = ed.n("order_" + key, 5), ed.n("order_double_" + key, 4)
             observed = ed.n("ratio_" + key, 4) if key == "chord_anchored" else ed.n("constant_" + key, 4)

@@ -255,6 +255,31 @@ def independent_values(runs):
 
 DATA = None
 
+
+def halving_growth(site):
+    """The roots page's statement of the step at which the midpoint's error
+    grows most, against bisection of [1.4, 1.8] for x^3 + x^2 - 3x - 3 in
+    exact fractions, the error against sqrt(3) in 60-digit decimals."""
+    text = open(os.path.join(site, "en", "roots.html"), encoding="utf-8").read()
+    stated = re.search(r"from step (\d+) to step (\d+) it grows ([\d.]+)-fold", text)
+    if not stated:
+        return ["en/roots.html: no statement of the step where halving's error grows"]
+    f = lambda x: x ** 3 + x ** 2 - 3 * x - 3
+    low, high, errors = Fraction(14, 10), Fraction(18, 10), []
+    for _ in range(19):
+        middle = (low + high) / 2
+        if (f(low) < 0) == (f(middle) < 0):
+            low = middle
+        else:
+            high = middle
+        x = (low + high) / 2
+        errors.append(abs(D(x.numerator) / D(x.denominator) - D(3).sqrt()))
+    k, ratio = max(((k + 1, errors[k + 1] / errors[k]) for k in range(18)), key=lambda pair: pair[1])
+    if (int(stated.group(1)), "%.3g" % ratio) != (k, stated.group(3)):
+        return ["en/roots.html: halving's error grows %s-fold from step %s, computed here %.3g-fold from step %d"
+                % (stated.group(3), stated.group(1), ratio, k)]
+    return []
+
 # What the table's sentences say a program prints on its sample input.
 SHOWN = {
     "float-sum": ["1.00001\n1.00001"],
@@ -332,6 +357,7 @@ def main():
                 for match in INSTRUCTION.finditer(prose):
                     failures.append("%s%s.html: an instruction written as a statement: %r"
                                     % (folder, page, prose[match.start():match.end() + 30]))
+    failures += halving_growth(args.site)
     programs = set(editions["en"].exercises)
     if len(programs) < 30:
         failures.append("exercises on %d programs' sections only" % len(programs))
