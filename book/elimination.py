@@ -47,6 +47,29 @@ def content(ed, name):
     return None
 
 
+def sensitivity_exercise(ed):
+    """Plain elimination in extended precision with the two a00s, from the tracer's table."""
+    t = ed.t
+    x0 = {(row[0], row[1], row[2]): float(row[3]) for row in ed.rows("direct_solutions.dat")}
+    power, literal = float(ed.f["a00_power"]), float(ed.f["a00_literal"])
+    values = (g(power - literal, 2), g((power - literal) / literal, 2), g(x0[("power", "plain", "extended")], 5),
+              g(x0[("literal", "plain", "extended")], 5))
+    return Exercise(
+        t("elim-plain-4 forms a00 with a power factor, the other programs with the literal 1e-15: the two a00 differ "
+          "by %s, %s of a00. Plain elimination in extended precision gives x0 = %s with the one and %s with the "
+          "other. Why does so small a change matter, when κ₂(S4) is only 68?" % values,
+          "elim-plain-4 用幂因子构成 a00，其余程序用字面值 1e-15：两个 a00 相差 %s，即 a00 的 %s。扩展精度下的顺序消去"
+          "由前者得 x0 = %s，由后者得 %s。κ₂(S4) 只有 68，为什么这么小的差别会有影响？" % values),
+        t("κ bounds the effect of a change of the data on the exact solution, and that effect is tiny here: the "
+          "exact solutions of the two systems agree to 15 digits (the 256-bit runs). What the change moves is the "
+          "rounding inside the unstable elimination: the multipliers 1/a00 ≈ 3e15 make entries of 1e18, where the "
+          "extended type's numbers are 1/16 apart, so the data's −6.13, 1, 2 keep only a digit or two, and which "
+          "digits survive depends on the last bits of a00. Both results are wrong; they are wrong differently.",
+          "κ 界定数据变化对精确解的影响，而这里这种影响微乎其微：两个方程组的精确解有 15 位相同（256 位运行）。"
+          "这一变化改变的是不稳定的消去过程中的舍入：乘数 1/a00 ≈ 3e15 产生 1e18 量级的元素，扩展精度的数在那里相距 1/16，"
+          "数据中的 −6.13、1、2 只剩一两位，而留下哪几位取决于 a00 的最后几位。两个结果都是错的，只是错得不同。"))
+
+
 def exercises(ed, name):
     t = ed.t
     pivot = direct.a00(ed, name)
@@ -75,6 +98,7 @@ def exercises(ed, name):
                        "条件数只界定数据的微小相对扰动对解的影响。顺序消去引入的扰动并不小：其舍入误差相对于 1e18 "
                        "量级的元素（增长因子 1.76e16），所以是方法不稳定，而问题本身性态良好。选主元（elim-pivot-4）"
                        "时增长因子为 1。")),
+            sensitivity_exercise(ed),
         ]
     if name == "elim-plain-3":
         return [
