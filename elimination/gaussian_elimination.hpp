@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "observers.hpp"
 #include "pivot_search.hpp"
 #include "pivoting.hpp"
 
@@ -40,12 +41,19 @@ namespace elimination {
 // first, with rows below k untouched in column k and beyond, and reports
 // info = k + 1, count = 1. The last pivot A[n-1][n-1] is never tested: a
 // zero there reaches back substitution.
-template <typename Multiplier = double, typename Rows>
-pivoting::ZeroPivotReport forward_eliminate(Rows& a, int n, pivoting::Choice choice) {
+//
+// observe(k, p, i, m) is called for each row i > k of step k once the row is
+// reduced: p is the row that was exchanged with row k (k itself where there
+// was no interchange), m the row's multiplier. The call for i = n - 1 ends
+// the step. The default observes nothing.
+template <typename Multiplier = double, typename Rows, typename Observer = observers::none>
+pivoting::ZeroPivotReport forward_eliminate(Rows& a, int n, pivoting::Choice choice,
+                                            Observer&& observe = Observer()) {
   using Real = std::remove_reference_t<decltype(a[0][0])>;
   for (int k = 0; k < n - 1; ++k) {
+    int p = k;
     if (choice == pivoting::column) {
-      const int p = pivoting::pivot_row(a, k, n);
+      p = pivoting::pivot_row(a, k, n);
       if (p != k) {
         for (int j = 0; j <= n; ++j) std::swap(a[k][j], a[p][j]);
       }
@@ -55,6 +63,7 @@ pivoting::ZeroPivotReport forward_eliminate(Rows& a, int n, pivoting::Choice cho
       const Multiplier m = static_cast<Multiplier>(a[i][k] / a[k][k]);
       a[i][k] = Real(0);
       for (int j = k + 1; j <= n; ++j) a[i][j] = a[i][j] - a[k][j] * static_cast<Real>(m);
+      observe(k, p, i, m);
     }
   }
   return {};

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "floating_point.hpp"
+#include "observers.hpp"
 #include "pivot_search.hpp"
 #include "pivoting.hpp"
 
@@ -84,16 +85,22 @@ void exchange_rows_through_double(Rows& a, int k, int p, int n) {
 // one-based step of the first (column info - 1), count their number, at most
 // one with OnZeroPivot::stop. The last pivot a[n-1][n-1] is never tested: a
 // zero there reaches the triangular solves.
-template <typename Rows, typename Permutation>
+//
+// observe(k, p, i, m) is called for each row i > k of a step k that
+// eliminates, once the row is reduced: p is the row exchanged with row k (k
+// itself where there was none), m = a[i][k] the row's multiplier. The call
+// for i = n - 1 ends the step. The default observes nothing.
+template <typename Rows, typename Permutation, typename Observer = observers::none>
 FactorisationReport factorise_in_place(Rows& a, Permutation& permutation, int n, pivoting::Choice choice,
-                                       OnZeroPivot on_zero_pivot) {
+                                       OnZeroPivot on_zero_pivot, Observer&& observe = Observer()) {
   using Real = std::remove_reference_t<decltype(a[0][0])>;
   FactorisationReport result{};
   for (int i = 0; i < n; ++i) permutation[i] = i + 1;
   pivoting::ZeroPivotReport& report = result.zero_pivots;
   for (int k = 0; k < n - 1; ++k) {
+    int p = k;
     if (choice == pivoting::column) {
-      const int p = pivoting::pivot_row(a, k, n);
+      p = pivoting::pivot_row(a, k, n);
       if (p != k) {
         detail::exchange_rows_through_double(a, k, p, n);
         std::swap(permutation[k], permutation[p]);
@@ -109,6 +116,7 @@ FactorisationReport factorise_in_place(Rows& a, Permutation& permutation, int n,
     for (int i = k + 1; i < n; ++i) {
       a[i][k] = a[i][k] / a[k][k];
       for (int j = k + 1; j < n; ++j) a[i][j] = a[i][j] - a[i][k] * a[k][j];
+      observe(k, p, i, a[i][k]);
     }
   }
   return result;

@@ -2,7 +2,8 @@
 """The golden harness: runs golden cases on a folder of the suite's programs.
 
 A golden case is a program run on a fixed standard input: its standard output
-must be the case's expected bytes, its standard error empty, its exit status 0.
+must be the case's expected bytes, its standard error empty, its exit status 0
+(a case of a refused input says otherwise: <case>.err and <case>.status).
 
 The cases, and the program each belongs to:
   - every program of programs.tsv has its main case, named after it: input
@@ -11,7 +12,10 @@ The cases, and the program each belongs to:
   - a folder's further cases are the lines of <folder>/golden/cases.tsv,
     `<case> TAB <program>` (a program of that folder): input
     <folder>/golden/<case>.in, or empty where there is none, expected output
-    <folder>/golden/<case>.out.
+    <folder>/golden/<case>.out; beside them, where the case expects them,
+    <case>.err its standard error's bytes (texts and line ends as .out) and
+    <case>.status its exit status, a decimal number (the lab's refused
+    problems: one line on standard error, status 65).
 Any other file in golden/ is refused, as is a <program>.in beside a main case
 (the sample input of the table is its input).
 
@@ -55,8 +59,11 @@ TIMEOUT_SECONDS = 100
 PARALLEL_RUNS = 4
 
 # input: the standard input's bytes, None for an empty one; output: the
-# expected bytes as the golden file holds them; path: that file.
-GoldenCase = collections.namedtuple("GoldenCase", "name program input output path")
+# expected bytes as the golden file holds them; path: that file; errors: the
+# expected standard error (b"" unless <case>.err); status: the expected exit
+# status (0 unless <case>.status).
+GoldenCase = collections.namedtuple("GoldenCase", "name program input output path errors status",
+                                    defaults=(b"", 0))
 
 
 def _read(path):
@@ -107,7 +114,14 @@ def read_cases(source_dir=SOURCE_DIR, programs=None):
                     problems.append("%s/golden/%s.out: missing, the expected output of the case %s"
                                     % (folder, case, case))
                     continue
-                cases[case] = GoldenCase(case, name, data, _read(path), path)
+                errors, status = b"", 0
+                if os.path.exists(os.path.join(golden, case + ".err")):
+                    expected_files.add(case + ".err")
+                    errors = _read(os.path.join(golden, case + ".err"))
+                if os.path.exists(os.path.join(golden, case + ".status")):
+                    expected_files.add(case + ".status")
+                    status = int(_read(os.path.join(golden, case + ".status")).decode().strip())
+                cases[case] = GoldenCase(case, name, data, _read(path), path, errors, status)
         for file_name in sorted(os.listdir(golden)) if os.path.isdir(golden) else []:
             if file_name not in expected_files:
                 problems.append("%s/golden/%s: no case of programs.tsv or cases.tsv" % (folder, file_name))
@@ -196,10 +210,15 @@ def run_case(case, args):
         stderr.seek(0)
         output, errors = stdout.read(), stderr.read()
     problems = []
-    if status != 0:
-        problems.append("exit status %d, expected 0" % status)
-    if errors:
-        problems.append("standard error is not empty: %s" % _shown(errors, args.encoding))
+    if status != case.status:
+        problems.append("exit status %d, expected %d" % (status, case.status))
+    expected_errors = expected_bytes(case.errors, args.encoding, args.line_end)
+    if errors != expected_errors:
+        if not case.errors:
+            problems.append("standard error is not empty: %s" % _shown(errors, args.encoding))
+        else:
+            problems.append("standard error %s, expected %s"
+                            % (_shown(errors, args.encoding), _shown(expected_errors, args.encoding)))
     same = comparable(args.nan_sign_free)
     expected = same(expected_bytes(case.output, args.encoding, args.line_end))
     if same(output) != expected:

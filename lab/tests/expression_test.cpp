@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "expression.hpp"
+
+TEST(Expression, Placeholder) { SUCCEED(); }

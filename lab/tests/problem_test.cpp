@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "problem.hpp"
+
+TEST(Problem, Placeholder) { SUCCEED(); }
