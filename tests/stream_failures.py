@@ -55,6 +55,7 @@ from suitetools import program_table, suite_sources
 OUTPUT_FAILURE = 1
 INPUT_FAILURE = 2
 MEMORY_FAILURE = 3
+REFUSED_PROBLEM = 65  # the lab's status of a problem it refuses (lab/problem.hpp)
 LOADER_FAILURE = 127  # the dynamic loader could not map the program
 # The programs that use the heap on every run, in every build.
 NEEDS_HEAP = {"factor-print"}
@@ -337,7 +338,8 @@ def expect_input_failure(reason):
 
 def expect_memory_limit_result(case, result, platform):
     problems = []
-    if case.name not in NEEDS_HEAP and (result.status, result.stdout, result.stderr) == (0, case.normal, b""):
+    normal = (REFUSED_PROBLEM,) + case.refused if case.refused else (0, case.normal, b"")
+    if case.name not in NEEDS_HEAP and (result.status, result.stdout, result.stderr) == normal:
         return problems
     if result.status != MEMORY_FAILURE:
         problems.append("exit status %s, expected %d" % (result.status, MEMORY_FAILURE))
@@ -368,44 +370,52 @@ def both_failures(case, result, platform, input_reason):
 
 
 class Case:
-    """One program on one input: the run whose failures are produced."""
-    def __init__(self, name, reads, input_bytes, normal):
+    """One program on one input: the run whose failures are produced.
+    refused: the input is a problem the program refuses (the lab's status
+    65, its one line on standard error, no output)."""
+    def __init__(self, name, reads, input_bytes, normal, problem=False, refused=None):
         self.name, self.reads, self.input, self.normal = name, reads, input_bytes, normal
+        self.problem, self.refused = problem, refused
 
 
 # kind: (applies to which cases, how the failure is produced, what it must give)
 def kinds(token_path, pipe_capacity, windows):
     on_empty_input = lambda case: case.input == b""
     every = lambda case: True
+    # A problem text is read whole, at most 100000 bytes, before anything is
+    # written: it gathers no long token, and its read fails before any write.
+    on_empty_number_input = lambda case: case.input == b"" and not case.problem
+    # A refused problem writes nothing that could fail.
+    writes = lambda case: not case.refused
     output_past_pipe = lambda case: len(case.normal) > pipe_capacity
     table = {
-        "stdout-full-device": (every, to_full_device, expect_output_failure(errno.ENOSPC)),
-        "stdout-closed": (every, to_closed_stdout, expect_output_failure(errno.EBADF)),
-        "stdout-broken-pipe-sigpipe-ignored": (every, to_broken_pipe(True),
+        "stdout-full-device": (writes, to_full_device, expect_output_failure(errno.ENOSPC)),
+        "stdout-closed": (writes, to_closed_stdout, expect_output_failure(errno.EBADF)),
+        "stdout-broken-pipe-sigpipe-ignored": (writes, to_broken_pipe(True),
                                                expect_output_failure(errno.EPIPE)),
-        "stdout-broken-pipe-sigpipe-default": (every, to_broken_pipe(False), expect_signal(signal.SIGPIPE)),
+        "stdout-broken-pipe-sigpipe-default": (writes, to_broken_pipe(False), expect_signal(signal.SIGPIPE)),
         "stdout-file-size-limit-sigxfsz-ignored": (
-            every, past_file_size_limit(True),
+            writes, past_file_size_limit(True),
             expect_output_failure(errno.EFBIG, exact_prefix=file_size_limit)),
         "stdout-file-size-limit-sigxfsz-default": (
-            every, past_file_size_limit(False), expect_signal(signal.SIGXFSZ, exact_prefix=file_size_limit)),
+            writes, past_file_size_limit(False), expect_signal(signal.SIGXFSZ, exact_prefix=file_size_limit)),
         "stdout-full-nonblocking-pipe": (output_past_pipe, into_full_nonblocking_pipe,
                                          expect_output_failure(errno.EAGAIN, prefix_of_normal=True)),
         "stdin-directory": (on_empty_input, from_directory, expect_input_failure(errno.EISDIR)),
         "stdin-closed": (on_empty_input, from_closed_stdin, expect_input_failure(errno.EBADF)),
         "stdin-empty-nonblocking-pipe": (on_empty_input, from_empty_nonblocking_pipe,
                                          expect_input_failure(errno.EAGAIN)),
-        "stdin-long-token-memory-limit": (on_empty_input, long_token_under_memory_limit(token_path),
+        "stdin-long-token-memory-limit": (on_empty_number_input, long_token_under_memory_limit(token_path),
                                           expect_input_failure(errno.ENOMEM)),
-        "stdin-directory-stdout-full-device": (on_empty_input, from_directory_to_full_device,
+        "stdin-directory-stdout-full-device": (on_empty_number_input, from_directory_to_full_device,
                                                expect_both_failures(errno.EISDIR)),
         "stdin-nonblocking-pipe-after-numbers-stdout-full-device": (
-            on_empty_input, from_nonblocking_pipe_after_numbers_to_full_device,
+            on_empty_number_input, from_nonblocking_pipe_after_numbers_to_full_device,
             expect_both_failures(errno.EAGAIN)),
         "start-up-memory-limit": (every, under_start_up_memory_limit, expect_memory_limit_result),
     }
     if windows:
-        table["stdout-broken-pipe-sigpipe-default"] = (every, to_broken_pipe(False),
+        table["stdout-broken-pipe-sigpipe-default"] = (writes, to_broken_pipe(False),
                                                        expect_output_failure(errno.EPIPE))
         for kind in ("stdout-file-size-limit-sigxfsz-ignored", "stdout-file-size-limit-sigxfsz-default",
                      "stdout-full-nonblocking-pipe", "stdin-empty-nonblocking-pipe",
@@ -455,6 +465,7 @@ def main():
 
         table_programs = program_table.read_table(args.source_dir).values()
         programs = [(program.name, program.input != "none") for program in table_programs]
+        problem_programs = {program.name for program in table_programs if program.input == "problem"}
         cases_run = failures = 0
         inputs = [(name, reads, b"") for name, reads in programs]
         inputs += [(name, reads, data) for name, reads in programs for extra, data in EXTRA_INPUTS
@@ -465,12 +476,16 @@ def main():
         for name, reads, data in inputs:
             command = emulator + [os.path.join(args.bin, name + args.suffix)]
             normal = run(command, stdin=data)
-            if normal.status not in (0, 255) or normal.stderr:
+            refused = None
+            if name in problem_programs and normal.status == REFUSED_PROBLEM and not normal.stdout \
+                    and normal.stderr.count(b"\n") == 1:
+                refused = (normal.stdout, normal.stderr)
+            elif normal.status not in (0, 255) or normal.stderr:
                 print("FAILED %s on %r: the normal run gives status %s, standard error %r"
                       % (name, data, normal.status, normal.stderr))
                 failures += 1
                 continue
-            case = Case(name, reads, data, normal.stdout)
+            case = Case(name, reads, data, normal.stdout, name in problem_programs, refused)
             for kind, (applies, produce, check) in selected.items():
                 if not applies(case):
                     continue
