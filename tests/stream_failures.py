@@ -438,6 +438,8 @@ def main():
     suite_sources.add_build_options(parser)
     parser.add_argument("--bin", required=True, help="the directory of the built programs")
     parser.add_argument("--suffix", default="", help="of the program files (.exe)")
+    parser.add_argument("--not-built", nargs="*", default=[], metavar="NAME",
+                        help="programs of the table this build could not make (lab/ without MPFR)")
     parser.add_argument("--windows", action="store_true", help="Windows programs under wine")
     parser.add_argument("--skip", action="append", default=[], metavar="KIND")
     parser.add_argument("--only", action="append", default=[], metavar="KIND")
@@ -463,7 +465,8 @@ def main():
         selected = {kind: row for kind, row in table.items()
                     if kind not in args.skip and (not args.only or kind in args.only)}
 
-        table_programs = program_table.read_table(args.source_dir).values()
+        table_programs = [program for program in program_table.read_table(args.source_dir).values()
+                          if program.name not in args.not_built]
         programs = [(program.name, program.input != "none") for program in table_programs]
         problem_programs = {program.name for program in table_programs if program.input == "problem"}
         cases_run = failures = 0
