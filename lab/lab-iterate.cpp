@@ -13,6 +13,7 @@
 #include "run.hpp"
 #include "spectral_radius.hpp"
 #include "sweeps.hpp"
+#include "verdict.hpp"
 
 namespace {
 
@@ -43,25 +44,10 @@ int first_row_not_dominant(const double (&a)[max_unknowns][max_unknowns], int n)
 }
 
 void compute(const lab::Problem& problem) {
-  if (!problem.has("A")) problem.refuse_missing("A", "[a11 a12 ...; a21 a22 ...]");
+  const int n = problem.square_matrix("A", max_unknowns);
   const lab::Value& matrix = problem.at("A");
-  const int n = static_cast<int>(matrix.rows.size());
-  if (static_cast<int>(matrix.rows[0].size()) != n) {
-    problem.refuse("A", "A has " + std::to_string(n) + " rows of " + std::to_string(matrix.rows[0].size()) +
-                            " entries, expected a square matrix");
-  }
-  if (n > max_unknowns) {
-    problem.refuse("A", "A is " + std::to_string(n) + "x" + std::to_string(n) + ", expected at most " +
-                            std::to_string(max_unknowns) + "x" + std::to_string(max_unknowns));
-  }
-  for (const char* name : {"b", "x0"}) {
-    if (!problem.has(name)) continue;
-    const std::size_t entries = problem.vector(name).size();
-    if (static_cast<int>(entries) != n) {
-      problem.refuse(name, std::string(name) + " has " + std::to_string(entries) + " entries, expected " +
-                               std::to_string(n) + " (A is " + std::to_string(n) + "x" + std::to_string(n) + ")");
-    }
-  }
+  problem.check_size("b", n, "A");
+  problem.check_size("x0", n, "A");
   if (!problem.has("b")) problem.refuse_missing("b", "[b1 b2 ...]");
   if (!problem.has("method")) problem.refuse_missing("method", "jacobi, gauss-seidel or sor");
   const std::string method = problem.at("method").text;
@@ -103,13 +89,7 @@ void compute(const lab::Problem& problem) {
     }
   };
   const iterative::Outcome outcome = iterative::sweep_from_start(sweep, tolerance, x, y, n, limit, observe);
-  if (overflow_sweep != 0) {
-    out << "the iterate overflowed to inf or nan at sweep " << overflow_sweep << '\n';
-  } else if (outcome.settled) {
-    out << "settled at sweep " << outcome.steps << '\n';
-  } else {
-    out << "sweep limit reached after " << outcome.steps << " sweeps\n";
-  }
+  lab::write_verdict(out, overflow_sweep, outcome, "sweep");
 
   bool zero_diagonal = false;
   for (int i = 0; i < n; ++i) zero_diagonal = zero_diagonal || a[i][i] == 0;

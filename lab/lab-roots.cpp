@@ -14,6 +14,7 @@
 #include "iteration.hpp"
 #include "problem.hpp"
 #include "run.hpp"
+#include "verdict.hpp"
 
 namespace {
 
@@ -150,13 +151,7 @@ void compute(const lab::Problem& problem) {
     }
   }
 
-  if (overflow_step != 0) {
-    out << "overflowed to inf or nan at step " << overflow_step << '\n';
-  } else if (outcome.settled) {
-    out << "settled at step " << outcome.steps << '\n';
-  } else {
-    out << "step limit reached after " << outcome.steps << " steps\n";
-  }
+  lab::write_verdict(out, overflow_step, outcome, "step");
   double order = 0;
   if (overflow_step == 0 && outcome.settled) {
     if (estimated_order(changes, order)) {

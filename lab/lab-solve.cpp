@@ -62,23 +62,11 @@ bool solve_exactly(const lab::Value& matrix, const std::vector<lab::Number>& rhs
 }
 
 void compute(const lab::Problem& problem) {
-  if (!problem.has("A")) problem.refuse_missing("A", "[a11 a12 ...; a21 a22 ...]");
+  const int n = problem.square_matrix("A", max_unknowns);
   const lab::Value& matrix = problem.at("A");
-  const int n = static_cast<int>(matrix.rows.size());
-  if (static_cast<int>(matrix.rows[0].size()) != n) {
-    problem.refuse("A", "A has " + std::to_string(n) + " rows of " + std::to_string(matrix.rows[0].size()) +
-                            " entries, expected a square matrix");
-  }
-  if (n > max_unknowns) {
-    problem.refuse("A", "A is " + std::to_string(n) + "x" + std::to_string(n) + ", expected at most " +
-                            std::to_string(max_unknowns) + "x" + std::to_string(max_unknowns));
-  }
   if (!problem.has("b")) problem.refuse_missing("b", "[b1 b2 ...]");
+  problem.check_size("b", n, "A");
   const std::vector<lab::Number> rhs = problem.vector("b");
-  if (static_cast<int>(rhs.size()) != n) {
-    problem.refuse("b", "b has " + std::to_string(rhs.size()) + " entries, expected " + std::to_string(n) + " (A is " +
-                            std::to_string(n) + "x" + std::to_string(n) + ")");
-  }
   if (!problem.has("method")) problem.refuse_missing("method", "plain, pivot, lu or lu-pivot");
   const std::string method = problem.at("method").text;
   const int digits = problem.digits();

@@ -306,6 +306,32 @@ int Problem::whole_number_or(const std::string& name, int lowest, int highest, i
 
 std::vector<Number> Problem::vector(const std::string& name) const { return at(name).rows.at(0); }
 
+int Problem::square_matrix(const std::string& name, int most) const {
+  if (!has(name)) refuse_missing(name, "[a11 a12 ...; a21 a22 ...]");
+  const Value& matrix = at(name);
+  const int n = static_cast<int>(matrix.rows.size());
+  const std::string size = std::to_string(n);
+  if (static_cast<int>(matrix.rows[0].size()) != n) {
+    refuse(name, name + " has " + size + " rows of " + std::to_string(matrix.rows[0].size()) +
+                     " entries, expected a square matrix");
+  }
+  if (n > most) {
+    refuse(name, name + " is " + size + "x" + size + ", expected at most " + std::to_string(most) + "x" +
+                     std::to_string(most));
+  }
+  return n;
+}
+
+void Problem::check_size(const std::string& name, int n, const std::string& matrix) const {
+  if (!has(name)) return;
+  const std::size_t entries = vector(name).size();
+  if (static_cast<int>(entries) != n) {
+    const std::string size = std::to_string(n);
+    refuse(name, name + " has " + std::to_string(entries) + " entries, expected " + size + " (" + matrix + " is " +
+                     size + "x" + size + ")");
+  }
+}
+
 bool read_problem_text(std::istream& in, std::string& text) {
   std::streambuf& buffer = *in.rdbuf();
   char chunk[4096];

@@ -96,6 +96,12 @@ class Problem {
   int digits() const { return whole_number_or("digits", 1, 17, 6); }
   // The entries of a vector.
   std::vector<Number> vector(const std::string& name) const;
+  // The size n of the square matrix name, 1 <= n <= most; refused where it is
+  // missing, not square or larger.
+  int square_matrix(const std::string& name, int most) const;
+  // Refuses a vector name given with other than n entries, n the size of the
+  // square matrix named matrix.
+  void check_size(const std::string& name, int n, const std::string& matrix) const;
 
  private:
   friend Problem parse_problem(const std::string& text, const std::vector<Field>& fields);

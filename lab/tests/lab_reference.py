@@ -92,7 +92,7 @@ def iterate(case):
         if not (change > tol and sweeps < limit):
             break
     if overflow:
-        lines.append("the iterate overflowed to inf or nan at sweep %d" % overflow)
+        lines.append("overflowed to inf or nan at sweep %d" % overflow)
     elif not change > tol:
         lines.append("settled at sweep %d" % sweeps)
     else:
