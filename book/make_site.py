@@ -59,6 +59,11 @@ PAGES = [
      ("Single and double precision at work: absorbed additions, cancellation, difference quotients, "
       "an unstable recurrence.",
       "单精度与双精度的实际表现：被吞没的加法、相消、差商、不稳定的递推。")),
+    ("lab", ("The lab", "实验室"),
+     ("Your own problem through the same kernels: a system by Jacobi, Gauss-Seidel, SOR, elimination or LU, "
+      "an equation by bisection, Newton or the secant method, a decimal in binary (docs/lab.md).",
+      "用同一套核心代码算你自己的问题：用雅可比、高斯-赛德尔、超松弛、消去法或 LU 解方程组，"
+      "用二分法、牛顿法或割线法解方程，把十进制数化为二进制（docs/lab.md）。")),
 ]
 
 # The table's sentences in Chinese; a program not listed here shows its
@@ -217,7 +222,7 @@ def split_rounds(text, rounds):
 
 
 # ---- the source listings ----
-SUBSYSTEM_FOLDERS = ("elimination", "factorisation", "iterative", "roots", "floating")
+SUBSYSTEM_FOLDERS = ("elimination", "factorisation", "iterative", "roots", "floating", "lab")
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 
 
@@ -387,7 +392,7 @@ class Book:
     def problems(self, page):
         return {"elimination": self.direct_problems, "factorisation": self.direct_problems,
                 "iterative": self.iterative_problems, "roots": self.roots_problems,
-                "floating": self.floating_problems}[page]()
+                "floating": self.floating_problems, "lab": lambda: []}[page]()
 
     # ---- figures: file, alternative text, caption from the data ----
     def caption(self, name):
@@ -925,7 +930,10 @@ def main():
                                                           book.note_html(note))]
             rounds = int(rounds)
             inputs = sample.split()
-            if sample:
+            if sample and input_kind == "problem":
+                parts.append("<p>%s</p><pre>%s</pre>" % (t("Sample problem:", "示例问题："),
+                                                         html.escape("\n".join(sample.split()))))
+            elif sample:
                 parts.append("<p>%s <code>%s</code></p>" % (t("Sample input, one number per line:", "示例输入，每行一个数："),
                                                             html.escape(sample)))
             else:
