@@ -186,11 +186,11 @@ if(SUITE_PACKAGE STREQUAL "deb")
   set(CPACK_PACKAGE_CONTACT "${SUITE_PACKAGE_CONTACT}")
   configure_file("${CMAKE_SOURCE_DIR}/packaging/changelog.in" "${_suite_package_dir}/changelog" @ONLY)
   # How many programs read numbers, and how many of those prompt (all but
-  # the tolerance readers), as the table says.
+  # the tolerance readers), as the table says; the lab's read a problem.
   set(SUITE_MAN_READING_COUNT 0)
   set(SUITE_MAN_PROMPTING_COUNT 0)
   foreach(_suite_name IN LISTS SUITE_TABLE_PROGRAMS)
-    if(NOT SUITE_PROGRAM_${_suite_name}_INPUT STREQUAL "none")
+    if(NOT SUITE_PROGRAM_${_suite_name}_INPUT MATCHES "^(none|problem)$")
       math(EXPR SUITE_MAN_READING_COUNT "${SUITE_MAN_READING_COUNT} + 1")
       if(NOT SUITE_PROGRAM_${_suite_name}_INPUT MATCHES "^tolerance/")
         math(EXPR SUITE_MAN_PROMPTING_COUNT "${SUITE_MAN_PROMPTING_COUNT} + 1")

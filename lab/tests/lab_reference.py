@@ -454,6 +454,10 @@ CASES = [
     ("lab-iterate-gauss-seidel", "lab-iterate",
      dict(TRIDIAGONAL, x0=["1", "1", "1"], method="gauss-seidel", tol="1e-12", digits="10", rho=decimal.Decimal("0.125"))),
     ("lab-iterate-sor", "lab-iterate", dict(TRIDIAGONAL, method="sor", omega="1.5", tol="1e-8", rho=decimal.Decimal("0.5"))),
+    # Under-relaxed (omega 0.5 below the best 1.03): the largest root of
+    # (l + w - 1)^2 = l w^2 mu^2 with mu^2 = 1/8, l = (33 + sqrt(65))/64.
+    ("lab-iterate-under-relaxed", "lab-iterate",
+     dict(TRIDIAGONAL, method="sor", omega="0.5", max="5", rho=(33 + decimal.Decimal(65).sqrt()) / 64)),
     ("lab-iterate-overflow", "lab-iterate",
      {"A": [["1", "1e100"], ["1e100", "1"]], "b": ["1", "1"], "x0": ["1", "1"], "method": "jacobi", "max": "8",
       "rho": decimal.Decimal(Fraction(float("1e100")).numerator)}),
