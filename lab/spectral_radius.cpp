@@ -43,7 +43,16 @@ double spectral_radius(const double (&a)[max_unknowns][max_unknowns], int n, dou
         }
       }
     }
-    const Matrix iteration = lower_part.triangularView<Eigen::Lower>().solve(rest);
+    // N^-1 M column by column, by forward substitution with the lower
+    // triangular N.
+    Matrix iteration(n, n);
+    for (int c = 0; c < n; ++c) {
+      for (int i = 0; i < n; ++i) {
+        Real sum = rest(i, c);
+        for (int j = 0; j < i; ++j) sum -= lower_part(i, j) * iteration(j, c);
+        iteration(i, c) = sum / lower_part(i, i);
+      }
+    }
     bool finite = true;
     for (int i = 0; i < n; ++i) {
       for (int j = 0; j < n; ++j) finite = finite && mpfr::isfinite(iteration(i, j));

@@ -444,6 +444,35 @@ def cube_less(x):
     return (correctly_rounded_power(x, 3) - 2 * x) - 5
 
 
+def decimal_cos(x):
+    """cos(x) in decimal, by its Taylor series to the context's precision."""
+    term, total, k = decimal.Decimal(1), decimal.Decimal(1), 0
+    while True:
+        k += 2
+        term = -term * x * x / (k * (k - 1))
+        if abs(term) < decimal.Decimal(10) ** -70:
+            return total
+        total += term
+
+
+def decimal_pi():
+    """pi in decimal (Machin: 16 atan(1/5) - 4 atan(1/239))."""
+    def atan_of_inverse(m):
+        total, power, k = decimal.Decimal(0), decimal.Decimal(1) / m, 1
+        while power > decimal.Decimal(10) ** -70:
+            total += (power / k) if k % 4 == 1 else -(power / k)
+            power /= m * m
+            k += 2
+        return total
+    return 16 * atan_of_inverse(5) - 4 * atan_of_inverse(239)
+
+
+# The 10x10 tridiagonal matrix of 4 and -1: Jacobi's eigenvalues are
+# cos(k pi / 11) / 2, Gauss-Seidel's their squares (consistently ordered).
+TEN = {"A": [[("4" if i == j else "-1" if abs(i - j) == 1 else "0") for j in range(10)] for i in range(10)],
+       "b": ["1"] * 10}
+COS_PI_OVER_11 = decimal_cos(decimal_pi() / 11)
+
 TRIDIAGONAL = {"A": [["4", "-1", "0"], ["-1", "4", "-1"], ["0", "-1", "4"]], "b": ["2", "4", "10"]}
 SQRT2_OVER_4 = decimal.Decimal(2).sqrt() / 4
 
@@ -458,6 +487,8 @@ CASES = [
     # (l + w - 1)^2 = l w^2 mu^2 with mu^2 = 1/8, l = (33 + sqrt(65))/64.
     ("lab-iterate-under-relaxed", "lab-iterate",
      dict(TRIDIAGONAL, method="sor", omega="0.5", max="5", rho=(33 + decimal.Decimal(65).sqrt()) / 64)),
+    ("lab-iterate-ten", "lab-iterate",
+     dict(TEN, method="gauss-seidel", max="3", digits="10", rho=COS_PI_OVER_11 * COS_PI_OVER_11 / 4)),
     ("lab-iterate-overflow", "lab-iterate",
      {"A": [["1", "1e100"], ["1e100", "1"]], "b": ["1", "1"], "x0": ["1", "1"], "method": "jacobi", "max": "8",
       "rho": decimal.Decimal(Fraction(float("1e100")).numerator)}),
