@@ -92,7 +92,8 @@ void write_report(const double (&y)[n], int sweeps, std::ostream& out) {
   out << texts::sweep_count << sweeps << std::endl;
 }
 
-// The five rounds. read_round(tolerance) does the round's reads; a read that
+// The five rounds. read_round(round, tolerance) does the reads of the round
+// (1 to 5, named in the message of a read that meets no number); a read that
 // stores nothing leaves the tolerance of the round before (unread_value in the
 // first round). Nothing else carries from one round into the next.
 template <int n, typename ReadRound, typename Sweep>
@@ -101,7 +102,7 @@ void run_rounds(ReadRound&& read_round, Sweep&& sweep, std::ostream& out) {
   double x[n];
   double y[n];
   for (int round = 1; round <= rounds; ++round) {
-    read_round(tolerance);
+    read_round(round, tolerance);
     write_report(y, sweep_until_settled(sweep, tolerance, x, y).steps, out);
   }
 }
@@ -111,7 +112,7 @@ void run_rounds(ReadRound&& read_round, Sweep&& sweep, std::ostream& out) {
 template <int n, typename Method>
 void run_tolerance_rounds(Method&& method, const double (&a)[n][n], const double (&b)[n], std::istream& in,
                           std::ostream& out) {
-  run_rounds<n>([&in](double& tolerance) { number_input::read(in, tolerance); },
+  run_rounds<n>([&in](int round, double& tolerance) { number_input::read(in, tolerance, round); },
                 [&](const double (&x)[n], double (&y)[n]) { method(a, b, x, y); }, out);
 }
 

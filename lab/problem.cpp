@@ -132,7 +132,7 @@ std::size_t reader_token(const std::string& text, std::size_t at, std::size_t en
   std::istringstream in(text.substr(at, end - at));
   in.unsetf(std::ios_base::skipws);
   value = 0;
-  number_input::read(in, value);
+  number_input::read(in, value, 0);  // not standard input: no round is named
   failed = in.fail();
   in.clear();
   const std::streamoff position = in.tellg();

@@ -30,7 +30,7 @@ int main() {
   for (int round = 1; round <= rounds; ++round) {
     // Standard input is tied to standard output: the read flushes the prompt.
     std::cout << texts::heron_start_prompt;
-    number_input::read(std::cin, x);
+    number_input::read(std::cin, x, round);
     // At least one step; the iteration goes on while the relative change
     // |(previous - x) / x| is strictly above the tolerance, and a NaN change
     // (from an infinite iterate) ends it. No step limit: that test ends every

@@ -38,7 +38,7 @@ int main() {
   for (int round = 1; round <= rounds; ++round) {
     // Standard input is tied to standard output: the read flushes the prompt.
     std::cout << texts::newton_start_prompt;
-    number_input::read(std::cin, x);
+    number_input::read(std::cin, x, round);
     // Stops after the step whose change is at most the change tolerance, or
     // whose new iterate has a residual strictly below the residual tolerance;
     // both tests fail for a NaN.

@@ -6,7 +6,7 @@ for every exact value and every correctly rounded one (a Fraction converts to
 the nearest float), decimal at 60 digits for logarithms, and the spectral
 radii from their closed forms.
 
-  lab_reference.py write    writes lab/golden: cases.tsv, <case>.in, .out, .err, .status
+  lab_reference.py write    writes lab/golden: cases.tsv, <case>.in, .out, .err
   lab_reference.py check    exits 1 where a file there is not what this computes
 
 The problem texts are made here from each case's values, so that the text
@@ -573,15 +573,15 @@ def compute(program, values):
 def files():
     """{file name in lab/golden: bytes}."""
     result = {}
-    tsv = ["# The further golden cases of lab/, one a line: case<TAB>program. Each expected",
-           "# output is <case>.out here, its problem <case>.in; a refused problem's one line",
-           "# on standard error is <case>.err, its status <case>.status. Made by",
+    tsv = ["# The further golden cases of lab/, one a line: case<TAB>program<TAB>exit status.",
+           "# Each expected output is <case>.out here, its problem <case>.in; a refused",
+           "# problem's one line on standard error is <case>.err. Made by",
            "# lab/tests/lab_reference.py (write), which computes them apart from the programs.", ""]
     for name, program, values in CASES:
         compact = name == program
         if not compact:
             result[name + ".in"] = problem_text(values, False).encode()
-            tsv.append("%s\t%s" % (name, program))
+            tsv.append("%s\t%s\t0" % (name, program))
         result[name + ".out"] = compute(program, values).encode()
     tsv.append("")
     tsv.append("# Refused problems: one line on standard error, status %d, nothing computed." % REFUSED)
@@ -589,8 +589,7 @@ def files():
         result[name + ".in"] = text.encode()
         result[name + ".out"] = b""
         result[name + ".err"] = ("%s: %s\n" % (program, line)).encode()
-        result[name + ".status"] = b"%d\n" % REFUSED
-        tsv.append("%s\t%s" % (name, program))
+        tsv.append("%s\t%s\t%d" % (name, program, REFUSED))
     result["cases.tsv"] = ("\n".join(tsv) + "\n").encode()
     return result
 

@@ -107,7 +107,7 @@ def check_golden_links(tools, pages, programs, args, failures):
         for case in golden_cases.cases_of(name, args.source_dir, programs):
             data = (case.input or b"").decode("ascii")
             expected = case.output.decode(golden_cases.GOLDEN_ENCODING)
-            status = "0"  # every case of a reading program ends with status 0
+            status = str(case.status)  # 2 where a read met no number
             for page in pages:
                 open_url(tools, link(page, name, data))
                 if not wait_until(tools, LINK_DONE):
@@ -242,14 +242,15 @@ def check_hostile_links(tools, page, screenshots, failures):
     markup = '<img src=x onerror="window.hijacked=true">'
     script = "<script>window.hijacked=true</script>"
     huge = "0.5 " * 250000  # a megabyte of numbers: five are read, the rest is never reached
+    # label, program, input, outcome, the status of a run (2: a read met no number)
     cases = [
-        ("markup-name", markup, "1", "refused"),
-        ("script-name", script + "simult-3a", "", "refused"),
-        ("unknown", "no-such-program", "", "refused"),
-        ("markup-input", "simult-3a", markup + "\n" + script, "ran"),
-        ("huge-input", "simult-4", huge, "ran"),
+        ("markup-name", markup, "1", "refused", None),
+        ("script-name", script + "simult-3a", "", "refused", None),
+        ("unknown", "no-such-program", "", "refused", None),
+        ("markup-input", "simult-3a", markup + "\n" + script, "ran", "2"),
+        ("huge-input", "simult-4", huge, "ran", "0"),
     ]
-    for label, program, data, outcome in cases:
+    for label, program, data, outcome, status in cases:
         open_url(tools, link(page, program, data))
         if not wait_until(tools, LINK_DONE, timeout=60):
             failures.append("hostile link %s: neither output nor message" % label)
@@ -267,8 +268,8 @@ def check_hostile_links(tools, page, screenshots, failures):
         if outcome == "refused" and result["message"] is not None and program not in result["message"]:
             failures.append("hostile link %s: the message does not name the program as text: %r"
                             % (label, result["message"]))
-        if outcome == "ran" and (result["output"] is None or result["status"] != "0"):
-            failures.append("hostile link %s: did not run to status 0 (%r)" % (label, result))
+        if outcome == "ran" and (result["output"] is None or result["status"] != status):
+            failures.append("hostile link %s: did not run to status %s (%r)" % (label, status, result))
         screenshot(tools, os.path.join(screenshots, "hostile-%s.png" % label), ".run-link-result")
 
 
