@@ -352,7 +352,9 @@ bool read_problem_text(std::istream& in, std::string& text) {
         ++column;
       }
     }
-    if (got < static_cast<std::streamsize>(sizeof chunk)) break;
+    // A pipe may hand over fewer bytes than asked for: only no byte at all
+    // is the end of the input.
+    if (got <= 0) break;
   }
   if (std::ferror(stdin)) {
     stream_failure_record::note_input(errno);

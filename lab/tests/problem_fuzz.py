@@ -9,6 +9,8 @@ ASCII). Each run must end in one of two ways:
   - refused: status 65, no output, exactly one line on standard error,
         <program>: line L, column C: <what was expected>
     with L and C within the text (L at most its lines + 1).
+Each golden problem is also written through a pipe a few bytes at a time:
+the run must be the same as from a file (a short read is not the end).
 
   problem_fuzz.py --program PATH --name NAME [--count N] [--seed S] [build options]
 """
@@ -119,6 +121,19 @@ def check(name, text, result, line_end):
     return problems
 
 
+def through_pipe(command, data):
+    """The run with data written into a pipe in pieces of 7 bytes."""
+    import time
+    process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    for at in range(0, len(data), 7):
+        process.stdin.write(data[at:at + 7])
+        process.stdin.flush()
+        time.sleep(0.001)
+    process.stdin.close()
+    stdout, stderr = process.stdout.read(), process.stderr.read()
+    return (process.wait(timeout=TIMEOUT_SECONDS), stdout, stderr)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
@@ -160,6 +175,17 @@ def main():
             computed += 1
         else:
             refused += 1
+    for text in starts:
+        data = text.encode("utf-8", errors="surrogateescape")
+        with tempfile.TemporaryFile() as stdin:
+            stdin.write(data)
+            stdin.seek(0)
+            process = subprocess.run(command, stdin=stdin, capture_output=True, timeout=TIMEOUT_SECONDS)
+        piped = through_pipe(command, data)
+        if piped != (process.returncode, process.stdout, process.stderr):
+            failures += 1
+            print("FAILED on %r through a pipe: status %r, standard error %r; from a file status %r"
+                  % (text[:200], piped[0], piped[2][:200], process.returncode))
     if computed == 0 or refused == 0:
         print("FAILED: %d texts computed, %d refused: the fuzz must meet both" % (computed, refused))
         failures += 1
