@@ -41,16 +41,17 @@ import glossary
 import factorisation
 import floating
 import iterative
+import lab
 import roots
 import runs
 import text
 
 BOOK = os.path.dirname(os.path.abspath(__file__))
-PAGES = [elimination, factorisation, iterative, roots, floating]
+PAGES = [elimination, factorisation, iterative, roots, floating, lab]
 # Each figure's data files and the module that writes its caption.
 FIGURES = {figure: (files, module) for module in PAGES + [direct] for figure, files in module.FIGURES.items()}
 
-Section = collections.namedtuple("Section", "name sentence note sample rounds status source_summary listing "
+Section = collections.namedtuple("Section", "name sentence note sample problem rounds status source_summary listing "
                                             "tables figures trials exercises gloss")
 Figure = collections.namedtuple("Figure", "name alt caption data place")
 
@@ -106,7 +107,8 @@ def section(ed, program, result, encoding, sources, figure_places):
     for f in content.figures:
         figures.append(figure(ed, f, places.get(f)))
         places.setdefault(f, name)
-    return Section(name, sentence, content.note, program.sample, list(zip(labels, pieces)), result.returncode,
+    return Section(name, sentence, content.note, program.sample, program.input == "problem",
+                   list(zip(labels, pieces)), result.returncode,
                    t("Source: %s, with the kernel code it runs (%s)", "源程序：%s，及其调用的核心代码（%s）")
                    % (files[0], ", ".join(files[1:]) or t("none", "无")), runs.listing(sources, files),
                    content.tables, figures, no_trials(page)(ed, name), page.exercises(ed, name),

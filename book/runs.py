@@ -10,7 +10,7 @@ ROUND_INPUTS = {"tolerance": [("tolerance", "精度")], "tolerance+factor": [("t
 # A round's output ends with its count line: "迭代次数：N" or "次数：N".
 ROUND_END = re.compile(r"次数：\d+\n?")
 
-SUBSYSTEM_FOLDERS = ("elimination", "factorisation", "iterative", "roots", "floating")
+SUBSYSTEM_FOLDERS = ("elimination", "factorisation", "iterative", "roots", "floating", "lab")
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 
 

@@ -37,8 +37,8 @@ inline constexpr double unread_value = 0;
 // The largest |y[i] - x[i]|, starting from 0. A difference is taken over only
 // when it is strictly greater, so a NaN difference never raises the largest
 // change, and a sweep whose differences are all NaN has a largest change of 0.
-template <int n>
-double largest_change(const double (&x)[n], const double (&y)[n]) {
+template <typename Vector, typename Result>
+double largest_change(const Vector& x, const Result& y, int n) {
   double largest = 0;
   for (int i = 0; i < n; ++i) {
     const double d = std::fabs(y[i] - x[i]);
@@ -47,30 +47,43 @@ double largest_change(const double (&x)[n], const double (&y)[n]) {
   return largest;
 }
 
-// One round's iteration: x is reset to (1, ..., 1), then sweeps run (at least
-// one), each followed by the change measure and the copy of y into x, while
-// the largest change is strictly greater than the tolerance (false when
-// either is NaN) and fewer than sweep_limit sweeps have been made. A largest
-// change equal to the tolerance ends the round; a negative tolerance runs to
-// the limit. Returns the number of sweeps, settled when the last change was
-// not greater than the tolerance (so a round that settles at sweep
-// sweep_limit is settled, one that reaches it first is not); y holds the last
+// The iteration of n unknowns from the start vector in x: sweeps run (at
+// least one), each followed by the change measure and the copy of y into x,
+// while the largest change is strictly greater than the tolerance (false
+// when either is NaN) and fewer than limit sweeps have been made. A largest
+// change equal to the tolerance ends the iteration; a negative tolerance runs
+// to the limit. Returns the number of sweeps, settled when the last change
+// was not greater than the tolerance (so an iteration that settles at sweep
+// limit is settled, one that reaches it first is not); y holds the last
 // iterate. observe(sweeps, change, y) is called after each sweep's change
 // measure, with the sweep's new iterate y, before it is copied into x.
-template <int n, typename Sweep, typename Observer = observers::none>
-Outcome sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double (&y)[n],
-                            Observer&& observe = Observer()) {
-  for (double& entry : x) entry = 1;
+template <typename Sweep, typename Vector, typename Observer = observers::none>
+Outcome sweep_from_start(Sweep&& sweep, double tolerance, Vector& x, Vector& y, int n, int limit,
+                         Observer&& observe = Observer()) {
   int sweeps = 0;
   double change = 0;
   do {
     sweep(x, y);
     ++sweeps;
-    change = largest_change(x, y);
+    change = largest_change(x, y, n);
     observe(sweeps, change, y);
     for (int i = 0; i < n; ++i) x[i] = y[i];
-  } while (change > tolerance && sweeps < sweep_limit);
+  } while (change > tolerance && sweeps < limit);
   return {sweeps, !(change > tolerance)};
+}
+
+template <int n>
+double largest_change(const double (&x)[n], const double (&y)[n]) {
+  return largest_change(x, y, n);
+}
+
+// One round's iteration: x is reset to (1, ..., 1), then sweep_from_start
+// with the limit of sweep_limit sweeps.
+template <int n, typename Sweep, typename Observer = observers::none>
+Outcome sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double (&y)[n],
+                            Observer&& observe = Observer()) {
+  for (double& entry : x) entry = 1;
+  return sweep_from_start(sweep, tolerance, x, y, n, sweep_limit, observe);
 }
 
 // y[0], ..., y[n-1] one per line, then "迭代次数：" and the sweep count.

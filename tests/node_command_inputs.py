@@ -188,8 +188,12 @@ def main():
     parser.add_argument("--count", type=int, default=24)
     args = parser.parse_args()
 
+    # A lab program reads a problem, whose line ends and blanks are part of
+    # what it reads (its line and column in a refusal): it has no compact
+    # reference of its numbers. Its own fuzz writes each golden problem
+    # through a pipe in pieces (lab/tests/problem_fuzz.py).
     readers = [program.name for program in program_table.read_table(args.source_dir).values()
-               if program.input != "none"]
+               if program.input not in ("none", "problem")]
     cases = boundary_cases(readers[0]) + drawn_cases(readers, args.seed, args.count)
     node = shlex.split(args.emulator) + [args.node_command]
     references = {}

@@ -76,6 +76,7 @@ from suitetools import program_table, suite_sources
 OUTPUT_FAILURE = 1
 INPUT_FAILURE = 2
 MEMORY_FAILURE = 3
+REFUSED_PROBLEM = 65  # the lab's status of a problem it refuses (lab/problem.hpp)
 LOADER_FAILURE = 127  # the dynamic loader could not map the program
 # The programs that use the heap on every run, in every build.
 NEEDS_HEAP = {"factor-print"}
@@ -376,8 +377,8 @@ def expect_input_failure(reason):
 def expect_silent_normal_run(case, result, platform):
     """As on empty input and into nothing: a closed stream under node."""
     problems = []
-    statuses = (INPUT_FAILURE,) if case.bad_token_line else (0, 255)
-    if result.status not in statuses or result.stderr != case.bad_token_line:
+    statuses = (INPUT_FAILURE,) if case.bad_token_line else (REFUSED_PROBLEM,) if case.refused else (0, 255)
+    if result.status not in statuses or result.stderr != (case.bad_token_line or case.refused):
         problems.append("status %s, standard error %r, expected the normal status and %r"
                         % (result.status, result.stderr, case.bad_token_line))
     return problems
@@ -385,9 +386,9 @@ def expect_silent_normal_run(case, result, platform):
 
 def expect_memory_limit_result(case, result, platform, always=False):
     problems = []
-    normal_status = INPUT_FAILURE if case.bad_token_line else 0
+    normal_status = INPUT_FAILURE if case.bad_token_line else REFUSED_PROBLEM if case.refused else 0
     if not always and case.name not in NEEDS_HEAP and (result.status, result.stdout, result.stderr) == (
-            normal_status, case.normal, case.bad_token_line):
+            normal_status, case.normal, case.bad_token_line or case.refused):
         return problems
     if result.status != MEMORY_FAILURE:
         problems.append("exit status %s, expected %d" % (result.status, MEMORY_FAILURE))
@@ -422,10 +423,13 @@ def both_failures(case, result, platform, input_reason):
 
 class Case:
     """One program on one input: the run whose failures are produced.
-    bad_token_line: the line of the input's bad token (b"": none)."""
-    def __init__(self, name, reads, input_bytes, normal, bad_token_line=b""):
+    bad_token_line: the line of the input's bad token (b"": none).
+    problem: the program reads a problem (the lab); refused: the normal run
+    refused it (status 65, its one line on standard error, no output)."""
+    def __init__(self, name, reads, input_bytes, normal, bad_token_line=b"", problem=False, refused=b""):
         self.name, self.reads, self.input, self.normal = name, reads, input_bytes, normal
         self.bad_token_line = bad_token_line
+        self.problem, self.refused = problem, refused
 
 
 # kind: (applies to which cases, how the failure is produced, what it must give)
@@ -443,35 +447,40 @@ def under_node_memory_limit(command, case):
 def kinds(token_path, pipe_capacity, windows, node):
     on_empty_input = lambda case: case.input == b""
     every = lambda case: True
+    # A problem text is read whole, at most 100000 bytes, before anything is
+    # written: it gathers no long token, and its read fails before any write.
+    on_empty_number_input = lambda case: case.input == b"" and not case.problem
+    # A refused problem writes nothing that could fail.
+    writes = lambda case: not case.refused
     output_past_pipe = lambda case: len(case.normal) > pipe_capacity
     table = {
-        "stdout-full-device": (every, to_full_device, expect_output_failure(errno.ENOSPC)),
-        "stdout-closed": (every, to_closed_stdout, expect_output_failure(errno.EBADF)),
-        "stdout-broken-pipe-sigpipe-ignored": (every, to_broken_pipe(True),
+        "stdout-full-device": (writes, to_full_device, expect_output_failure(errno.ENOSPC)),
+        "stdout-closed": (writes, to_closed_stdout, expect_output_failure(errno.EBADF)),
+        "stdout-broken-pipe-sigpipe-ignored": (writes, to_broken_pipe(True),
                                                expect_output_failure(errno.EPIPE)),
-        "stdout-broken-pipe-sigpipe-default": (every, to_broken_pipe(False), expect_signal(signal.SIGPIPE)),
+        "stdout-broken-pipe-sigpipe-default": (writes, to_broken_pipe(False), expect_signal(signal.SIGPIPE)),
         "stdout-file-size-limit-sigxfsz-ignored": (
-            every, past_file_size_limit(True),
+            writes, past_file_size_limit(True),
             expect_output_failure(errno.EFBIG, exact_prefix=file_size_limit)),
         "stdout-file-size-limit-sigxfsz-default": (
-            every, past_file_size_limit(False), expect_signal(signal.SIGXFSZ, exact_prefix=file_size_limit)),
+            writes, past_file_size_limit(False), expect_signal(signal.SIGXFSZ, exact_prefix=file_size_limit)),
         "stdout-full-nonblocking-pipe": (output_past_pipe, into_full_nonblocking_pipe,
                                          expect_output_failure(errno.EAGAIN, prefix_of_normal=True)),
         "stdin-directory": (on_empty_input, from_directory, expect_input_failure(errno.EISDIR)),
         "stdin-closed": (on_empty_input, from_closed_stdin, expect_input_failure(errno.EBADF)),
         "stdin-empty-nonblocking-pipe": (on_empty_input, from_empty_nonblocking_pipe,
                                          expect_input_failure(errno.EAGAIN)),
-        "stdin-long-token-memory-limit": (on_empty_input, long_token_under_memory_limit(token_path),
+        "stdin-long-token-memory-limit": (on_empty_number_input, long_token_under_memory_limit(token_path),
                                           expect_input_failure(errno.ENOMEM)),
-        "stdin-directory-stdout-full-device": (on_empty_input, from_directory_to_full_device,
+        "stdin-directory-stdout-full-device": (on_empty_number_input, from_directory_to_full_device,
                                                expect_both_failures(errno.EISDIR)),
         "stdin-nonblocking-pipe-after-numbers-stdout-full-device": (
-            on_empty_input, from_nonblocking_pipe_after_numbers_to_full_device,
+            on_empty_number_input, from_nonblocking_pipe_after_numbers_to_full_device,
             expect_both_failures(errno.EAGAIN)),
         "start-up-memory-limit": (every, under_start_up_memory_limit, expect_memory_limit_result),
     }
     if windows:
-        table["stdout-broken-pipe-sigpipe-default"] = (every, to_broken_pipe(False),
+        table["stdout-broken-pipe-sigpipe-default"] = (writes, to_broken_pipe(False),
                                                        expect_output_failure(errno.EPIPE))
         for kind in ("stdout-file-size-limit-sigxfsz-ignored", "stdout-file-size-limit-sigxfsz-default",
                      "stdout-full-nonblocking-pipe", "stdin-empty-nonblocking-pipe",
@@ -480,12 +489,12 @@ def kinds(token_path, pipe_capacity, windows, node):
             del table[kind]
     if node:
         table.update({
-            "stdout-closed": (every, to_closed_stdout, expect_silent_normal_run),
+            "stdout-closed": (writes, to_closed_stdout, expect_silent_normal_run),
             "stdin-closed": (on_empty_input, from_closed_stdin, expect_silent_normal_run),
-            "stdout-broken-pipe-sigpipe-ignored": (every, to_broken_pipe(True), expect_signal(signal.SIGPIPE)),
+            "stdout-broken-pipe-sigpipe-ignored": (writes, to_broken_pipe(True), expect_signal(signal.SIGPIPE)),
             "stdout-file-size-limit-sigxfsz-ignored": (
-                every, past_file_size_limit(True), expect_signal(signal.SIGXFSZ, exact_prefix=file_size_limit)),
-            "stdin-long-token-memory-limit": (on_empty_input, long_token(token_path),
+                writes, past_file_size_limit(True), expect_signal(signal.SIGXFSZ, exact_prefix=file_size_limit)),
+            "stdin-long-token-memory-limit": (on_empty_number_input, long_token(token_path),
                                               expect_input_failure(errno.ENOMEM)),
             "start-up-memory-limit": (every, under_node_memory_limit,
                                       lambda case, result, platform:
@@ -510,6 +519,8 @@ def main():
     suite_sources.add_build_options(parser)
     parser.add_argument("--bin", help="the directory of the built programs (unless --launcher)")
     parser.add_argument("--suffix", default="", help="of the program files (.exe)")
+    parser.add_argument("--not-built", nargs="*", default=[], metavar="NAME",
+                        help="programs of the table this build could not make (lab/ without MPFR)")
     parser.add_argument("--windows", action="store_true", help="Windows programs under wine")
     parser.add_argument("--launcher", metavar="PATH", help="run each program as `PATH <name>` (under --emulator)")
     parser.add_argument("--node", action="store_true",
@@ -541,7 +552,7 @@ def main():
                     if kind not in args.skip and (not args.only or kind in args.only)}
 
         table = program_table.read_table(args.source_dir)
-        table_programs = list(table.values())
+        table_programs = [program for program in table.values() if program.name not in args.not_built]
         if args.node:  # the module's glue is the same for all: the first of each input, and the large output
             first = {}
             for program in table_programs:
@@ -549,6 +560,7 @@ def main():
             table_programs = [program for program in table_programs
                               if program in first.values() or program.name in dict(EXTRA_INPUTS)]
         programs = [(program.name, program.input != "none") for program in table_programs]
+        problem_programs = {program.name for program in table_programs if program.input == "problem"}
         cases_run = failures = 0
         inputs = [(name, reads, b"") for name, reads in programs]
         inputs += [(name, reads, data) for name, reads in programs for extra, data in EXTRA_INPUTS
@@ -561,19 +573,25 @@ def main():
                                   else [os.path.join(args.bin, name + args.suffix)])
             normal = run(command, stdin=data)
             bad_token_line = b""
-            if data == OVERFLOWING_INPUT:
-                reads_per_round = len(suite_sources.KINDS[table[name].input].prompts)
-                round_number = (OVERFLOWING_READ - 1) // reads_per_round + 1
-                bad_token_line = suite_sources.bad_token_line(texts, name, round_number, True, b"1e400\n",
-                                                              platform.line_end)
-            normal_statuses = (INPUT_FAILURE,) if bad_token_line else (0, 255)
-            if normal.status not in normal_statuses or normal.stderr != bad_token_line:
+            refused = b""
+            if name in problem_programs:
+                if normal.status == REFUSED_PROBLEM and not normal.stdout and normal.stderr.count(b"\n") == 1:
+                    refused = normal.stderr
+                normal_statuses = (0, REFUSED_PROBLEM)
+            else:
+                if data == OVERFLOWING_INPUT:
+                    reads_per_round = len(suite_sources.KINDS[table[name].input].prompts)
+                    round_number = (OVERFLOWING_READ - 1) // reads_per_round + 1
+                    bad_token_line = suite_sources.bad_token_line(texts, name, round_number, True, b"1e400\n",
+                                                                  platform.line_end)
+                normal_statuses = (INPUT_FAILURE,) if bad_token_line else (0, 255)
+            if normal.status not in normal_statuses or normal.stderr != (bad_token_line or refused):
                 print("FAILED %s on %r: the normal run gives status %s, standard error %r, expected %s and %r"
                       % (name, data, normal.status, normal.stderr, " or ".join(map(str, normal_statuses)),
-                         bad_token_line))
+                         bad_token_line or refused))
                 failures += 1
                 continue
-            case = Case(name, reads, data, normal.stdout, bad_token_line)
+            case = Case(name, reads, data, normal.stdout, bad_token_line, name in problem_programs, refused)
             for kind, (applies, produce, check) in selected.items():
                 if not applies(case):
                     continue

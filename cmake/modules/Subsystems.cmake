@@ -13,7 +13,7 @@
 # is set. A link to a suite::<name> that no added folder defines fails at
 # configure time.
 
-set(SUITE_ALL_SUBSYSTEMS elimination factorisation iterative roots floating)
+set(SUITE_ALL_SUBSYSTEMS elimination factorisation iterative roots floating lab)
 set(SUITE_SUBSYSTEMS "${SUITE_ALL_SUBSYSTEMS}" CACHE STRING "Subsystem folders to build")
 foreach(_suite_subsystem IN LISTS SUITE_SUBSYSTEMS)
   if(NOT _suite_subsystem IN_LIST SUITE_ALL_SUBSYSTEMS)

@@ -65,6 +65,12 @@ if(CHECK STREQUAL "fallback")
 endif()
 
 include("${TREE}/CPackConfig.cmake")
+# A package holds the programs its build made: the table's, less those the
+# build could not make (lab/ where the target has no MPFR), which it names.
+if(CPACK_SUITE_PROGRAMS_NOT_BUILT)
+  list(REMOVE_ITEM SUITE_TABLE_PROGRAMS ${CPACK_SUITE_PROGRAMS_NOT_BUILT})
+  message("the package's build did not make: ${CPACK_SUITE_PROGRAMS_NOT_BUILT}")
+endif()
 set(kind "${CPACK_SUITE_PACKAGE}")
 set(suffix "${CPACK_SUITE_EXECUTABLE_SUFFIX}")
 set(launcher_name "${CPACK_PACKAGE_NAME}")
@@ -162,6 +168,9 @@ function(run_golden_cases encoding via_launcher)
   endif()
   if(via_launcher)
     list(APPEND options --launcher "${launcher}")
+  endif()
+  if(CPACK_SUITE_PROGRAMS_NOT_BUILT)
+    list(APPEND options --not-built ${CPACK_SUITE_PROGRAMS_NOT_BUILT})
   endif()
   execute_process(COMMAND ${clean_environment} LC_ALL=${locale} ${SUITE_GOLDEN_COMMAND} ${options}
                   OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)

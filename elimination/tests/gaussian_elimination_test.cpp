@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -150,6 +151,33 @@ TEST(ColumnPivoting, ExchangesWholeRows) {
   elimination::back_substitute(a, x);
   EXPECT_DOUBLE_EQ(x[0], 1.0);
   EXPECT_DOUBLE_EQ(x[1], 2.0);
+}
+
+// A runtime n inside a larger array, every entry beyond the augmented n x
+// (n + 1) block 1e30 (a pivot search or a sum that reads it goes wrong): S4 in extended and S3 in double, with and without
+// pivoting, give the fixed-size kernels' bits.
+template <typename Real, int n>
+void expect_runtime_size_bits(Real (&fixed)[n][n + 1], pivoting::Choice choice) {
+  Real larger[6][7];
+  for (auto& row : larger) std::fill(std::begin(row), std::end(row), Real(1e30));
+  for (int i = 0; i < n; ++i) std::copy(std::begin(fixed[i]), std::end(fixed[i]), larger[i]);
+  EXPECT_EQ(elimination::forward_eliminate(larger, n, choice).info, elimination::forward_eliminate(fixed, choice).info);
+  double fixed_x[n];
+  double x[6];
+  elimination::back_substitute(fixed, fixed_x);
+  elimination::back_substitute(larger, x, n);
+  for (int i = 0; i < n; ++i) EXPECT_EQ(x[i], fixed_x[i]) << n << " " << choice << " " << i;
+}
+
+TEST(RuntimeSize, InALargerArrayGivesTheFixedSizeBits) {
+  for (pivoting::Choice choice : {pivoting::none, pivoting::column}) {
+    extended s4[4][5];
+    test_systems::fill_s4_augmented(s4, test_systems::power_factor());
+    expect_runtime_size_bits(s4, choice);
+    double s3[3][4];
+    test_systems::fill_s3(s3);
+    expect_runtime_size_bits(s3, choice);
+  }
 }
 
 }  // namespace

@@ -246,6 +246,8 @@ def main():
     add_build_options(parser)
     parser.add_argument("--launcher", metavar="PATH", help="run each case as `PATH <program>`")
     parser.add_argument("--case", nargs="+", action="extend", default=[], metavar="NAME", help="run only these cases")
+    parser.add_argument("--not-built", nargs="*", default=[], metavar="PROGRAM",
+                        help="programs the build could not make (lab/ without MPFR): their cases are named, not run")
     args = parser.parse_args()
 
     try:
@@ -260,6 +262,11 @@ def main():
     if unknown:
         parser.error("no golden case %s" % ", ".join(unknown))
     selected = [cases[name] for name in args.case] if args.case else list(cases.values())
+    left_out = [case for case in selected if case.program in args.not_built]
+    if left_out:
+        print("not run: %d cases of the programs this build did not make (%s)"
+              % (len(left_out), ", ".join(sorted({case.program for case in left_out}))))
+        selected = [case for case in selected if case.program not in args.not_built]
     with concurrent.futures.ThreadPoolExecutor(PARALLEL_RUNS) as pool:
         results = list(pool.map(lambda case: run_case(case, args), selected))
     failed = 0
