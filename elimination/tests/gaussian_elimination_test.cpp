@@ -172,10 +172,10 @@ void expect_runtime_size_bits(Real (&fixed)[n][n + 1], pivoting::Choice choice) 
 TEST(RuntimeSize, InALargerArrayGivesTheFixedSizeBits) {
   for (pivoting::Choice choice : {pivoting::none, pivoting::column}) {
     extended s4[4][5];
-    test_systems::fill_s4_augmented(s4, test_systems::power_factor());
+    direct_systems::fill_s4_augmented(s4, direct_systems::power_factor());
     expect_runtime_size_bits(s4, choice);
     double s3[3][4];
-    test_systems::fill_s3(s3);
+    direct_systems::fill_s3(s3);
     expect_runtime_size_bits(s3, choice);
   }
 }

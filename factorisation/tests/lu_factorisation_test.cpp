@@ -168,7 +168,7 @@ TEST(Determinant, SignFollowsTheInterchangeCount) {
 TEST(RuntimeSize, InLargerArraysGivesTheFixedSizeBits) {
   const extended beyond = 1e30;
   extended fixed[4][4];
-  test_systems::fill_s4_matrix(fixed, test_systems::literal_factor);
+  direct_systems::fill_s4_matrix(fixed, direct_systems::literal_factor);
   extended larger[6][6];
   for (auto& row : larger) std::fill(std::begin(row), std::end(row), beyond);
   for (int i = 0; i < 4; ++i) std::copy(std::begin(fixed[i]), std::end(fixed[i]), larger[i]);
@@ -185,7 +185,7 @@ TEST(RuntimeSize, InLargerArraysGivesTheFixedSizeBits) {
   }
 
   extended rhs[4];
-  test_systems::fill_s4_rhs_49_78(rhs);
+  direct_systems::fill_s4_rhs_49_78(rhs);
   extended larger_rhs[6] = {rhs[0], rhs[1], rhs[2], rhs[3], beyond, beyond};
   extended fixed_x[4];
   extended x[6];
