@@ -864,8 +864,11 @@ def page(lang, book, title, body, filename, stamp, web):
     other = "en" if lang == "zh" else "zh"
     other_href = ("en/" if lang == "zh" else "../") + filename
     other_name = "English" if lang == "zh" else "中文"
-    head_web = '<link rel="stylesheet" href="%sweb/run-panel.css">\n' % root if web else ""
-    tail_web = '<script src="%sweb/run-panel.js"></script>\n' % root if web else ""
+    # The run panels' script waits for no style sheet (async), and compiles
+    # the programs' module while the page is parsed.
+    head_web = ('<link rel="stylesheet" href="%sweb/run-panel.css">\n<script async src="%sweb/run-panel.js"></script>\n'
+                % (root, root) if web else "")
+    tail_web = ""
     return ('<!DOCTYPE html>\n<html lang="%s">\n<head>\n<meta charset="utf-8">\n'
             '<meta name="viewport" content="width=device-width, initial-scale=1">\n<title>%s</title>\n'
             '<link rel="stylesheet" href="%sstyle.css">\n<link rel="alternate" hreflang="%s" href="%s">\n%s</head>\n<body>\n'
