@@ -23,18 +23,13 @@ import os
 import re
 import shutil
 import statistics
-import sys
 import tempfile
 import urllib.parse
 
+from suitetools import devtools, golden_cases, program_table
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(HERE)
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(SOURCE, "tests"))
-sys.path.insert(0, os.path.join(SOURCE, "book", "tests"))
-import golden_cases  # noqa: E402
-import program_table  # noqa: E402
-import browser_test as book_browser  # noqa: E402
 
 
 def sizes(web):
@@ -64,7 +59,7 @@ def timings(args):
             cases.append((case.name, name, (case.input or b"").decode("ascii")))
     page = os.path.abspath(os.path.join(args.site, "index.html"))
     work = tempfile.mkdtemp(prefix="bench-web-")
-    with book_browser.chromium_page(args.chromium, os.path.join(work, "profile")) as tools:
+    with devtools.chromium_page(args.chromium, os.path.join(work, "profile")) as tools:
         tools.call("Page.enable")
         tools.call("Runtime.enable")
         opened, page_ready, after_ready = [], [], []
@@ -98,7 +93,7 @@ def timings(args):
         f.write(re.sub(r'<script src="[^"]*run-panel\.js"></script>', "", text))
     plain_ready = []
     try:
-        with book_browser.chromium_page(args.chromium, os.path.join(work, "profile-plain")) as tools:
+        with devtools.chromium_page(args.chromium, os.path.join(work, "profile-plain")) as tools:
             tools.call("Page.enable")
             for _ in range(len(opened)):
                 tools.call("Page.navigate", url=spacer)

@@ -30,8 +30,8 @@ import subprocess
 import sys
 import urllib.parse
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import exact  # noqa: E402
+import exact
+from suitetools import program_table
 
 LANGUAGES = ("zh", "en")
 # The Chinese edition is the site's front door (index.html): the course is
@@ -185,10 +185,7 @@ def read_rows(path):
 
 
 def read_table(path):
-    """programs.tsv as the suite's reader of it reads it (tests/program_table.py)."""
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
-    sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
-    import program_table
+    """programs.tsv as the suite's reader of it reads it (suitetools.program_table)."""
     return list(program_table.read_programs(path).values())
 
 

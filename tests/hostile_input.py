@@ -42,10 +42,7 @@ import subprocess
 import sys
 import tempfile
 
-sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
-import golden_cases  # noqa: E402
-import program_table  # noqa: E402
-import suite_sources  # noqa: E402
+from suitetools import golden_cases, program_table, suite_sources
 
 NUMBERS = ["0", "1", "-1", "0.5", "2", "3", "1.5", "0.001", "1e-6", "2.5", "1.8", "100",
            "1e200", "1e300", "-0.5", "5", "0.3", "1e-300", "4.9e-324", "1.7976931348623157e308",

@@ -6,8 +6,7 @@ on a row of its own with its folder, its sample input and its sentence.
 """
 import sys
 
-sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
-import program_table  # noqa: E402
+from suitetools import program_table
 
 
 def main():

@@ -50,9 +50,7 @@ import subprocess
 import sys
 import tempfile
 
-sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
-import program_table  # noqa: E402
-import suite_sources  # noqa: E402
+from suitetools import program_table, suite_sources
 
 OUTPUT_FAILURE = 1
 INPUT_FAILURE = 2

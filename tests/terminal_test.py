@@ -33,10 +33,7 @@ import subprocess
 import sys
 import time
 
-sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
-import golden_cases  # noqa: E402
-import program_table  # noqa: E402
-import suite_sources  # noqa: E402
+from suitetools import golden_cases, program_table, suite_sources
 
 NUMBER = re.compile(rb"[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?")
 END_OF_INPUT = b"\x04"  # Ctrl-D at the start of a line

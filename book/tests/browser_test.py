@@ -25,107 +25,16 @@ and saves a full-page screenshot of each page at each width into
 """
 import argparse
 import base64
-import contextlib
 import glob
-import json
 import os
 import re
-import shutil
-import subprocess
 import sys
-import time
 import urllib.parse
-import urllib.request
 
-import websocket
+from suitetools.devtools import chromium_page, fresh_work_folder
 
 CJK = re.compile("[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
 CJK_FONT = re.compile("WenQuanYi|CJK|Hei|Ming|Song|Kai|Gothic", re.IGNORECASE)
-
-
-class DevTools:
-    def __init__(self, url):
-        self.socket = websocket.create_connection(url, timeout=60)
-        self.next_id = 0
-        self.events = []
-
-    def call(self, method, **params):
-        self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    raise RuntimeError("%s: %s" % (method, message["error"]))
-                return message["result"]
-            if "method" in message:
-                self.events.append(message)
-
-    def wait_for(self, event, timeout=60):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            for index, message in enumerate(self.events):
-                if message["method"] == event:
-                    del self.events[index]
-                    return message
-            self.socket.settimeout(max(0.1, deadline - time.time()))
-            message = json.loads(self.socket.recv())
-            if "method" in message:
-                self.events.append(message)
-        raise TimeoutError(event)
-
-
-def start_chromium(chromium, profile):
-    flags = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile,
-             "--remote-debugging-port=0", "--window-size=1200,900"]
-    if os.geteuid() == 0:
-        flags.append("--no-sandbox")
-    process = subprocess.Popen([chromium] + flags + ["about:blank"], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    port_file = os.path.join(profile, "DevToolsActivePort")
-    deadline = time.time() + 60
-    while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
-        if time.time() > deadline or process.poll() is not None:
-            process.kill()
-            sys.exit("chromium did not start its DevTools endpoint")
-        time.sleep(0.1)
-    time.sleep(0.2)
-    port = open(port_file).read().split()[0]
-    targets = json.load(urllib.request.urlopen("http://127.0.0.1:%s/json" % port))
-    page = next(t for t in targets if t["type"] == "page")
-    return process, page["webSocketDebuggerUrl"]
-
-
-def fresh_work_folder(work):
-    """The folder of a browser test emptied: (its profile folder, its
-    screenshots folder), both new."""
-    shutil.rmtree(work, ignore_errors=True)
-    profile, screenshots = os.path.join(work, "profile"), os.path.join(work, "screenshots")
-    os.makedirs(profile)
-    os.makedirs(screenshots)
-    return profile, screenshots
-
-
-@contextlib.contextmanager
-def chromium_page(chromium, profile):
-    """Chromium started as start_chromium does, with the DevTools connection
-    to its page; on the way out the browser is closed (killed where it does
-    not end within 20 s)."""
-    process, url = start_chromium(chromium, profile)
-    try:
-        tools = DevTools(url)
-        yield tools
-        try:
-            tools.call("Browser.close")
-        except Exception:
-            pass
-    finally:
-        try:
-            process.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            process.kill()
-
 
 PHONE_WIDTH = 390
 SMALLEST_TEXT = 8

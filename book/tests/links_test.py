@@ -29,6 +29,8 @@ import subprocess
 import sys
 import urllib.parse
 
+from suitetools import program_table
+
 # The figures of each group of kernels.
 REQUIRED_FIGURES = {
     "direct solvers": ["direct_errors"],
@@ -237,9 +239,6 @@ def main():
         if duplicates:
             failures.append("%s: figures shown more than once: %s" % (path, ", ".join(sorted(duplicates))))
 
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
-    sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
-    import program_table
     programs = program_table.read_programs(args.table).values()
     for name, folder, input_kind, rounds, sample, _ in programs:
         printed = program_output(args.programs, name, sample, encoding)

@@ -1,7 +1,7 @@
 # Golden cases: each program run on a fixed standard input, its standard
 # output compared byte for byte with a file of expected bytes, its exit status
 # and its silence on standard error checked, by the golden harness
-# tests/golden_cases.py (which says where the cases and their files are).
+# python/suitetools/golden_cases.py (which says where the cases and their files are).
 #
 # The harness is told what the target's programs write: in a cross build they
 # run under CMAKE_CROSSCOMPILING_EMULATOR (qemu-user, wine); on Windows the
@@ -24,6 +24,9 @@ else()
   set(SUITE_LINE_END LF)
 endif()
 
+# The suite's Python package, for the tests and the book's scripts.
+set(SUITE_PYTHON_PATH "${PROJECT_SOURCE_DIR}/python")
+
 if(BUILD_TESTING)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   string(TOLOWER "${SUITE_TEXT_ENCODING}" _suite_encoding)
@@ -35,8 +38,7 @@ if(BUILD_TESTING)
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64|arm.*)$" OR WIN32)
     list(APPEND SUITE_BUILD_OPTIONS --nan-sign-free)
   endif()
-  set(SUITE_GOLDEN_COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tests/golden_cases.py"
-                           ${SUITE_BUILD_OPTIONS})
+  set(SUITE_GOLDEN_COMMAND "${Python3_EXECUTABLE}" -m suitetools.golden_cases ${SUITE_BUILD_OPTIONS})
   if(CMAKE_EXECUTABLE_SUFFIX)
     list(APPEND SUITE_GOLDEN_COMMAND --suffix "${CMAKE_EXECUTABLE_SUFFIX}")
   endif()
@@ -60,4 +62,29 @@ function(suite_add_golden_case case_name program)
   add_test(NAME golden.${case_name}
            COMMAND ${SUITE_GOLDEN_COMMAND} --programs $<TARGET_FILE_DIR:${program}> --case ${case_name})
   set_tests_properties(golden.${case_name} PROPERTIES TIMEOUT 120 LABELS golden)
+endfunction()
+
+# suite_set_python_test_environment()
+#
+# CTest's own environment holds the suite's Python package (python/suitetools:
+# the golden harness, the tables' reader, the source readers, the DevTools
+# client) on PYTHONPATH, with no bytecode written into the source tree, so
+# every test inherits it: the Python tests, and the cmake -P scripts that
+# start Python. Each folder's CTestTestfile includes the one file that sets
+# it, so that ctest run in any folder of the build has it. Called once, after
+# every folder has been added.
+function(suite_set_python_test_environment)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  set(environment_file "${PROJECT_BINARY_DIR}/PythonTestEnvironment.cmake")
+  file(CONFIGURE OUTPUT "${environment_file}" CONTENT
+       "set(ENV{PYTHONPATH} [==[${SUITE_PYTHON_PATH}]==])\nset(ENV{PYTHONDONTWRITEBYTECODE} 1)\n")
+  set(folders "${PROJECT_SOURCE_DIR}")
+  while(folders)
+    list(POP_FRONT folders folder)
+    set_property(DIRECTORY "${folder}" APPEND PROPERTY TEST_INCLUDE_FILES "${environment_file}")
+    get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+  endwhile()
 endfunction()

@@ -1,4 +1,4 @@
-# The CMake reader of the suite's tables (tests/program_table.py is the Python
+# The CMake reader of the suite's tables (python/suitetools/program_table.py is the Python
 # one, with the same rule):
 #
 #   - programs.tsv, one program a line: name, folder, input, rounds, sample

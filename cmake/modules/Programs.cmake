@@ -15,7 +15,7 @@ suite_read_program_table("${SUITE_PROGRAM_TABLE}")
 # target <folder>_kernels (suite_kernel_library). For every program the table
 # places in the folder: bin/<name> from <name>.cpp, linked with the kernels,
 # and its main golden case <name>; then the folder's further golden cases,
-# golden/cases.tsv (see tests/golden_cases.py for the cases and their files).
+# golden/cases.tsv (see python/suitetools/golden_cases.py for the cases and their files).
 function(suite_add_table_programs)
   get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
   if(NOT TARGET ${folder}_kernels)

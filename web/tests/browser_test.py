@@ -27,10 +27,10 @@ import argparse
 import base64
 import json
 import os
-import subprocess
 import sys
-import time
 import urllib.parse
+
+from suitetools import devtools, golden_cases, program_table, suite_sources
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
@@ -297,13 +297,6 @@ def main():
     parser.add_argument("--source-dir", required=True)
     parser.add_argument("--work", required=True)
     args = parser.parse_args()
-    sys.path.insert(0, os.path.join(args.source_dir, "tests"))
-    sys.path.insert(0, os.path.join(args.source_dir, "book", "tests"))
-    global suite_sources, golden_cases
-    import suite_sources
-    import golden_cases
-    import program_table
-    import browser_test as book_browser
 
     pages = [os.path.join(args.site, "index.html")]
     for root, _, files in os.walk(args.site):
@@ -315,9 +308,9 @@ def main():
             sys.exit("no page of %s has a run panel of %s" % (args.site, name))
     panel_page = pages_with_panel(args.site, "relax-4")[0]
 
-    profile, screenshots = book_browser.fresh_work_folder(args.work)
+    profile, screenshots = devtools.fresh_work_folder(args.work)
     failures = []
-    with book_browser.chromium_page(args.chromium, profile) as tools:
+    with devtools.chromium_page(args.chromium, profile) as tools:
         for domain in ("Page", "Runtime", "Log", "Network"):
             tools.call(domain + ".enable")
         cases = check_golden_links(tools, pages, programs, args, failures)

@@ -22,9 +22,9 @@ feed a carriage return and a line feed; where the platform's library writes a
 not-a-number without its sign (--nan-sign-free: ARM, MinGW), "-nan" and "nan"
 count as equal.
 
-  golden_cases.py --programs DIR [--suffix .exe] [--emulator "CMD ARGS"]
-                  [--line-end lf|crlf] [--nan-sign-free] [--encoding gbk|utf-8]
-                  [--launcher PATH] [--case NAME ...]
+  python3 -m suitetools.golden_cases --programs DIR [--suffix .exe] [--emulator "CMD ARGS"]
+                                    [--line-end lf|crlf] [--nan-sign-free] [--encoding gbk|utf-8]
+                                    [--launcher PATH] [--case NAME ...]
 
 runs every case (or the named ones) on DIR/<program><suffix>, under the
 emulator where one is given, or as `PATH <program>` with --launcher (a
@@ -45,8 +45,7 @@ import subprocess
 import sys
 import tempfile
 
-sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
-import program_table  # noqa: E402
+from suitetools import program_table
 
 SOURCE_DIR = program_table.SOURCE_DIR
 # The golden files hold the texts as GBK bytes and end lines with a line feed.

@@ -7,7 +7,7 @@ import collections
 import os
 import re
 
-import golden_cases
+from suitetools import golden_cases
 
 # prompts: for each read of a round, the name of the text that prompts for
 # it (None: the read has no prompt); count: the label before the round's

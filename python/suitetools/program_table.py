@@ -12,17 +12,18 @@ return) is empty, and both are skipped; every other line has exactly the
 table's number of fields and no semicolon (CMake reads a line as a list),
 or the table is refused.
 
-As a command, for shell scripts:
+As a command, for shell scripts (with python/ on PYTHONPATH):
 
-  program_table.py [--source-dir DIR] names      the programs, one a line
-  program_table.py [--source-dir DIR] folders    their folders, once each, in table order
+  python3 -m suitetools.program_table [--source-dir DIR] names      the programs, one a line
+  python3 -m suitetools.program_table [--source-dir DIR] folders    their folders, once each, in table order
 """
 import argparse
 import collections
 import os
 import sys
 
-SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# This file is python/suitetools/program_table.py in the source tree.
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PROGRAM_FIELDS = "name folder input rounds sample shows"
 Program = collections.namedtuple("Program", PROGRAM_FIELDS)
 
