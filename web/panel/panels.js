@@ -37,7 +37,7 @@
     limit: function (unit, k) { return '达到' + (unit === 'sweep' ? '迭代' : '步数') + '上限（' + k + '）仍未收敛'; },
     overflow: function (unit, k) { return '在第 ' + k + (unit === 'sweep' ? ' 次迭代' : ' 步') + '溢出为 ∞ 或 NaN'; },
     notShown: function (n) { return '…… 省略 ' + n + ' 行 ……'; },
-    listSeparator: '，', colon: '：',
+    listSeparator: '，', colon: '：', logScale: '对数坐标',
   } : {
     run: 'Run', end: 'End input', again: 'Start again', status: 'exit status', edit: 'Edit',
     copyLink: 'Copy link', copied: 'Link copied: ', copyThis: 'Copy this link: ', runOf: 'Run of',
@@ -51,12 +51,13 @@
     limit: function (unit, k) { return 'the ' + unit + ' limit reached (' + k + ' ' + unit + 's), not settled'; },
     overflow: function (unit, k) { return 'overflowed to \u221e or NaN at ' + unit + ' ' + k; },
     notShown: function (n) { return '\u2026 ' + n + ' lines not shown \u2026'; },
-    listSeparator: ', ', colon: ': ',
+    listSeparator: ', ', colon: ': ', logScale: 'log scale',
   };
 
-  // A screen keeps at most this many lines of each stretch of output
-  // between two reads: the first and the last half of them.
-  const SHOWN_LINES = 24;
+  // A stretch of output between two reads of more than CUT_ABOVE lines is
+  // shown as its first and last SHOWN_LINES / 2 lines and a count of the rest.
+  const CUT_ABOVE = 60;
+  const SHOWN_LINES = 40;
 
   const decoder = new TextDecoder('utf-8');
   const encoder = new TextEncoder();
@@ -95,11 +96,10 @@
     }).join(LABELS.listSeparator);
   }
 
-  // Output text into node, a stretch of more than SHOWN_LINES lines cut to
-  // its first and last lines around a count of the lines not shown.
+  // Output text into node, cut as CUT_ABOVE says.
   function appendOutput(node, text) {
     const lines = text.split('\n');
-    if (lines.length <= SHOWN_LINES + 1) {
+    if (lines.length <= CUT_ABOVE + 1) {
       node.appendChild(document.createTextNode(text));
       return;
     }
@@ -139,7 +139,9 @@
         typedText += decoder.decode(mark.typed);
       } else {
         flushTyped();
-        node.appendChild(element('span', 'run-verdict', '\u2192 ' + verdictText(program, mark.verdict) + '\n'));
+        const verdict = element('span', 'run-verdict', '\u2192 ' + verdictText(program, mark.verdict) + '\n');
+        verdict.setAttribute('data-verdict', mark.verdict.kind);
+        node.appendChild(verdict);
       }
     });
     flushTyped();
@@ -157,13 +159,14 @@
     container.textContent = '';
     if (rounds.length === 0) return;
     const series = rounds.map(function (round, index) {
-      return {values: round.values, level: round.level,
+      return {values: round.values, level: round.level, verdict: round.verdict.kind,
               legend: roundName(program, index, round.inputs) + ' \u2014 ' + verdictText(program, round.verdict)};
     });
     const width = Math.min(760, container.clientWidth || 600);
     container.appendChild(space.plot.drawPlot(series, {
       width: width, title: unitOf(program) === 'step' ? LABELS.distance : LABELS.change,
       xLabel: unitOf(program) === 'step' ? LABELS.step : LABELS.sweep, emptyNote: LABELS.noPositive,
+      logScale: LABELS.logScale,
     }));
   }
 

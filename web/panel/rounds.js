@@ -35,14 +35,43 @@
     });
   }
 
-  // How a round stopped, from its observed steps: {kind: 'overflow', step}
-  // at the first value that is not finite; else {kind: 'limit'} when the
-  // step limit ended it; else {kind: 'settled', step: its count}.
-  function verdictOf(values, count, settled) {
-    const first = values.findIndex(function (value) { return !isFinite(value); });
-    if (first >= 0) return {kind: 'overflow', step: first + 1, count: count};
-    if (!settled) return {kind: 'limit', count: count};
-    return {kind: 'settled', step: count, count: count};
+  // A round's verdict from how the program's run says it ended ('settled',
+  // 'limit', 'overflow') after `steps` steps, and its observed values:
+  // {kind: 'overflow', step: the first value not finite (or the last step)},
+  // {kind: 'limit', count}, {kind: 'settled', step}; each with its count.
+  function verdictOf(values, steps, ending) {
+    if (ending === 'overflow') {
+      const first = values.findIndex(function (value) { return !isFinite(value); });
+      return {kind: 'overflow', step: first >= 0 ? first + 1 : steps, count: steps};
+    }
+    if (ending === 'limit') return {kind: 'limit', count: steps};
+    return {kind: 'settled', step: steps, count: steps};
+  }
+
+  // The rounds of a run from its trace (result.trace: the run's rounds as
+  // its drivers reported them, each with startsAt and endsAt, the output's
+  // length at its start and its end): those that ended before the first
+  // read that found no more input, each
+  // {inputs, values, level, count, verdict, end}.
+  function roundsOfTrace(program, result) {
+    const reads = readsOfKind(program.input);
+    const tokens = tokensRead(result);
+    const steps = reads[0] === 'start-value';
+    const limit = result.waitedAt === null ? Infinity : result.waitedAt;
+    const ended = result.trace.filter(function (round) { return round.ending !== null && round.endsAt < limit; });
+    return ended.map(function (round, index) {
+      const next = result.trace[index + 1];
+      const at = Math.min(next ? next.startsAt : result.output.length, limit, result.output.length);
+      const inputs = tokens.slice(index * reads.length, (index + 1) * reads.length).map(function (t) { return t.text; });
+      const last = round.values[round.values.length - 1];
+      return {
+        inputs: inputs.length === reads.length ? inputs : [String(round.parameter)],
+        count: round.steps, level: steps ? 0 : round.parameter,
+        end: result.output.subarray(0, at).lastIndexOf(10) + 1,
+        values: steps ? round.values.map(function (value) { return Math.abs(value - last); }) : round.values,
+        verdict: verdictOf(round.values, round.steps, round.ending),
+      };
+    });
   }
 
   // Where in the output round `index` ends: just after the last line feed
@@ -65,6 +94,7 @@
   function roundsOfRun(program, result) {
     const reads = readsOfKind(program.input);
     if (reads.length === 0) return Promise.resolve([]);
+    if (result.trace) return Promise.resolve(roundsOfTrace(program, result));
     const tokens = tokensRead(result);
     const count = Math.min(Math.floor(tokens.length / reads.length), Number(program.rounds));
     const traced = [];
@@ -80,12 +110,15 @@
           inputs: inputs, count: trace.count, end: end, level: steps ? 0 : numbers[0],
           values: steps ? trace.values.map(function (value) { return Math.abs(value - last); }) : trace.values,
           verdict: verdictOf(trace.values, trace.count,
-                             steps ? program.input !== 'start-value/newton' || trace.count <= 2000 : trace.count < 5000),
+                             trace.values.some(function (value) { return !isFinite(value); }) ? 'overflow'
+                             : (steps ? program.input !== 'start-value/newton' || trace.count <= 2000
+                                : trace.count < 5000) ? 'settled' : 'limit'),
         };
       }));
     }
     return Promise.all(traced);
   }
 
-  space.rounds = {readsOfKind: readsOfKind, verdictOf: verdictOf, roundsOfRun: roundsOfRun, tokensRead: tokensRead};
+  space.rounds = {readsOfKind: readsOfKind, verdictOf: verdictOf, roundsOfRun: roundsOfRun, roundsOfTrace: roundsOfTrace,
+                  tokensRead: tokensRead};
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

@@ -138,13 +138,55 @@ test('the plot scale spans whole decades around every drawable value', function 
   const many = plot.plotScale([{values: [1e-300, 1e300]}], 220, 120, margins);
   assert.ok(many.decades.length <= 7);
   assert.equal(plot.plotScale([{values: [0, NaN]}], 220, 120, margins).empty, true);
+  assert.deepEqual(scale.xTicks, [1, 6]);
+  // A round that overflows leaves the plot three decades above where the rounds start.
+  const overflow = plot.plotScale([{values: [1, 1e10, 1e300, Infinity]}, {values: [0.5, 1e-9], level: 1e-6}],
+                                  220, 120, margins);
+  assert.deepEqual([overflow.low, overflow.high], [-9, 3]);
+  // Beyond a hundred steps the x axis is logarithmic: ten sweeps beside 5000 keep a third of the width.
+  const long = plot.plotScale([{values: new Array(5000).fill(1)}, {values: [1, 1]}], 220, 120, margins);
+  assert.deepEqual(long.xTicks, [1, 10, 100, 1000, 5000]);
+  assert.equal(long.x(1), 10);
+  assert.equal(long.x(5000), 210);
+  assert.ok(Math.abs(long.x(10) - (10 + 200 / Math.log10(5000))) < 1e-9);
 });
 
-test('a round\'s verdict: overflow at the first value not finite, else the limit, else settled', function () {
-  assert.deepEqual(rounds.verdictOf([1, 0.1, 0.01], 3, true), {kind: 'settled', step: 3, count: 3});
-  assert.deepEqual(rounds.verdictOf([1, 2, 4], 5000, false), {kind: 'limit', count: 5000});
-  assert.deepEqual(rounds.verdictOf([1, Infinity, NaN], 5000, false), {kind: 'overflow', step: 2, count: 5000});
-  assert.deepEqual(rounds.verdictOf([1, NaN], 2, true), {kind: 'overflow', step: 2, count: 2});
+test('a round\'s verdict: how the run says it ended, an overflow at its first value not finite', function () {
+  assert.deepEqual(rounds.verdictOf([1, 0.1, 0.01], 3, 'settled'), {kind: 'settled', step: 3, count: 3});
+  assert.deepEqual(rounds.verdictOf([1, 2, 4], 5000, 'limit'), {kind: 'limit', count: 5000});
+  assert.deepEqual(rounds.verdictOf([1, Infinity, NaN], 5000, 'overflow'), {kind: 'overflow', step: 2, count: 5000});
+  assert.deepEqual(rounds.verdictOf([1, 0, 0], 3, 'overflow'), {kind: 'overflow', step: 3, count: 3});
+});
+
+// A run of a tolerance program as engine.run gives it: two rounds typed,
+// then the end of the input, and the rounds the program runs on after it.
+function endedRun() {
+  const output = bytes('A\nB\n1\nC\nD\n2\nE\nF\n2\n');
+  const trace = [
+    {round: 1, parameter: 0.5, values: [0.4, 0.1], steps: 2, ending: 'settled', startsAt: 0, endsAt: 0},
+    {round: 2, parameter: 0.1, values: [0.4, 0.1, 0.05], steps: 3, ending: 'limit', startsAt: 6, endsAt: 6},
+    {round: 3, parameter: 0.1, values: [0.4, 0.1, 0.05], steps: 3, ending: 'limit', startsAt: 12, endsAt: 12},
+  ];
+  const input = bytes('0.5\n0.1\n');
+  return {output: output, input: input, trace: trace, waitedAt: 12,
+          reads: [{start: 0, end: 4, at: 0}, {start: 4, end: 8, at: 6}]};
+}
+
+test('the rounds drawn are those that ended before the input did, each ending at its last line', function () {
+  const program = {name: 'simult-3a', input: 'tolerance/3', rounds: 5};
+  const drawn = rounds.roundsOfTrace(program, endedRun());
+  assert.deepEqual(drawn.map(function (round) { return round.inputs; }), [['0.5'], ['0.1']]);
+  assert.deepEqual(drawn.map(function (round) { return round.end; }), [6, 12]);
+  assert.deepEqual(drawn.map(function (round) { return round.verdict.kind; }), ['settled', 'limit']);
+  assert.deepEqual(drawn.map(function (round) { return round.level; }), [0.5, 0.1]);
+  // Still waiting inside round 2: round 1 alone.
+  const waiting = Object.assign(endedRun(), {waitedAt: 6});
+  waiting.trace = waiting.trace.slice(0, 2);
+  assert.equal(rounds.roundsOfTrace(program, waiting).length, 1);
+  // A root finder's values: each iterate's distance from the round's last.
+  const roots = Object.assign(endedRun(), {waitedAt: null});
+  roots.trace = [{round: 1, parameter: 2, values: [3, 2.5, 2], steps: 3, ending: 'settled', startsAt: 0, endsAt: 3}];
+  assert.deepEqual(rounds.roundsOfTrace({input: 'start-value/newton', rounds: 10}, roots)[0].values, [1, 0.5, 0]);
 });
 
 test('what a round reads, from the program table\'s input kind', function () {
