@@ -5,18 +5,18 @@
   bundle.py [--scope] <output.js> <input>...
 
 Each input.js is copied as it is, in order; an input.wasm becomes the
-statement that sets SuiteProgramsWasm to its bytes compressed with gzip -9,
-in base64. Compressed, the text is 40 % of the plain module's base64: a
-page reads and parses every character of it before the module can start to
-compile, and the browser's own DecompressionStream inflates it faster than
-that.
+statement that sets SuiteProgramsWasm to its bytes in base64.
 
-Without --scope, SuiteProgramsWasm is module.exports' under node (or the
-page's global). With --scope (the page's script), the inputs share one
-function scope and leave no global behind: SuiteProgramsWasm, the program
-table's SuiteProgramTable, emscripten's loader SuitePrograms and the run
-panels' namespace SuiteRunPanels are names of that scope, and web/panel/*.js
-add their parts to SuiteRunPanels.
+Without --scope (the node command), the bytes are compressed with gzip -9
+first and SuiteProgramsWasm is module.exports' (or the page's global). With
+--scope (the page's script), the inputs share one function scope and leave
+no global behind: SuiteProgramsWasm, the program table's SuiteProgramTable,
+emscripten's loader SuitePrograms and the run panels' namespace
+SuiteRunPanels are names of that scope, and web/panel/*.js add their parts to
+SuiteRunPanels. The page's module is not compressed: the page decodes the
+base64 and compiles the bytes at once, which measured faster from file:// (by
+about 7 ms of 45, bench/web.py) than inflating a text of half the length
+through DecompressionStream into a streaming compile.
 
 Every character beyond ASCII (the run panels' Chinese labels) is written as
 its \\u escape, which means the same in a string, a template, a regular
@@ -48,11 +48,13 @@ def main():
     for path in args.inputs:
         with open(path, "rb") as source:
             data = source.read()
-        if path.endswith(".wasm"):
-            text = base64.b64encode(gzip.compress(data, 9, mtime=0)).decode("ascii")
-            target = "var " if args.scope else "(typeof module === 'object' ? module.exports : self)."
-            parts.append("// The programs' WebAssembly module, gzip in base64.\n%sSuiteProgramsWasm = '%s';\n"
-                         % (target, text))
+        if path.endswith(".wasm") and args.scope:
+            parts.append("// The programs' WebAssembly module in base64.\nvar SuiteProgramsWasm = '%s';\n"
+                         % base64.b64encode(data).decode("ascii"))
+        elif path.endswith(".wasm"):
+            parts.append("// The programs' WebAssembly module, gzip in base64.\n"
+                         "(typeof module === 'object' ? module.exports : self).SuiteProgramsWasm = '%s';\n"
+                         % base64.b64encode(gzip.compress(data, 9, mtime=0)).decode("ascii"))
         else:
             parts.append(ascii_escaped(data.decode("utf-8")).rstrip("\n") + "\n")
     if args.scope:

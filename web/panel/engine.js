@@ -2,11 +2,10 @@
 // given bytes of standard input in a fresh instance.
 //
 // The module's bytes come with this script (web/bundle.py puts the program
-// table, emscripten's loader and the module, gzip in base64, before this
-// file, in one function scope): they are decoded here, inflated by the
-// browser's DecompressionStream and compiled as they are inflated, once, as
-// soon as the script runs, so that the module compiles while the rest of
-// the page is parsed.
+// table, emscripten's loader and the module in base64 before this file, in
+// one function scope): they are decoded and compiled, once, as soon as the
+// script runs, so that the module compiles while the rest of the page is
+// parsed.
 (function (space) {
   'use strict';
 
@@ -20,12 +19,7 @@
 
   let compiled = null;
   function load() {
-    if (!compiled) {
-      const inflated = new Blob([moduleBytes()]).stream().pipeThrough(new DecompressionStream('gzip'));
-      const response = new Response(inflated, {headers: {'Content-Type': 'application/wasm'}});
-      compiled = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response)
-          : response.arrayBuffer().then(WebAssembly.compile);
-    }
+    if (!compiled) compiled = WebAssembly.compile(moduleBytes());
     return compiled;
   }
 

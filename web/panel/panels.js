@@ -434,11 +434,8 @@
     showLinkedRun();
     fillPanels();
   }
-  // The module starts to compile as this script runs, if the page will use it.
-  if (space.link.parseRunLink(location.hash) || document.querySelector('.run-panel[data-program]')
-      || document.readyState === 'loading') {
-    engine.load();
-  }
+  // The module starts to compile as this script runs, while the page is parsed.
+  engine.load();
   window.addEventListener('hashchange', showLinkedRun);
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
   else start();

@@ -186,12 +186,14 @@ def type_line(tools, panel, text):
     screen did not change."""
     screen = "document.querySelector('%s .run-shown').textContent" % panel
     before = evaluate(tools, "%s.length + ':' + document.querySelectorAll('%s .run-typed').length" % (screen, panel))
+    if evaluate(tools, "document.querySelector('%s .run-field').hidden" % panel):
+        return False  # the run has ended: nothing more is read
     evaluate(tools, "document.querySelector('%s .run-field').focus()" % panel)
     tools.call("Input.insertText", text=text)
     for kind in ("keyDown", "keyUp"):
         tools.call("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter", windowsVirtualKeyCode=13)
     return wait_until(tools, "%s.length + ':' + document.querySelectorAll('%s .run-typed').length !== %s"
-                      % (screen, panel, json.dumps(before)), timeout=60)
+                      % (screen, panel, json.dumps(before)), timeout=40)
 
 
 def panel_of(name):
@@ -262,7 +264,8 @@ def check_line_lengths(tools, page, site, programs, args, failures):
         panel = open_panel(tools, site, name)
         for line in data.decode("ascii").split("\n")[:-1]:
             if not type_line(tools, panel, line):
-                failures.append("a first line of %d bytes typed: typing %r changed nothing" % (length, line[-20:]))
+                failures.append("a first line of %d bytes typed: the panel took no line after %r"
+                                % (length, line[-20:]))
                 break
         wait_until(tools, "document.querySelector('%s .run-status').getAttribute('data-status') !== ''" % panel)
         shown = screen_of(tools, panel)
@@ -468,6 +471,7 @@ def check_layout(tools, pages, site, screenshots, failures):
             screenshot(tools, os.path.join(screenshots, "panel-%s-%d.png" % (edition, width)), panel)
             fits = evaluate(tools, """(() => {
                 const svg = document.querySelector('%s svg');
+                if (!svg) return {page: false, scale: 0, right: false, svg: 'none'};
                 const box = svg.getBoundingClientRect();
                 return {page: document.documentElement.scrollWidth <= innerWidth + 1,
                         scale: box.width / svg.viewBox.baseVal.width, right: box.right <= innerWidth + 1};
