@@ -63,12 +63,7 @@
   const encoder = new TextEncoder();
   let fieldCount = 0;
 
-  function element(tag, className, text) {
-    const node = document.createElement(tag);
-    if (className) node.className = className;
-    if (text !== undefined) node.textContent = text;
-    return node;
-  }
+  const element = space.dom.element;
 
   function button(className, text) {
     const node = element('button', className, text);

@@ -82,27 +82,14 @@
     return points;
   }
 
-  const SVG = 'http://www.w3.org/2000/svg';
   let figureCount = 0;
-
-  function svgNode(tag, attributes, text) {
-    const node = document.createElementNS(SVG, tag);
-    for (const key in attributes) node.setAttribute(key, String(attributes[key]));
-    if (text !== undefined) node.textContent = text;
-    return node;
-  }
-
-  function htmlNode(tag, className, text) {
-    const node = document.createElement(tag);
-    if (className) node.className = className;
-    if (text !== undefined) node.textContent = text;
-    return node;
-  }
 
   // A figure of series [{values, level, legend}] width px wide: the title
   // above, the x axis labelled xLabel, the legend below (one entry a
   // series, in its colour); emptyNote is shown when nothing can be drawn.
   function drawPlot(series, options) {
+    const htmlNode = space.dom.element;
+    const svgNode = space.dom.svgNode;
     const width = Math.max(280, Math.round(options.width));
     const height = Math.round(Math.min(320, Math.max(200, width * 0.45)));
     const margins = {left: 52, right: 14, top: 12, bottom: 36};
