@@ -148,8 +148,8 @@
     return prompt;
   }
 
-  // The verdicts with no place in the screen (a round whose numbers came in
-  // one line with the next round's), and the plot of the rounds.
+  // The plot of the rounds, a legend entry each naming its input and its
+  // verdict (which the screen shows too, where the round ends).
   function drawRounds(container, program, rounds) {
     container.textContent = '';
     if (rounds.length === 0) return;
