@@ -16,6 +16,7 @@
 #include "floating_point.hpp"
 #include "number_input.hpp"
 #include "observers.hpp"
+#include "run_trace.hpp"
 #include "texts.hpp"
 
 namespace iterative {
@@ -81,15 +82,22 @@ void write_report(const double (&y)[n], int sweeps, std::ostream& out) {
 
 // The five rounds. read_round(tolerance) does the round's reads; a read that
 // stores nothing leaves the tolerance of the round before (unread_value in the
-// first round). Nothing else carries from one round into the next.
+// first round). Nothing else carries from one round into the next. Each
+// round goes to the run trace: its tolerance, each sweep's largest change,
+// its end.
 template <int n, typename ReadRound, typename Sweep>
 void run_rounds(ReadRound&& read_round, Sweep&& sweep, std::ostream& out) {
   double tolerance = unread_value;
   double x[n];
   double y[n];
+  const auto change_of_sweep = [](double change, const double (&)[n]) { return change; };
   for (int round = 1; round <= rounds; ++round) {
     read_round(tolerance);
-    write_report(y, sweep_until_settled(sweep, tolerance, x, y).steps, out);
+    run_trace::round_start(round, tolerance);
+    const Outcome outcome =
+        sweep_until_settled(sweep, tolerance, x, y, run_trace::forwarding(round, change_of_sweep, observers::none{}));
+    run_trace::round_end(round, outcome, y);
+    write_report(y, outcome.steps, out);
   }
 }
 

@@ -18,7 +18,7 @@
 #include "fp_environment.hpp"
 #include "gaussian_elimination.hpp"
 #include "lu_factorisation.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 
 namespace {
 
@@ -39,7 +39,7 @@ struct Solve {
 template <typename Real, typename Multiplier, typename Solution>
 Solve solve_s4(double e, pivoting::Choice pivoting) {
   extended s4[4][5];
-  test_systems::fill_s4_augmented(s4, e);
+  direct_systems::fill_s4_augmented(s4, e);
   Real a[4][5];
   double largest_a = 0;
   for (int i = 0; i < 4; ++i)
@@ -79,7 +79,7 @@ double relative_error(const reference (&x)[4], const reference (&exact)[4]) {
 // largest |a(i,j)|.
 double factor_growth(bool pivoted) {
   extended a[4][4];
-  test_systems::fill_s4_matrix(a, test_systems::literal_factor);
+  direct_systems::fill_s4_matrix(a, direct_systems::literal_factor);
   double largest_a = 0;
   for (const auto& row : a)
     for (const extended entry : row) largest_a = std::max(largest_a, std::fabs(static_cast<double>(entry)));
@@ -114,11 +114,11 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     double e;
-  } factors[] = {{"power", test_systems::power_factor()}, {"literal", test_systems::literal_factor}};
+  } factors[] = {{"power", direct_systems::power_factor()}, {"literal", direct_systems::literal_factor}};
   for (const auto& factor : factors) {
     // a00 and the largest multiplier of plain elimination's first step.
     extended s4[4][5];
-    test_systems::fill_s4_augmented(s4, factor.e);
+    direct_systems::fill_s4_augmented(s4, factor.e);
     double largest_multiplier = 0;
     for (int i = 1; i < 4; ++i)
       largest_multiplier = std::max(largest_multiplier, std::fabs(static_cast<double>(s4[i][0] / s4[0][0])));
@@ -155,14 +155,14 @@ int main(int argc, char** argv) {
   facts.fact("growth_factor_pivoted", factor_growth(true));
 
   extended s4[4][4];
-  test_systems::fill_s4_matrix(s4, test_systems::power_factor());
+  direct_systems::fill_s4_matrix(s4, direct_systems::power_factor());
   Eigen::Matrix<long double, 4, 4> a4;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) a4(i, j) = static_cast<long double>(s4[i][j]);
   condition_numbers(a4, "s4", facts);
   Eigen::Matrix3d a3;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a3(i, j) = test_systems::s3[i][j];
+    for (int j = 0; j < 3; ++j) a3(i, j) = direct_systems::s3[i][j];
   condition_numbers(a3, "s3", facts);
   return 0;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "elimination_program.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 #include "texts.hpp"
 
 namespace {
@@ -24,16 +24,16 @@ std::string printed(Real (&a)[n][n + 1], pivoting::Choice choice) {
 TEST(PlainElimination4, EveryRoundingPointChangesTheDigits) {
   extended a[4][5];
 
-  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  direct_systems::fill_s4_augmented(a, direct_systems::power_factor());
   EXPECT_EQ(printed(a, pivoting::none), "16.954\n1.44781\n9.68999\n-55.5236\n");
 
-  test_systems::fill_s4_augmented(a, test_systems::literal_factor);
+  direct_systems::fill_s4_augmented(a, direct_systems::literal_factor);
   EXPECT_EQ(printed(a, pivoting::none), "-11.4723\n1.271\n-16.0083\n32.0279\n");
 
-  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  direct_systems::fill_s4_augmented(a, direct_systems::power_factor());
   EXPECT_EQ(printed<extended>(a, pivoting::none), "23.8004\n1.60893\n-15.4617\n10.403\n");
 
-  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  direct_systems::fill_s4_augmented(a, direct_systems::power_factor());
   const std::string solution_in_extended = printed<double, extended>(a, pivoting::none);
   EXPECT_EQ(solution_in_extended.substr(0, solution_in_extended.find('\n')), "33.3414");
 }
@@ -42,11 +42,11 @@ TEST(PlainElimination4, EveryRoundingPointChangesTheDigits) {
 // step 3 (one-based) reports it.
 TEST(PlainElimination4, InDoubleMeetsAZeroPivot) {
   double a[4][5];
-  a[0][0] = test_systems::power_factor() * 0.3;
+  a[0][0] = direct_systems::power_factor() * 0.3;
   for (int entry = 0; entry < 15; ++entry) {
-    a[(entry + 1) / 4][(entry + 1) % 4] = test_systems::s4_entries[entry];
+    a[(entry + 1) / 4][(entry + 1) % 4] = direct_systems::s4_entries[entry];
   }
-  for (int i = 0; i < 4; ++i) a[i][4] = test_systems::s4_rhs_46_78[i];
+  for (int i = 0; i < 4; ++i) a[i][4] = direct_systems::s4_rhs_46_78[i];
   const pivoting::ZeroPivotReport report = elimination::forward_eliminate(a, pivoting::none);
   EXPECT_EQ(report.info, 3);
   EXPECT_EQ(report.count, 1);

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "lu_factorisation.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 
 namespace {
 
@@ -17,7 +17,7 @@ bool is_nan(const extended& value) { return value != value; }
 
 TEST(PivotedFactorisation, S4InterchangesTwiceIntoPermutation3124) {
   extended a[4][4];
-  test_systems::fill_s4_matrix(a, test_systems::literal_factor);
+  direct_systems::fill_s4_matrix(a, direct_systems::literal_factor);
   const auto factors = factorisation::factorise_in_place(a, pivoting::column, OnZeroPivot::stop);
   EXPECT_EQ(factors.zero_pivots.info, 0);
   EXPECT_EQ(factors.interchanges, 2);

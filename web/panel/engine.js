@@ -37,9 +37,11 @@
   }
 
   // Runs program `name` on the bytes input, then their end. Resolves with
-  // {output, errors: the bytes of its standard output and error, status:
-  // its exit status, waitedAt and reads: as its stdin feed saw them
-  // (stdin_feed.js)}.
+  // {output, errors: the bytes of its standard output and error, status: its
+  // exit status, waitedAt and reads: as its stdin feed saw them
+  // (stdin_feed.js), trace: its rounds as its own drivers reported them
+  // (run_trace.js), each with startsAt and endsAt, the length of the output
+  // when the round started and ended}.
   function run(name, input) {
     return load().then(function (module) {
       const output = [];
@@ -47,11 +49,7 @@
       const feed = space.stdinFeed(input, function () { return output.length; });
       let status = null;
       return new Promise(function (resolve) {
-        function finish() {
-          resolve({output: Uint8Array.from(output), errors: Uint8Array.from(errors), status: status,
-                   waitedAt: feed.waitedAt, reads: feed.reads, input: input});
-        }
-        instantiate(module, {
+        const options = {
           arguments: [name],
           readStdin: feed.read,
           stdout: function (byte) { if (byte !== null) output.push(byte); },
@@ -61,40 +59,23 @@
           onAbort: function () { if (status === null) status = 'abort'; finish(); },
           print: function () {},
           printErr: function () {},
-        }).then(finish, finish);
+        };
+        const trace = collectRunTrace(options);
+        const collect = options.onRunTrace;
+        options.onRunTrace = function (kind, round, step, value) {
+          collect(kind, round, step, value);
+          const entry = trace[trace.length - 1];
+          if (entry.startsAt === undefined) entry.startsAt = output.length;
+          if (kind === 'end') entry.endsAt = output.length;
+        };
+        function finish() {
+          resolve({output: Uint8Array.from(output), errors: Uint8Array.from(errors), status: status,
+                   waitedAt: feed.waitedAt, reads: feed.reads, input: input, trace: trace});
+        }
+        instantiate(module, options).then(finish, finish);
       });
     });
   }
 
-  // One round of an iterative program or root finder traced by the module's
-  // observers (web_trace_sweeps, web_trace_steps): {values, count}.
-  let tracer = null;
-  function traceRound(program, numbers) {
-    if (!tracer) tracer = load().then(function (module) { return instantiate(module, {noInitialRun: true}); });
-    return tracer.then(function (module) {
-      const capacity = 10000;
-      const nameBytes = module.lengthBytesUTF8(program.name) + 1;
-      const namePointer = module._malloc(nameBytes);
-      module.stringToUTF8(program.name, namePointer, nameBytes);
-      const values = module._malloc(8 * capacity);
-      const counted = module._malloc(4);
-      let observed, count;
-      if (program.input.indexOf('start-value') === 0) {
-        observed = module._web_trace_steps(namePointer, numbers[0], values, capacity, counted);
-        count = module.HEAP32[counted >> 2];
-      } else {
-        count = module._web_trace_sweeps(namePointer, numbers[0], numbers.length > 1 ? numbers[1] : 0, values, capacity);
-        observed = Math.min(count, capacity);
-      }
-      const result = {values: Array.from(new Float64Array(module.HEAPF64.buffer, values, Math.max(0, observed))),
-                      count: count};
-      module._free(counted);
-      module._free(values);
-      module._free(namePointer);
-      return result;
-    });
-  }
-
-  space.engine = {load: load, run: run, programOf: programOf, traceRound: traceRound,
-                  programs: function () { return SuiteProgramTable; }};
+  space.engine = {load: load, run: run, programOf: programOf};
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

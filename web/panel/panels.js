@@ -115,7 +115,7 @@
       if (read.at <= length) marks.push({at: read.at, order: 1, typed: result.input.subarray(read.start, read.end)});
     });
     rounds.forEach(function (round) {
-      if (round.end !== null && round.end <= length) marks.push({at: round.end, order: 0, verdict: round.verdict});
+      if (round.end <= length) marks.push({at: round.end, order: 0, verdict: round.verdict});
     });
     marks.sort(function (a, b) { return a.at - b.at || a.order - b.order; });
     let from = 0;
@@ -258,19 +258,16 @@
         if (mine !== generation) return;
         const finished = ended || result.waitedAt === null;
         const length = finished ? result.output.length : result.waitedAt;
-        return space.rounds.roundsOfRun(program, result).then(function (all) {
-          if (mine !== generation) return;
-          const rounds = all.filter(function (round) { return round.end === null || round.end <= length; });
-          const prompt = showRun(shown, program, result, rounds, length);
-          labelNextRead(prompt, input);
-          field.hidden = finished;
-          label.hidden = finished;
-          end.disabled = finished;
-          showErrors(errors, result);
-          setStatus(status, finished ? result.status : null);
-          drawRounds(drawing, program, rounds);
-          screen.scrollTop = screen.scrollHeight;
-        });
+        const rounds = space.rounds.roundsOfRun(program, result);
+        const prompt = showRun(shown, program, result, rounds, length);
+        labelNextRead(prompt, input);
+        field.hidden = finished;
+        label.hidden = finished;
+        end.disabled = finished;
+        showErrors(errors, result);
+        setStatus(status, finished ? result.status : null);
+        drawRounds(drawing, program, rounds);
+        screen.scrollTop = screen.scrollHeight;
       }).catch(function (error) {
         status.textContent = LABELS.failed + error.message;
       });
@@ -416,10 +413,9 @@
       section.setAttribute('data-done', '');
       // The time from opening the link to its output, for bench/web.py.
       if (self.performance && performance.mark) performance.mark('suite-run-shown');
-      return space.rounds.roundsOfRun(program, result).then(function (rounds) {
-        showRun(shown, program, result, rounds, result.output.length);
-        drawRounds(drawing, program, rounds);
-      });
+      const rounds = space.rounds.roundsOfRun(program, result);
+      showRun(shown, program, result, rounds, result.output.length);
+      drawRounds(drawing, program, rounds);
     }).catch(function (error) {
       message(LABELS.failed + error.message);
     });

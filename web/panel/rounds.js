@@ -1,8 +1,10 @@
 // The rounds of a run, for the panel's verdicts and plot: one function,
 // roundsOfRun, between the program's run and what the page draws of it.
 //
-// A round is drawn when every number it reads was in the input before the
-// input ended (or before the program was left waiting): the rounds that a
+// The rounds are the program's own, as its drivers reported them through the
+// run trace (run_trace.js): values, parameter and ending. A round is drawn
+// when it ended before a read first found no more input (before the program
+// was left waiting, or before the end of its input): the rounds that a
 // program runs on after the end of its input repeat the last round read and
 // are not drawn again.
 (function (space) {
@@ -16,22 +18,13 @@
   }
 
   // The tokens (runs of bytes between white space, as the C library skips
-  // it) of the bytes the program's reads got, each {text, read: the index of
-  // the read that gave its first byte}.
+  // it) of the bytes the program's reads got, as text: what was typed for
+  // each read, to name a round's input.
   function tokensRead(result) {
-    const tokens = [];
-    const decoder = new TextDecoder('utf-8');
-    const input = result.input;
-    result.reads.forEach(function (read, index) {
-      for (let i = read.start; i < read.end; ++i) {
-        const blank = input[i] === 32 || (input[i] >= 9 && input[i] <= 13);
-        const startsToken = !blank && (i === 0 || input[i - 1] === 32 || (input[i - 1] >= 9 && input[i - 1] <= 13));
-        if (startsToken) tokens.push({start: i, end: i, read: index});
-        if (!blank) tokens[tokens.length - 1].end = i + 1;
-      }
-    });
-    return tokens.map(function (token) {
-      return {text: decoder.decode(input.subarray(token.start, token.end)), read: token.read};
+    const got = result.reads.length ? result.input.subarray(0, result.reads[result.reads.length - 1].end)
+        : new Uint8Array(0);
+    return new TextDecoder('utf-8').decode(got).split(/[ \t\n\v\f\r]+/).filter(function (token) {
+      return token !== '';
     });
   }
 
@@ -62,7 +55,7 @@
     return ended.map(function (round, index) {
       const next = result.trace[index + 1];
       const at = Math.min(next ? next.startsAt : result.output.length, limit, result.output.length);
-      const inputs = tokens.slice(index * reads.length, (index + 1) * reads.length).map(function (t) { return t.text; });
+      const inputs = tokens.slice(index * reads.length, (index + 1) * reads.length);
       const last = round.values[round.values.length - 1];
       return {
         inputs: inputs.length === reads.length ? inputs : [String(round.parameter)],
@@ -74,49 +67,10 @@
     });
   }
 
-  // Where in the output round `index` ends: just after the last line feed
-  // before the read of the next round's first number (the first read that
-  // found no more input, or the end of the output, after the last round
-  // read), or null when that read is the round's own (its numbers came in
-  // one line).
-  function roundEnd(result, tokens, perRound, index) {
-    const next = tokens[(index + 1) * perRound];
-    const own = tokens[index * perRound];
-    if (next && next.read === own.read) return null;
-    const at = next ? result.reads[next.read].at : result.waitedAt !== null ? result.waitedAt : result.output.length;
-    return result.output.subarray(0, at).lastIndexOf(10) + 1;
-  }
-
-  // The rounds of the run result of program (engine.run): a promise of
-  // [{inputs: [token...], values, level, count, verdict, end}], values the
-  // largest change per sweep, or the distance of each step's iterate from
-  // the round's last, level the round's tolerance (0 for a root finder).
+  // The rounds of the run result of program (engine.run): [] for a program
+  // that reads nothing, else its trace's rounds (roundsOfTrace).
   function roundsOfRun(program, result) {
-    const reads = readsOfKind(program.input);
-    if (reads.length === 0) return Promise.resolve([]);
-    if (result.trace) return Promise.resolve(roundsOfTrace(program, result));
-    const tokens = tokensRead(result);
-    const count = Math.min(Math.floor(tokens.length / reads.length), Number(program.rounds));
-    const traced = [];
-    for (let index = 0; index < count; ++index) {
-      const inputs = tokens.slice(index * reads.length, (index + 1) * reads.length).map(function (t) { return t.text; });
-      const numbers = inputs.map(Number);
-      const end = roundEnd(result, tokens, reads.length, index);
-      if (numbers.some(isNaN)) break;
-      traced.push(space.engine.traceRound(program, numbers).then(function (trace) {
-        const steps = reads[0] === 'start-value';
-        const last = trace.values[trace.values.length - 1];
-        return {
-          inputs: inputs, count: trace.count, end: end, level: steps ? 0 : numbers[0],
-          values: steps ? trace.values.map(function (value) { return Math.abs(value - last); }) : trace.values,
-          verdict: verdictOf(trace.values, trace.count,
-                             trace.values.some(function (value) { return !isFinite(value); }) ? 'overflow'
-                             : (steps ? program.input !== 'start-value/newton' || trace.count <= 2000
-                                : trace.count < 5000) ? 'settled' : 'limit'),
-        };
-      }));
-    }
-    return Promise.all(traced);
+    return readsOfKind(program.input).length === 0 ? [] : roundsOfTrace(program, result);
   }
 
   space.rounds = {readsOfKind: readsOfKind, verdictOf: verdictOf, roundsOfRun: roundsOfRun, roundsOfTrace: roundsOfTrace,

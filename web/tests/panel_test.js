@@ -196,11 +196,11 @@ test('what a round reads, from the program table\'s input kind', function () {
   assert.deepEqual(rounds.readsOfKind('none'), []);
 });
 
-test('the tokens the reads got, each with the read that gave its first byte', function () {
-  const input = bytes(' 0.5\n1e-3 2\n' + '7'.repeat(5) + '\n');
+test('the tokens the reads got, to name each round\'s input', function () {
+  const input = bytes(' 0.5\n1e-3\v2\n' + '7'.repeat(5) + '\nnot read');
   const feed = stdinFeed(input, function () { return 0; });
+  for (let k = 0; k < 6; ++k) feed.read(new Uint8Array(3), 0, 3);
+  assert.deepEqual(rounds.tokensRead({input: input, reads: feed.reads}), ['0.5', '1e-3', '2', '777']);
   readAll(feed, 3);
-  const tokens = rounds.tokensRead({input: input, reads: feed.reads});
-  assert.deepEqual(tokens.map(function (t) { return t.text; }), ['0.5', '1e-3', '2', '77777']);
-  assert.deepEqual(tokens.map(function (t) { return feed.reads[t.read].start; }), [0, 5, 8, 12]);
+  assert.deepEqual(rounds.tokensRead({input: input, reads: feed.reads}), ['0.5', '1e-3', '2', '77777', 'not', 'read']);
 });

@@ -1,6 +1,6 @@
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 
-namespace test_systems {
+namespace direct_systems {
 
 double power_factor() {
   // The exponent 15 is 0b1111: the result starts as the base and takes the
@@ -45,4 +45,4 @@ void fill_s3(double (&a)[3][4]) {
     for (int j = 0; j < 4; ++j) a[i][j] = s3[i][j];
 }
 
-}  // namespace test_systems
+}  // namespace direct_systems

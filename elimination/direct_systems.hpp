@@ -9,12 +9,12 @@
 // not a double.
 //
 // S3 (3x3, augmented with its right-hand side) is held in double.
-#ifndef SUITE_ELIMINATION_TEST_SYSTEMS_HPP
-#define SUITE_ELIMINATION_TEST_SYSTEMS_HPP
+#ifndef SUITE_ELIMINATION_DIRECT_SYSTEMS_HPP
+#define SUITE_ELIMINATION_DIRECT_SYSTEMS_HPP
 
 #include "floating_point.hpp"
 
-namespace test_systems {
+namespace direct_systems {
 
 // The 15 entries of the S4 matrix after a00, row-major.
 inline constexpr double s4_entries[15] = {
@@ -66,6 +66,6 @@ void fill_s4_rhs_49_78(extended (&b)[4]);
 // S3 copied into a 3x4 double array.
 void fill_s3(double (&a)[3][4]);
 
-}  // namespace test_systems
+}  // namespace direct_systems
 
 #endif
