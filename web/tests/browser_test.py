@@ -32,6 +32,7 @@ same build (their standard error and exit status), that
     keeps the panel to a few screens, with a count of the lines not shown;
   - at 1280 and 390 px, in both editions, nothing is wider than the page and
     the plot is drawn at its own size (its text not shrunk);
+  - the page's script leaves no global name behind;
   - hostile links run no script and add no element: markup in the program's
     name and in the input, an unknown program (refused with a message), and
     a huge input;
@@ -560,6 +561,21 @@ def check_hostile_links(tools, page, screenshots, failures):
         screenshot(tools, os.path.join(screenshots, "hostile-%s.png" % label), ".run-link-result")
 
 
+def check_no_globals(tools, page, work, failures):
+    """The page's script adds no name to the window (a page of file:// without
+    it has the same)."""
+    blank = os.path.join(work, "blank.html")
+    with open(blank, "w", encoding="utf-8") as f:
+        f.write("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>blank</title></head><body></body></html>\n")
+    names = []
+    for url in ("file://" + os.path.abspath(blank), "file://" + os.path.abspath(page)):
+        open_url(tools, url)
+        wait_until(tools, "document.querySelector('.run-status') || !document.querySelector('.run-panel')")
+        names.append(set(evaluate(tools, "Object.getOwnPropertyNames(window)")))
+    if names[1] - names[0]:
+        failures.append("%s: the page's script leaves globals %s" % (page, sorted(names[1] - names[0])))
+
+
 def check_events(tools, failures):
     for event in tools.events:
         method, params = event["method"], event.get("params", {})
@@ -618,6 +634,7 @@ def main():
         check_events(tools, failures)
         check_layout(tools, pages, args.site, screenshots, failures)
         print("layouts at 1280 and 390 px")
+        check_no_globals(tools, pages_with_panel(args.site, "relax-4")[0], args.work, failures)
         check_events(tools, failures)
         # The elements a page has of itself, to which a hostile link must add none.
         open_url(tools, "file://" + os.path.abspath(pages[0]))
