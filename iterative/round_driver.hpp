@@ -80,7 +80,8 @@ void write_report(const double (&y)[n], int sweeps, std::ostream& out) {
   out << texts::sweep_count << sweeps << std::endl;
 }
 
-// The five rounds. read_round(tolerance) does the round's reads; a read that
+// The five rounds. read_round(round, tolerance) does the reads of the round
+// (1 to 5, named in the message of a read that meets no number); a read that
 // stores nothing leaves the tolerance of the round before (unread_value in the
 // first round). Nothing else carries from one round into the next. Each
 // round goes to the run trace: its tolerance, each sweep's largest change,
@@ -92,7 +93,7 @@ void run_rounds(ReadRound&& read_round, Sweep&& sweep, std::ostream& out) {
   double y[n];
   const auto change_of_sweep = [](double change, const double (&)[n]) { return change; };
   for (int round = 1; round <= rounds; ++round) {
-    read_round(tolerance);
+    read_round(round, tolerance);
     run_trace::round_start(round, tolerance);
     const Outcome outcome =
         sweep_until_settled(sweep, tolerance, x, y, run_trace::forwarding(round, change_of_sweep, observers::none{}));
@@ -106,7 +107,7 @@ void run_rounds(ReadRound&& read_round, Sweep&& sweep, std::ostream& out) {
 template <int n, typename Method>
 void run_tolerance_rounds(Method&& method, const double (&a)[n][n], const double (&b)[n], std::istream& in,
                           std::ostream& out) {
-  run_rounds<n>([&in](double& tolerance) { number_input::read(in, tolerance); },
+  run_rounds<n>([&in](int round, double& tolerance) { number_input::read(in, tolerance, round); },
                 [&](const double (&x)[n], double (&y)[n]) { method(a, b, x, y); }, out);
 }
 

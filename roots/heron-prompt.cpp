@@ -17,7 +17,7 @@ int main() {
   for (int round = 1; round <= rounds; ++round) {
     // Standard input is tied to standard output: the read flushes the prompt.
     std::cout << texts::heron_start_prompt;
-    number_input::read(std::cin, x);
+    number_input::read(std::cin, x, round);
     const int count = root_rounds::heron_prompt::run(round, x);
     std::cout << x << texts::step_count << count << std::endl;
   }

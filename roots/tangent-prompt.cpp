@@ -18,7 +18,7 @@ int main() {
   for (int round = 1; round <= rounds; ++round) {
     // Standard input is tied to standard output: the read flushes the prompt.
     std::cout << texts::newton_start_prompt;
-    number_input::read(std::cin, x);
+    number_input::read(std::cin, x, round);
     const int counter =
         root_rounds::tangent_prompt::run(round, x, [](int, double new_x, double) { std::cout << new_x << std::endl; });
     std::cout << texts::step_count << counter << std::endl;

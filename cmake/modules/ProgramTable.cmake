@@ -3,7 +3,8 @@
 #
 #   - programs.tsv, one program a line: name, folder, input, rounds, sample
 #     input, what its output shows;
-#   - <folder>/golden/cases.tsv, one further golden case a line: case, program.
+#   - <folder>/golden/cases.tsv, one further golden case a line: case, program,
+#     exit status (a whole number).
 #
 # The rule of both: fields are separated by tabs; a line whose first
 # character is # is a comment, a line of nothing but blanks (spaces, tabs, a
@@ -70,14 +71,16 @@ endmacro()
 #
 # sets <variable> to the further golden cases of a folder, <folder
 # path>/golden/cases.tsv: a list of case and program, by turns ("" where
-# the folder has no such table).
+# the folder has no such table); the exit status each case expects is the
+# golden harness's to check.
 function(suite_further_cases folder_path variable)
   set(cases "")
   if(EXISTS "${folder_path}/golden/cases.tsv")
-    suite_table_rows("${folder_path}/golden/cases.tsv" 2 table)
+    suite_table_rows("${folder_path}/golden/cases.tsv" 3 table)
     set(row 0)
     while(row LESS table_ROWS)
-      list(APPEND cases "${table_ROW_${row}}")
+      list(SUBLIST table_ROW_${row} 0 2 case_and_program)
+      list(APPEND cases "${case_and_program}")
       math(EXPR row "${row} + 1")
     endwhile()
   endif()

@@ -501,7 +501,12 @@ if(CHECK STREQUAL "launcher")
   function(expect_refused name)
     execute_process(COMMAND ${clean_environment} LC_ALL=C "${launcher}" "${name}"
                     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-    set(message "${launcher_name}: no program '${name}'\n")
+    # The name as coreutils quotes it (C's escapes; refused_names.py checks the rule).
+    string(REPLACE "\\" "\\\\" quoted "${name}")
+    string(REPLACE "'" "\\'" quoted "${quoted}")
+    string(REPLACE "\n" "\\n" quoted "${quoted}")
+    string(REPLACE "\t" "\\t" quoted "${quoted}")
+    set(message "${launcher_name}: no program '${quoted}'\n")
     string(FIND "${errors}" "${message}" at)
     if(NOT status EQUAL status_of_refusal OR NOT output STREQUAL "" OR NOT at EQUAL 0)
       fail("`${launcher_name} '${name}'`: status ${status}, output '${output}', stderr '${errors}'; "

@@ -4,7 +4,8 @@ the CMake one, with the same rule):
 
   - programs.tsv, one program a line: name, folder, input, rounds, sample
     input, what its output shows;
-  - <folder>/golden/cases.tsv, one further golden case a line: case, program.
+  - <folder>/golden/cases.tsv, one further golden case a line: case, program,
+    exit status (a whole number).
 
 The rule of both: fields are separated by tabs; a line whose first character
 is # is a comment, a line of nothing but blanks (spaces, tabs, a carriage
@@ -64,9 +65,17 @@ def read_programs(path):
 
 
 def further_cases(source_dir, folder):
-    """<folder>/golden/cases.tsv: [(case, program)], or [] where the folder has none."""
+    """<folder>/golden/cases.tsv: [(case, program, status)], or [] where the
+    folder has none. Raises ValueError for a status that is not a whole number."""
     path = os.path.join(source_dir, folder, "golden", "cases.tsv")
-    return [tuple(row) for row in rows(path, 2)] if os.path.exists(path) else []
+    if not os.path.exists(path):
+        return []
+    cases = []
+    for case, program, status in rows(path, 3):
+        if not status.lstrip("-").isdigit():
+            raise ValueError("%s: the case %s has the exit status %r, not a whole number" % (path, case, status))
+        cases.append((case, program, int(status)))
+    return cases
 
 
 def main():

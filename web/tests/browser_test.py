@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """The book's run panels and run links in a real browser: headless Chromium,
 driven over its DevTools protocol (suitetools.devtools), opens the site from
-file:// and checks, against the golden bytes and the native programs of the
-same build (their standard error and exit status), that
+file:// and checks, against the golden cases and the native programs of the
+same build, that
 
   - a run link (index.html#run=<program>&input=<percent-escaped bytes>) of
     every golden case of every program that reads shows the golden bytes,
     decoded to UTF-8, as the text of the element marked data-output, the
-    native program's exit status in data-status and its standard error under
-    the run, in both editions' index pages;
+    case's exit status in data-status and its standard error under the run,
+    in both editions' index pages;
   - the end of the input is only its real end: a line that ends on byte 1023,
     1024, 1025, 4096 or 65,536 of the input, through a link and typed into a
     panel, changes nothing of the output;
@@ -217,7 +217,8 @@ def check_golden_links(tools, pages, programs, args, failures):
         for case in golden_cases.cases_of(name, args.source_dir, programs):
             data = case.input or b""
             expected = golden_text(case)
-            _, errors, status = native_run(args, name, data)
+            status = str(case.status)  # 2 where a read met no number
+            errors = case.errors.decode(golden_cases.GOLDEN_ENCODING)
             for page in pages:
                 open_url(tools, link(page, name, data))
                 if not wait_until(tools, LINK_DONE):
@@ -229,10 +230,9 @@ def check_golden_links(tools, pages, programs, args, failures):
                     failures.append("%s: data-output differs from the golden bytes:\n%r\n%r"
                                     % (where, result["output"], expected))
                 if result["status"] != status:
-                    failures.append("%s: data-status %r, the native program's %s" % (where, result["status"], status))
+                    failures.append("%s: data-status %r, the case's %s" % (where, result["status"], status))
                 if result["errors"] != errors:
-                    failures.append("%s: standard error shown %r, the native program's %r"
-                                    % (where, result["errors"], errors))
+                    failures.append("%s: standard error shown %r, the case's %r" % (where, result["errors"], errors))
                 cases += 1
     if cases == 0:
         failures.append("no golden case of a reading program was opened")
@@ -531,14 +531,15 @@ def check_hostile_links(tools, page, screenshots, failures):
     markup = '<img src=x onerror="window.hijacked=true">'
     script = "<script>window.hijacked=true</script>"
     huge = "0.5 " * 250000  # a megabyte of numbers: five are read, the rest is never reached
+    # label, program, input, outcome, the status of a run (2: a read met no number)
     cases = [
-        ("markup-name", markup, "1", "refused"),
-        ("script-name", script + "simult-3a", "", "refused"),
-        ("unknown", "no-such-program", "", "refused"),
-        ("markup-input", "simult-3a", markup + "\n" + script, "ran"),
-        ("huge-input", "simult-4", huge, "ran"),
+        ("markup-name", markup, "1", "refused", None),
+        ("script-name", script + "simult-3a", "", "refused", None),
+        ("unknown", "no-such-program", "", "refused", None),
+        ("markup-input", "simult-3a", markup + "\n" + script, "ran", "2"),
+        ("huge-input", "simult-4", huge, "ran", "0"),
     ]
-    for label, program, data, outcome in cases:
+    for label, program, data, outcome, status in cases:
         open_url(tools, link(page, program, data))
         if not wait_until(tools, LINK_DONE, timeout=60):
             failures.append("hostile link %s: neither output nor message" % label)
@@ -556,8 +557,8 @@ def check_hostile_links(tools, page, screenshots, failures):
         if outcome == "refused" and result["name"] != program[:40] + ("\u2026" if len(program) > 40 else ""):
             failures.append("hostile link %s: the message does not name the program as text: %r"
                             % (label, result["message"]))
-        if outcome == "ran" and (result["output"] is None or result["status"] != "0"):
-            failures.append("hostile link %s: did not run to status 0 (%r)" % (label, result))
+        if outcome == "ran" and (result["output"] is None or result["status"] != status):
+            failures.append("hostile link %s: did not run to status %s (%r)" % (label, status, result))
         screenshot(tools, os.path.join(screenshots, "hostile-%s.png" % label), ".run-link-result")
 
 
