@@ -65,6 +65,13 @@
 
   const element = space.dom.element;
 
+  // A screen of the programs' output, whose texts are Chinese.
+  function screenElement() {
+    const screen = element('pre', 'run-screen');
+    screen.lang = 'zh-CN';
+    return screen;
+  }
+
   function button(className, text) {
     const node = element('button', className, text);
     node.type = 'button';
@@ -202,7 +209,7 @@
   // A panel of a program that reads; lines: the lines (Uint8Arrays, without
   // their line feeds) it starts with, as if typed.
   function readingPanel(panel, program, lines) {
-    const screen = element('pre', 'console run-screen');
+    const screen = screenElement();
     const shown = element('span', 'run-shown');
     const label = element('label', 'run-read-label');
     const field = element('input', 'run-field');
@@ -318,7 +325,7 @@
 
   function plainPanel(panel, program) {
     const run = button('run-button', LABELS.run);
-    const screen = element('pre', 'console run-screen');
+    const screen = screenElement();
     const errors = element('p', 'run-errors');
     const status = element('p', 'run-status');
     screen.hidden = errors.hidden = true;
@@ -378,7 +385,7 @@
       return;
     }
     section.appendChild(element('h2', '', LABELS.runOf + ' ' + program.name));
-    const screen = element('pre', 'console run-screen');
+    const screen = screenElement();
     const shown = element('span', 'run-shown');
     screen.appendChild(shown);
     const errors = element('p', 'run-errors');
@@ -387,6 +394,7 @@
     const exact = element('details', 'run-exact');
     exact.appendChild(element('summary', '', LABELS.output));
     const output = element('pre', 'console');
+    output.lang = 'zh-CN';
     exact.appendChild(output);
     const drawing = element('div', 'run-drawing');
     const controls = element('div', 'run-controls');

@@ -223,7 +223,7 @@ def check_golden_links(tools, pages, programs, args, failures):
                 open_url(tools, link(page, name, data))
                 if not wait_until(tools, LINK_DONE):
                     failures.append("%s: the run link of %s shows no output" % (case.name, page))
-                    continue
+                    return cases
                 result = linked_result(tools)
                 where = "%s (%s)" % (case.name, os.path.relpath(page, args.site))
                 if result["output"] != expected:
@@ -453,6 +453,35 @@ def check_long_output(tools, site, screenshots, failures):
     screenshot(tools, os.path.join(screenshots, "long-%s.png" % name), panel)
 
 
+CJK = re.compile(r"[\u3000-\u303f\u4e00-\u9fff\uff00-\uffef]")
+
+
+def check_cjk_fonts(tools, selector, where, failures):
+    """Every Chinese character of the elements selector names, and of the
+    elements inside them, drawn by a CJK font (the page's own fonts)."""
+    tools.call("DOM.enable")
+    tools.call("CSS.enable")
+    root = tools.call("DOM.getDocument", depth=-1)["root"]["nodeId"]
+    nodes = tools.call("DOM.querySelectorAll", nodeId=root, selector="%s, %s *" % (selector, selector))["nodeIds"]
+    checked = 0
+    for node in nodes:
+        children = tools.call("DOM.describeNode", nodeId=node, depth=1)["node"].get("children", [])
+        characters = sum(len(CJK.findall(child.get("nodeValue", ""))) for child in children if child["nodeType"] == 3)
+        if characters == 0:
+            continue
+        fonts = tools.call("CSS.getPlatformFontsForNode", nodeId=node)["fonts"]
+        glyphs = sum(font["glyphCount"] for font in fonts
+                     if re.search(r"WenQuanYi|CJK|Hei|Ming|Song|Kai|Gothic", font["familyName"], re.IGNORECASE))
+        checked += characters
+        if glyphs < characters:
+            failures.append("%s: %d Chinese characters, %d drawn by a CJK font (%s)"
+                            % (where, characters, glyphs, fonts))
+    tools.call("CSS.disable")
+    tools.call("DOM.disable")
+    if checked == 0:
+        failures.append("%s: no Chinese character to check" % where)
+
+
 def check_layout(tools, pages, site, screenshots, failures):
     """At 1280 and 390 px, both editions: relax-4's panel with two rounds
     typed and a link's view fit the page, the plot at its own size."""
@@ -470,6 +499,8 @@ def check_layout(tools, pages, site, screenshots, failures):
                 type_line(tools, panel, number)
             wait_until(tools, "document.querySelectorAll('%s .run-legend-entry').length === 2" % panel)
             screenshot(tools, os.path.join(screenshots, "panel-%s-%d.png" % (edition, width)), panel)
+            if width == 1280:
+                check_cjk_fonts(tools, panel, "%s's panel" % os.path.relpath(panel_page, site), failures)
             fits = evaluate(tools, """(() => {
                 const svg = document.querySelector('%s svg');
                 if (!svg) return {page: false, scale: 0, right: false, svg: 'none'};
@@ -621,6 +652,13 @@ def main():
             tools.call(domain + ".enable")
         cases = check_golden_links(tools, pages, programs, args, failures)
         print("%d run links of golden cases opened in %s" % (cases, ", ".join(os.path.relpath(p, args.site) for p in pages)))
+        check_events(tools, failures)
+        if any("shows no output" in failure for failure in failures):
+            # A page that runs no link runs no panel either: each check would wait out its time.
+            for failure in failures:
+                print(failure)
+            print("%d failures; the page runs nothing, the rest is not checked" % len(failures))
+            return 1
         check_events(tools, failures)
         print("%d line lengths through a link and typed" % check_line_lengths(tools, pages[0], args.site, programs,
                                                                               args, failures))
