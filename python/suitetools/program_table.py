@@ -3,7 +3,7 @@
 the CMake one, with the same rule):
 
   - programs.tsv, one program a line: name, folder, input, rounds, sample
-    input, what its output shows;
+    input, what its output shows, and the same sentence in Chinese;
   - <folder>/golden/cases.tsv, one further golden case a line: case, program,
     exit status (a whole number).
 
@@ -25,7 +25,7 @@ import sys
 
 # This file is python/suitetools/program_table.py in the source tree.
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-PROGRAM_FIELDS = "name folder input rounds sample shows"
+PROGRAM_FIELDS = "name folder input rounds sample shows shows_zh"
 Program = collections.namedtuple("Program", PROGRAM_FIELDS)
 
 
@@ -57,10 +57,10 @@ def read_table(source_dir=SOURCE_DIR):
 def read_programs(path):
     """A program table: {name: Program}, in table order; rounds is a number."""
     programs = {}
-    for name, folder, kind, rounds, sample, shows in rows(path, 6):
+    for name, folder, kind, rounds, sample, shows, shows_zh in rows(path, len(Program._fields)):
         if name in programs:
             raise ValueError("%s lists %s twice" % (path, name))
-        programs[name] = Program(name, folder, kind, int(rounds), sample, shows)
+        programs[name] = Program(name, folder, kind, int(rounds), sample, shows, shows_zh)
     return programs
 
 
