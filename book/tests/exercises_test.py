@@ -24,6 +24,7 @@
 import argparse
 import decimal
 from fractions import Fraction
+import html
 import html.parser
 import math
 import os
@@ -280,6 +281,27 @@ def halving_growth(site):
                 % (stated.group(3), stated.group(1), ratio, k)]
     return []
 
+def pivoted_extended_error(site):
+    """The elimination page's statement, in both editions, of elim-pivot-4's
+    extended error as the programs compute it (multipliers and unknowns
+    rounded to double) and with both kept in the extended type, against that
+    elimination of S4 in fractions rounded to 64 and 53 bits."""
+    a00 = properties_test.round_to_bits(Fraction(1e-15) * Fraction(0.3), 64)
+    expected = tuple("%.2g" % properties_test.pivoted_solve_error(a00, 64, bits, bits) for bits in (53, 64))
+    statements = {"en": r"extended error is double's own, (\S+); with the multipliers and unknowns kept in the "
+                        r"extended type it would be (\S+)\.",
+                  "zh": r"扩展精度误差与双精度相同，为 (\S+)；若乘数与未知数都保留为扩展精度，误差将为 (\S+)。"}
+    failures = []
+    for lang, statement in statements.items():
+        path = EDITIONS[lang] + "elimination.html"
+        stated = re.search(statement, html.unescape(open(os.path.join(site, path), encoding="utf-8").read()))
+        if not stated:
+            failures.append("%s: no statement of the pivoted extended error with the multipliers kept" % path)
+        elif stated.groups() != expected:
+            failures.append("%s: the pivoted extended error %s, kept in extended %s; computed here %s and %s"
+                            % ((path,) + stated.groups() + expected))
+    return failures
+
 # What the table's sentences say a program prints on its sample input.
 SHOWN = {
     "float-sum": ["1.00001\n1.00001"],
@@ -358,6 +380,7 @@ def main():
                     failures.append("%s%s.html: an instruction written as a statement: %r"
                                     % (folder, page, prose[match.start():match.end() + 30]))
     failures += halving_growth(args.site)
+    failures += pivoted_extended_error(args.site)
     programs = set(editions["en"].exercises)
     if len(programs) < 30:
         failures.append("exercises on %d programs' sections only" % len(programs))
