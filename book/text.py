@@ -75,6 +75,15 @@ def powers(text):
     return Markup(SINGLE_SUBSCRIPT.sub(r"<sub>\1</sub>", marked))
 
 
+def whole(text):
+    """The text escaped and typeset as by powers, each word that holds a digit (16.6, 1.19e-07,
+    simult-3a) in a span that does not break: a narrow table cell breaks
+    only between words."""
+    parts = re.split(r"(<[^>]*>)", str(powers(text)))
+    return Markup("".join(part if part.startswith("<") else
+                          re.sub(r"\S*\d\S*", r'<span class="whole">\g<0></span>', part) for part in parts))
+
+
 def read_facts(data):
     """The tracers' facts: every <group>_facts.tsv of the data folder, key to value."""
     facts = {}
