@@ -289,12 +289,16 @@ def figure_text_inside(tools, name):
 
 
 def screenshot(tools, path):
+    """The whole page, in pieces of at most 16000 px (Chromium's largest
+    capture): path, then path with .2.png, .3.png ... for the rest."""
     metrics = tools.call("Page.getLayoutMetrics")["cssContentSize"]
-    shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
-                      clip={"x": 0, "y": 0, "width": metrics["width"], "height": min(metrics["height"], 16000),
-                            "scale": 1})
-    with open(path, "wb") as f:
-        f.write(base64.b64decode(shot["data"]))
+    piece = 16000
+    for k, top in enumerate(range(0, int(metrics["height"] + 0.5), piece)):
+        shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
+                          clip={"x": 0, "y": top, "width": metrics["width"],
+                                "height": min(metrics["height"] - top, piece), "scale": 1})
+        with open(path if k == 0 else path[:-len(".png")] + ".%d.png" % (k + 1), "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
 
 
 def main():
