@@ -257,11 +257,16 @@ def independent_values(runs):
 DATA = None
 
 
+def prose(path):
+    """A page's text: its markup left out, its character references read."""
+    return html.unescape(re.sub(r"<[^>]+>", "", open(path, encoding="utf-8").read()))
+
+
 def halving_growth(site):
     """The roots page's statement of the step at which the midpoint's error
     grows most, against bisection of [1.4, 1.8] for x^3 + x^2 - 3x - 3 in
     exact fractions, the error against sqrt(3) in 60-digit decimals."""
-    text = open(os.path.join(site, "en", "roots.html"), encoding="utf-8").read()
+    text = prose(os.path.join(site, "en", "roots.html"))
     stated = re.search(r"from step (\d+) to step (\d+) it grows ([\d.]+)-fold", text)
     if not stated:
         return ["en/roots.html: no statement of the step where halving's error grows"]
@@ -294,7 +299,7 @@ def pivoted_extended_error(site):
     failures = []
     for lang, statement in statements.items():
         path = EDITIONS[lang] + "elimination.html"
-        stated = re.search(statement, html.unescape(open(os.path.join(site, path), encoding="utf-8").read()))
+        stated = re.search(statement, prose(os.path.join(site, path)))
         if not stated:
             failures.append("%s: no statement of the pivoted extended error with the multipliers kept" % path)
         elif stated.groups() != expected:
@@ -375,10 +380,10 @@ def main():
     if not os.path.isdir(os.path.join(args.site, "web")):
         for lang, folder in EDITIONS.items():
             for page in PAGES:
-                prose = re.sub(r"<[^>]+>", "", open(os.path.join(args.site, folder, page + ".html"), encoding="utf-8").read())
-                for match in INSTRUCTION.finditer(prose):
+                text = prose(os.path.join(args.site, folder, page + ".html"))
+                for match in INSTRUCTION.finditer(text):
                     failures.append("%s%s.html: an instruction written as a statement: %r"
-                                    % (folder, page, prose[match.start():match.end() + 30]))
+                                    % (folder, page, text[match.start():match.end() + 30]))
     failures += halving_growth(args.site)
     failures += pivoted_extended_error(args.site)
     programs = set(editions["en"].exercises)
