@@ -274,18 +274,21 @@ def check_figure_text(tools, path, site):
 
 
 def figure_text_inside(tools, name):
-    """A figure opened as a document: every text (the legend's included) lies
-    inside the figure's box."""
+    """A figure opened as a document: every text and every line drawn (the
+    legend and its box included) lies inside the figure's box and off its
+    edges (gnuplot cuts a line that would run off at the edge)."""
     outside = tools.call("Runtime.evaluate", returnByValue=True, expression="""
         (() => {
           const frame = document.documentElement.getBoundingClientRect();
-          return Array.from(document.querySelectorAll('text')).filter(t => {
-            const b = t.getBoundingClientRect();
-            return b.width > 0 && (b.left < frame.left - 0.5 || b.top < frame.top - 0.5 ||
-                                   b.right > frame.right + 0.5 || b.bottom > frame.bottom + 0.5);
-          }).map(t => t.textContent.slice(0, 40));
+          return Array.from(document.querySelectorAll('text, path, polyline')).filter(e => {
+            if (e.closest('defs')) return false;
+            const b = e.getBoundingClientRect();
+            return (b.width > 0 || b.height > 0) && (b.left < frame.left + 0.5 || b.top < frame.top + 0.5 ||
+                                   b.right > frame.right - 0.5 || b.bottom > frame.bottom - 0.5);
+          }).map(e => e.tagName === 'text' ? 'the text ' + JSON.stringify(e.textContent.slice(0, 40))
+                                           : 'a line at ' + (e.getAttribute('d') || '').slice(0, 40));
         })()""")["result"]["value"]
-    return ["%s: the text %r runs off the figure" % (name, text) for text in outside]
+    return ["%s: %s runs off the figure" % (name, what) for what in outside]
 
 
 def screenshot(tools, path):
