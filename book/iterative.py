@@ -240,7 +240,7 @@ def prediction_table(ed):
                    "从 (1, ..., 1) 出发、精度 1e-6 所需的迭代次数：由谱半径预测的 ln(10⁻⁶)/ln ρ 与观测值（最大改变量首次不超过 "
                    "1e-6 的那次迭代，即程序在该精度下打印的次数），以及二者不同的原因。"),
                  [t("program", "程序"), t("method", "方法"), t("system", "方程组"), "ρ", t("predicted", "预测"),
-                  t("observed", "观测"), t("why they differ", "差别的原因")], rows, True)
+                  t("observed", "观测"), t("why they differ", "差别的原因")], rows, True, (6,))
 
 
 def content(ed, name):

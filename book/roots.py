@@ -153,7 +153,7 @@ def orders_table(ed):
         "固定端点弦截法为带符号的比 e_{k+1}/e_{k}（负号：迭代值在根两侧交替），二分法为几何平均比。"),
         [t("program", "程序"), t("expected", "理论"), t("order, 256-bit", "收敛阶，256 位"),
          t("order, double", "收敛阶，双精度"), t("constant, observed", "常数，观测"),
-         t("constant, closed form", "常数，闭式"), t("double steps to 1e-13", "双精度到 1e-13 的步数")], rows, True)
+         t("constant, closed form", "常数，闭式"), t("double steps to 1e-13", "双精度到 1e-13 的步数")], rows, True, (1,))
 
 
 def content(ed, name):

@@ -42,8 +42,10 @@ Exercise.__new__.__defaults__ = (None, 0)
 # what the student should see, a text its output holds.
 Trial = collections.namedtuple("Trial", "program stdin label what expect")
 # A table: its caption (outside the scroll box), its head and its rows of cells.
-Table = collections.namedtuple("Table", "caption head rows wrap")
-Table.__new__.__defaults__ = (False,)  # wrap: its cells' text may break (a table of sentences and formulas)
+# wrap: its cells' text may break (a table of sentences and formulas);
+# sentences: the columns of words, set flush left.
+Table = collections.namedtuple("Table", "caption head rows wrap sentences")
+Table.__new__.__defaults__ = (False, ())
 for _block, _kind in ((Paragraph, "paragraph"), (Items, "items"), (System, "system"), (Table, "table")):
     _block.kind = _kind
 
@@ -90,11 +92,11 @@ def keep_whole(marked, word):
 
 
 def whole(text):
-    """The text escaped and typeset as by powers, each word that holds a digit (16.6, 1.19e-07,
-    simult-3a) in a span that does not break: a narrow table cell breaks
-    only between words."""
+    """The text escaped and typeset as by powers, each word that holds a
+    digit or a hyphen (16.6, 1.19e-07, simult-3a, chord-anchored) in a span
+    that does not break: a narrow table cell breaks only between words."""
     return Markup(keep_whole(re.sub(r'<span class="whole">([^<]*)</span>', r"\1", str(powers(text))),
-                             "(?<![-{0}])(?=[-{0}]*[0-9])[-{0}]+".format(LATIN_WORD)))
+                             "(?<![-{0}])(?=[-{0}]*[-0-9])[-{0}]+".format(LATIN_WORD)))
 
 
 def read_facts(data):
