@@ -66,7 +66,7 @@ def signed(x):
     return "−" + x[1:] if x.startswith("-") else x
 
 
-SINGLE_SUBSCRIPT = re.compile(r"(?<=[A-Za-z])_([a-z0-9])(?![A-Za-z0-9_])")
+SINGLE_SUBSCRIPT = re.compile(r"(?<=[A-Za-z])_([A-Za-z0-9])(?![A-Za-z0-9_])")
 
 
 # The characters of a number or a program's name (not Chinese, not a blank).
@@ -74,10 +74,11 @@ LATIN_WORD = r"A-Za-z0-9.,;:!?()'+−&#"
 
 
 def powers(text):
-    """The text escaped, with B^3 as B with a superscript 3 and e_{k+1}, e_k
-    as e with a subscript; a word with a digit and a hyphen (3e-16,
+    """The text escaped, with B^3, 10^-15 and 5^(N−5) as superscripts and
+    e_{k+1}, e_k, I_N as subscripts; a word with a digit and a hyphen (3e-16,
     simult-3a) in a span that does not break at the hyphen."""
-    marked = re.sub(r"B\^(\d+)", r"B<sup>\1</sup>", str(escape(text)))
+    marked = re.sub(r"\^\(([^()]*)\)|\^([−-]?\d+)", lambda m: "<sup>%s</sup>" % (m.group(1) or m.group(2)),
+                    str(escape(text)))
     marked = re.sub(r"_\{([^{}]*)\}", r"<sub>\1</sub>", marked)
     marked = SINGLE_SUBSCRIPT.sub(r"<sub>\1</sub>", marked)
     return Markup(keep_whole(marked, "(?<![-{0}])(?=[-{0}]*[0-9])(?=[-{0}]*-)[-{0}]+".format(LATIN_WORD)))
