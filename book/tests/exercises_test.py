@@ -181,13 +181,14 @@ def independent_values(runs):
     rho, _ = spectral_radius("t3c", "gauss_seidel")
     values["succ-3a-1"] = rho
     values["succ-3a-2"] = runs.first_count("succ-3a", "0\n") - 1
-    # relax-4 over the figure's grid, five factors a run.
+    # relax-4 over the figure's grid with the exercise's tolerance 1e-10, five
+    # factors a run: the fewest sweeps.
     factors = [k / 20 for k in range(1, 51)]
     sweeps = []
     for start in range(0, len(factors), 5):
-        text = runs.output("relax-4", "".join("0.000001\n%r\n" % w for w in factors[start:start + 5]))
+        text = runs.output("relax-4", "".join("0.0000000001\n%r\n" % w for w in factors[start:start + 5]))
         sweeps += [int(n) for n in re.findall(r"次数：(\d+)", text)]
-    values["relax-4-1"] = factors[sweeps.index(min(sweeps))]
+    values["relax-4-1"] = min(sweeps)
     values["relax-4-2"] = 2  # |1 - w| >= 1 exactly when w >= 2 (w > 1)
 
     values["halving-1"] = math.ceil(math.log2(Fraction(4, 10) / Fraction(1, 10 ** 6)))
