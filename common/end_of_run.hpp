@@ -1,6 +1,7 @@
 // The last step of every program: flush the output, and turn a write error, a
-// read error or memory exhausted inside a read into a message and a status of
-// its own, so that a failed run is not taken for a good one.
+// read error, a read that met no number or memory exhausted inside a read
+// into a message and a status of its own, so that a failed run is not taken
+// for a good one.
 //
 //     return end_of_run::exit_status(0);
 //
@@ -16,9 +17,12 @@
 // end of the input does (eofbit and failbit), so the rounds have already run
 // as at end of input; the number reader tells the two apart by ferror(stdin)
 // and records the reason when it meets it. Memory exhausted while the reader
-// gathers a long token leaves badbit and ENOMEM. A non-number or an
-// overflowing number sets failbit alone and is no failure. Nothing more is
-// read here.
+// gathers a long token leaves badbit and ENOMEM. A read that met a token
+// that is not a number, or a number beyond the double range, sets failbit
+// alone, so the rounds run as at the end of the input too; the number reader
+// records it with its round and token, and it is reported here as an input
+// failure: the output is that of the input read up to there, not of the
+// input given. Nothing more is read here.
 //
 // Memory. Where operator new finds no memory (factor-print's growable
 // factors), or GMP and MPFR find none for the software extended type
@@ -32,12 +36,16 @@
 // The message is one line on standard error,
 //     <program>: <texts::output_failed, input_failed or memory_exhausted>: <strerror>
 // or without ": <strerror>" where the reason is not known. Both lines are
-// written when both streams failed, each with its own reason.
+// written when both streams failed, each with its own reason. A bad token
+// has a line of its own, before the input's,
+//     <program>: 第<round>轮: <texts::not_a_number or number_out_of_range>: <token>
+// the token shown in quotes by number_input.hpp's rule, e.g.
+//     relax-4: 第2轮: 不是数字: "1,5"
 //
 // Status: output_failure (the output is incomplete) over memory_failure (the
-// output stops where the memory ran out) over input_failure (the output is
-// complete, the output of a run whose input ended there) over the status
-// main computed.
+// output stops where the memory ran out) over input_failure (a read error or
+// a bad token: the output is complete, the output of a run whose input ended
+// there) over the status main computed.
 #ifndef SUITE_COMMON_END_OF_RUN_HPP
 #define SUITE_COMMON_END_OF_RUN_HPP
 
@@ -82,10 +90,16 @@ inline int final_status(int status, bool memory_exhausted) {
 
   if (output.happened) report(texts::output_failed, output.reason);
   if (memory_exhausted) report(texts::memory_exhausted, ENOMEM);
+  const stream_failure_record::BadToken& bad_token = stream_failure_record::bad_token();
+  if (bad_token.happened) {
+    std::fprintf(stderr, "%s: %s%d%s: %s: %s\n", SUITE_PROGRAM_NAME, texts::input_round_prefix, bad_token.round,
+                 texts::input_round_suffix, bad_token.out_of_range ? texts::number_out_of_range : texts::not_a_number,
+                 bad_token.shown);
+  }
   if (input.happened) report(texts::input_failed, input.reason);
   if (output.happened) return output_failure;
   if (memory_exhausted) return memory_failure;
-  if (input.happened) return input_failure;
+  if (input.happened || bad_token.happened) return input_failure;
   return status;
 }
 

@@ -1,6 +1,6 @@
 // The programs' one way of reading a number:
 //
-//     number_input::read(std::cin, x);
+//     number_input::read(std::cin, x, round);
 //
 // It reads exactly as `std::cin >> x` (a double) reads with GCC's libstdc++
 // in the classic locale, whatever C++ library the build has (libc++ and the
@@ -30,6 +30,20 @@
 //    heap. Where that fails (memory exhausted) the read sets badbit, stores
 //    nothing and records ENOMEM: no exception is thrown, since under a tight
 //    memory limit even throwing std::bad_alloc can end in std::terminate.
+//  - On standard input, a read that fails on a token that is not a number or
+//    on a number beyond the double range is recorded with the round the
+//    program names (the first only: the stream stays failed), for the
+//    message at the end of the run (end_of_run.hpp). The token is shown from
+//    where the read began, after the white space, to the next white space or
+//    the end of the input, as the input holds it (the leading zeros the
+//    reader skips among them): the reader goes on past the characters it
+//    took up to there, while fewer than 40 bytes are shown, and looks at one
+//    more to tell whether the token is longer. The shown text (ShownToken)
+//    is the first 40 bytes in double quotes, each byte outside printable
+//    ASCII (a control character, DEL, any byte from 0x80 up) written as \xNN
+//    with two lower-case hexadecimal digits, '\' as \\ and '"' as \", and
+//    "..." after the closing quote where the token is longer: the same bytes
+//    in every build, of either text encoding, and never half a character.
 //  - On standard input, a read error (the buffer has no more characters and
 //    ferror(stdin) is set) is recorded with its errno when met, and so is a
 //    failed output found before and after the tied stream is flushed
@@ -90,11 +104,61 @@ class TokenText {
   std::size_t capacity_ = sizeof local_;
 };
 
+// The text of a bad token in its message, by the rule above, built one byte
+// of the token at a time.
+class ShownToken {
+ public:
+  ShownToken() { put('"'); }
+  ShownToken(const ShownToken&) = delete;
+  ShownToken& operator=(const ShownToken&) = delete;
+
+  // Whether the 40 bytes are shown: a byte added now only tells that the token is longer.
+  bool full() const { return bytes_ == stream_failure_record::shown_token_bytes; }
+
+  void add(char byte) {
+    if (full()) {
+      longer_ = true;
+      return;
+    }
+    const auto code = static_cast<unsigned char>(byte);
+    ++bytes_;
+    if (code < 0x20 || code >= 0x7f) {
+      const char* const hex_digits = "0123456789abcdef";
+      put('\\');
+      put('x');
+      put(hex_digits[code >> 4]);
+      put(hex_digits[code & 0xf]);
+    } else {
+      if (byte == '\\' || byte == '"') put('\\');
+      put(byte);
+    }
+  }
+
+  // The shown text, NUL-terminated.
+  const char* finish() {
+    put('"');
+    if (longer_) {
+      for (int dot = 0; dot < 3; ++dot) put('.');
+    }
+    text_[length_] = '\0';
+    return text_;
+  }
+
+ private:
+  void put(char c) { text_[length_++] = c; }
+
+  char text_[stream_failure_record::shown_token_capacity] = {};
+  int length_ = 0;
+  int bytes_ = 0;
+  bool longer_ = false;
+};
+
 // Whether the stream reads standard input, whose read errors are recorded.
 inline bool reads_standard_input(const std::istream& in) { return in.rdbuf() == std::cin.rdbuf(); }
 
-// Reads one number into value by the rule above.
-inline std::istream& read(std::istream& in, double& value) {
+// Reads one number into value by the rule above; round: the program's round
+// this read belongs to, for the message of a bad token.
+inline std::istream& read(std::istream& in, double& value, int round) {
   using traits = std::istream::traits_type;
   const bool standard_input = reads_standard_input(in);
   if (standard_input) stream_failure_record::note_output();
@@ -121,9 +185,9 @@ inline std::istream& read(std::istream& in, double& value) {
 
   std::ios_base::iostate state = std::ios_base::goodbit;
   try {
+    const auto& classes = std::use_facet<std::ctype<char>>(in.getloc());
     char c = next(buffer.sgetc());
     if (in.flags() & std::ios_base::skipws) {
-      const auto& classes = std::use_facet<std::ctype<char>>(in.getloc());
       while (!at_end && classes.is(std::ctype_base::space, c)) c = next(buffer.snextc());
     }
     if (at_end) {
@@ -132,6 +196,7 @@ inline std::istream& read(std::istream& in, double& value) {
     }
 
     TokenText token;
+    ShownToken shown;  // the characters passed, as the message of a failure shows them
     bool out_of_memory = false;
     // The character joins the token and the next is looked at; one that
     // finds no memory is left in the stream.
@@ -140,6 +205,7 @@ inline std::istream& read(std::istream& in, double& value) {
         out_of_memory = true;
         return;
       }
+      shown.add(c);
       c = next(buffer.snextc());
     };
     const auto is_digit = [](char d) { return d >= '0' && d <= '9'; };
@@ -148,6 +214,7 @@ inline std::istream& read(std::istream& in, double& value) {
     bool mantissa = false;
     while (!at_end && c == '0') {
       if (mantissa) {
+        shown.add(c);
         c = next(buffer.snextc());
       } else {
         take(c);
@@ -182,16 +249,28 @@ inline std::istream& read(std::istream& in, double& value) {
     const double number = std::strtod(token.c_str(), &unparsed);
     errno = errno_before;
     const double largest = std::numeric_limits<double>::max();
-    if (unparsed == token.c_str() || *unparsed != '\0') {
+    const bool not_a_number = unparsed == token.c_str() || *unparsed != '\0';
+    const bool out_of_range = !not_a_number && std::isinf(number);
+    if (not_a_number) {
       value = 0.0;
       state |= std::ios_base::failbit;
-    } else if (std::isinf(number)) {
+    } else if (out_of_range) {
       value = number > 0 ? largest : -largest;
       state |= std::ios_base::failbit;
     } else {
       value = number;
     }
     if (at_end) state |= std::ios_base::eofbit;
+
+    if (standard_input && (not_a_number || out_of_range)) {
+      while (!at_end && !classes.is(std::ctype_base::space, c)) {
+        const bool was_full = shown.full();
+        shown.add(c);
+        if (was_full) break;  // the byte after the 40 is left in the stream
+        c = next(buffer.snextc());
+      }
+      stream_failure_record::note_bad_token(round, out_of_range, shown.finish());
+    }
   } catch (...) {
     // As a standard extraction does with an exception of the stream buffer.
     in.setstate(std::ios_base::badbit);

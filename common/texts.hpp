@@ -10,6 +10,10 @@
 // common/tests/texts_test.cpp, which checks the UTF-8 bytes against it and
 // that the two encodings agree.
 //
+// A text that prompts for a read is named <what>_prompt and written as escapes
+// alone: the tour (cmake/scripts/tour.cmake) finds the prompts by that name
+// and shows each number typed after its prompt.
+//
 // SUITE_TEXT_UTF8 set to 1 at compile time selects the UTF-8 bytes.
 #ifndef SUITE_COMMON_TEXTS_HPP
 #define SUITE_COMMON_TEXTS_HPP
@@ -107,7 +111,23 @@
   /* 内存不足   standard error, where a run ends because no memory was left */                                         \
   TEXT(memory_exhausted,                                                                                               \
        "\xc4\xda\xb4\xe6\xb2\xbb\xd7\xe3",                                                                             \
-       "\xe5\x86\x85\xe5\xad\x98\xe4\xb8\x8d\xe8\xb6\xb3")
+       "\xe5\x86\x85\xe5\xad\x98\xe4\xb8\x8d\xe8\xb6\xb3")                                                             \
+  /* 第   standard error: 第<round>轮, the round of a read that met no number */                                       \
+  TEXT(input_round_prefix,                                                                                             \
+       "\xb5\xda",                                                                                                     \
+       "\xe7\xac\xac")                                                                                                 \
+  /* 轮   standard error: 第<round>轮 */                                                                               \
+  TEXT(input_round_suffix,                                                                                             \
+       "\xc2\xd6",                                                                                                     \
+       "\xe8\xbd\xae")                                                                                                 \
+  /* 不是数字   standard error, at the end of a run whose read met a token that is not a number */                     \
+  TEXT(not_a_number,                                                                                                   \
+       "\xb2\xbb\xca\xc7\xca\xfd\xd7\xd6",                                                                             \
+       "\xe4\xb8\x8d\xe6\x98\xaf\xe6\x95\xb0\xe5\xad\x97")                                                             \
+  /* 数值超出范围   standard error, at the end of a run whose read met a number too large for a double */              \
+  TEXT(number_out_of_range,                                                                                            \
+       "\xca\xfd\xd6\xb5\xb3\xac\xb3\xf6\xb7\xb6\xce\xa7",                                                             \
+       "\xe6\x95\xb0\xe5\x80\xbc\xe8\xb6\x85\xe5\x87\xba\xe8\x8c\x83\xe5\x9b\xb4")
 
 namespace texts {
 

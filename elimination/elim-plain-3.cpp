@@ -3,11 +3,11 @@
 
 #include "elimination_program.hpp"
 #include "end_of_run.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 
 int main() {
   double a[3][4];
-  test_systems::fill_s3(a);
+  direct_systems::fill_s3(a);
   elimination::solve_and_print(a, pivoting::none, std::cout);
   return end_of_run::exit_status(0);
 }

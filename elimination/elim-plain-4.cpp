@@ -8,12 +8,12 @@
 #include "elimination_program.hpp"
 #include "end_of_run.hpp"
 #include "fp_environment.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 
 int main() {
   fp_environment::set_program_environment();
   extended a[4][5];
-  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  direct_systems::fill_s4_augmented(a, direct_systems::power_factor());
   elimination::solve_and_print(a, pivoting::none, std::cout);
   return end_of_run::exit_status(0);
 }

@@ -2,7 +2,10 @@
 // pivoting, and back substitution.
 //
 // Storage: a is n rows by n + 1 columns, row-major, the right-hand side in
-// column n. The solvers overwrite a.
+// column n. The solvers overwrite a. They take n at run time and any rows
+// indexable as a[i][j] (an array of at least n rows of n + 1 entries, a
+// view); the overloads on n x (n + 1) arrays pass their n to the same
+// function.
 //
 // Rounding points. Every operation on entries of a is done in Real, the type
 // of the array, and rounded to it after each single operation; a product and
@@ -17,8 +20,10 @@
 #ifndef SUITE_ELIMINATION_GAUSSIAN_ELIMINATION_HPP
 #define SUITE_ELIMINATION_GAUSSIAN_ELIMINATION_HPP
 
+#include <type_traits>
 #include <utility>
 
+#include "observers.hpp"
 #include "pivot_search.hpp"
 #include "pivoting.hpp"
 
@@ -36,11 +41,19 @@ namespace elimination {
 // first, with rows below k untouched in column k and beyond, and reports
 // info = k + 1, count = 1. The last pivot A[n-1][n-1] is never tested: a
 // zero there reaches back substitution.
-template <typename Multiplier = double, typename Real, int n>
-pivoting::ZeroPivotReport forward_eliminate(Real (&a)[n][n + 1], pivoting::Choice choice) {
+//
+// observe(k, p, i, m) is called for each row i > k of step k once the row is
+// reduced: p is the row that was exchanged with row k (k itself where there
+// was no interchange), m the row's multiplier. The call for i = n - 1 ends
+// the step. The default observes nothing.
+template <typename Multiplier = double, typename Rows, typename Observer = observers::none>
+pivoting::ZeroPivotReport forward_eliminate(Rows& a, int n, pivoting::Choice choice,
+                                            Observer&& observe = Observer()) {
+  using Real = std::remove_reference_t<decltype(a[0][0])>;
   for (int k = 0; k < n - 1; ++k) {
+    int p = k;
     if (choice == pivoting::column) {
-      const int p = pivoting::pivot_row(a, k, n);
+      p = pivoting::pivot_row(a, k, n);
       if (p != k) {
         for (int j = 0; j <= n; ++j) std::swap(a[k][j], a[p][j]);
       }
@@ -50,6 +63,7 @@ pivoting::ZeroPivotReport forward_eliminate(Real (&a)[n][n + 1], pivoting::Choic
       const Multiplier m = static_cast<Multiplier>(a[i][k] / a[k][k]);
       a[i][k] = Real(0);
       for (int j = k + 1; j <= n; ++j) a[i][j] = a[i][j] - a[k][j] * static_cast<Real>(m);
+      observe(k, p, i, m);
     }
   }
   return {};
@@ -60,13 +74,25 @@ pivoting::ZeroPivotReport forward_eliminate(Real (&a)[n][n + 1], pivoting::Choic
 // term by term, A[k][n] = A[k][n] - A[k][j] * x[j] for j = k+1 .. n-1, and
 // x[k] = A[k][n] / A[k][k]. No pivot is tested: a zero one gives infinities
 // or NaNs by the floating-point rules.
-template <typename Solution = double, typename Real, int n>
-void back_substitute(Real (&a)[n][n + 1], Solution (&x)[n]) {
+template <typename Rows, typename Unknowns>
+void back_substitute(Rows& a, Unknowns& x, int n) {
+  using Real = std::remove_reference_t<decltype(a[0][0])>;
+  using Solution = std::remove_reference_t<decltype(x[0])>;
   x[n - 1] = static_cast<Solution>(a[n - 1][n] / a[n - 1][n - 1]);
   for (int k = n - 2; k >= 0; --k) {
     for (int j = k + 1; j < n; ++j) a[k][n] = a[k][n] - a[k][j] * static_cast<Real>(x[j]);
     x[k] = static_cast<Solution>(a[k][n] / a[k][k]);
   }
+}
+
+template <typename Multiplier = double, typename Real, int n>
+pivoting::ZeroPivotReport forward_eliminate(Real (&a)[n][n + 1], pivoting::Choice choice) {
+  return forward_eliminate<Multiplier>(a, n, choice);
+}
+
+template <typename Solution = double, typename Real, int n>
+void back_substitute(Real (&a)[n][n + 1], Solution (&x)[n]) {
+  back_substitute(a, x, n);
 }
 
 }  // namespace elimination

@@ -4,10 +4,12 @@
 #define SUITE_FACTORISATION_DOOLITTLE_HPP
 
 #include <iomanip>
-#include <iostream>
+#include <ostream>
 #include <vector>
 
 #include "floating_point.hpp"
+
+namespace doolittle {
 
 // The order of every matrix of factor-print.
 inline constexpr int N = 4;
@@ -43,16 +45,18 @@ inline void luDecomposition(const extended a[][N], Matrix& L, Matrix& U) {
   }
 }
 
-// The leading n x n block of m to standard output: each entry right-aligned
-// in a field of 12 (a longer text is written in full and shifts the rest of
-// its row) and followed by one blank, each row ended by a line feed, then one
-// more line feed. Line ends are characters, not flushes.
-inline void printMatrix(const Matrix& m, int n) {
+// The leading n x n block of m to out: each entry right-aligned in a field
+// of 12 (a longer text is written in full and shifts the rest of its row) and
+// followed by one blank, each row ended by a line feed, then one more line
+// feed. Line ends are characters, not flushes.
+inline void printMatrix(const Matrix& m, int n, std::ostream& out) {
   for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) std::cout << std::setw(12) << m[i][j] << " ";
-    std::cout << "\n";
+    for (int j = 0; j < n; ++j) out << std::setw(12) << m[i][j] << " ";
+    out << "\n";
   }
-  std::cout << "\n";
+  out << "\n";
 }
+
+}  // namespace doolittle
 
 #endif

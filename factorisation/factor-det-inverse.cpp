@@ -6,11 +6,11 @@
 #include "end_of_run.hpp"
 #include "factorisation_program.hpp"
 #include "fp_environment.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 
 int main() {
   fp_environment::set_program_environment();
   extended a[4][4];
-  test_systems::fill_s4_matrix(a, test_systems::literal_factor);
+  direct_systems::fill_s4_matrix(a, direct_systems::literal_factor);
   return end_of_run::exit_status(factorisation::print_determinant_and_inverse(a, std::cout));
 }

@@ -7,21 +7,23 @@
 #include "doolittle.hpp"
 #include "end_of_run.hpp"
 #include "fp_environment.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 #include "texts.hpp"
 
 int main() {
+  using doolittle::Matrix;
+  using doolittle::N;
   fp_environment::set_program_environment();
   extended A[N][N] = {};
-  test_systems::fill_s4_matrix(A, test_systems::literal_factor);
+  direct_systems::fill_s4_matrix(A, direct_systems::literal_factor);
 
   Matrix L(N, std::vector<extended>(N, 0));
   Matrix U(N, std::vector<extended>(N, 0));
-  luDecomposition(A, L, U);
+  doolittle::luDecomposition(A, L, U);
 
   std::cout << texts::matrix_l;
-  printMatrix(L, N);
+  doolittle::printMatrix(L, N, std::cout);
   std::cout << texts::matrix_u;
-  printMatrix(U, N);
+  doolittle::printMatrix(U, N, std::cout);
   return end_of_run::exit_status(0);
 }

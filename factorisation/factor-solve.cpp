@@ -7,14 +7,14 @@
 #include "end_of_run.hpp"
 #include "factorisation_program.hpp"
 #include "fp_environment.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 
 int main() {
   fp_environment::set_program_environment();
   extended a[4][4];
   extended b[4];
-  test_systems::fill_s4_matrix(a, test_systems::literal_factor);
-  test_systems::fill_s4_rhs_49_78(b);
+  direct_systems::fill_s4_matrix(a, direct_systems::literal_factor);
+  direct_systems::fill_s4_rhs_49_78(b);
   factorisation::print_unpivoted_factors_and_solution(a, b, std::cout);
   return end_of_run::exit_status(0);
 }

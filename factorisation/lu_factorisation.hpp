@@ -8,6 +8,10 @@
 // permutation holds one-based row numbers: entry i names the row of the given
 // matrix that ended up in position i.
 //
+// Size: every function takes n at run time and any rows indexable as a[i][j]
+// and vectors indexable as x[i] (arrays of at least n by n, a view); the
+// overloads on n x n arrays pass their n to the same function.
+//
 // Rounding points. Every product, difference and quotient is formed in Real,
 // the type of the array, and rounded to it on its own; a product and the
 // difference that uses it are rounded separately. The only values that pass
@@ -16,9 +20,11 @@
 #ifndef SUITE_FACTORISATION_LU_FACTORISATION_HPP
 #define SUITE_FACTORISATION_LU_FACTORISATION_HPP
 
+#include <type_traits>
 #include <utility>
 
 #include "floating_point.hpp"
+#include "observers.hpp"
 #include "pivot_search.hpp"
 #include "pivoting.hpp"
 
@@ -32,7 +38,14 @@ enum class OnZeroPivot {
                 // later read as multipliers) and go on with column k + 1
 };
 
-// What factorise_in_place hands back beside the combined factor array.
+// What factorise_in_place hands back beside the combined factor array and
+// the permutation it fills.
+struct FactorisationReport {
+  pivoting::ZeroPivotReport zero_pivots;
+  int interchanges;  // row interchanges made; 0 without pivoting
+};
+
+// The same, with the permutation of an n x n array.
 template <int n>
 struct Factorisation {
   pivoting::ZeroPivotReport zero_pivots;
@@ -45,8 +58,9 @@ namespace detail {
 // Exchanges rows k and p over all n columns through a double temporary: the
 // entry of row k is rounded to double on its way down, the entry of row p
 // moves up exactly.
-template <typename Real, int n>
-void exchange_rows_through_double(Real (&a)[n][n], int k, int p) {
+template <typename Rows>
+void exchange_rows_through_double(Rows& a, int k, int p, int n) {
+  using Real = std::remove_reference_t<decltype(a[0][0])>;
   for (int j = 0; j < n; ++j) {
     const double moving_down = static_cast<double>(a[k][j]);
     a[k][j] = a[p][j];
@@ -71,17 +85,25 @@ void exchange_rows_through_double(Real (&a)[n][n], int k, int p) {
 // one-based step of the first (column info - 1), count their number, at most
 // one with OnZeroPivot::stop. The last pivot a[n-1][n-1] is never tested: a
 // zero there reaches the triangular solves.
-template <typename Real, int n>
-Factorisation<n> factorise_in_place(Real (&a)[n][n], pivoting::Choice choice, OnZeroPivot on_zero_pivot) {
-  Factorisation<n> result{};
-  for (int i = 0; i < n; ++i) result.permutation[i] = i + 1;
+//
+// observe(k, p, i, m) is called for each row i > k of a step k that
+// eliminates, once the row is reduced: p is the row exchanged with row k (k
+// itself where there was none), m = a[i][k] the row's multiplier. The call
+// for i = n - 1 ends the step. The default observes nothing.
+template <typename Rows, typename Permutation, typename Observer = observers::none>
+FactorisationReport factorise_in_place(Rows& a, Permutation& permutation, int n, pivoting::Choice choice,
+                                       OnZeroPivot on_zero_pivot, Observer&& observe = Observer()) {
+  using Real = std::remove_reference_t<decltype(a[0][0])>;
+  FactorisationReport result{};
+  for (int i = 0; i < n; ++i) permutation[i] = i + 1;
   pivoting::ZeroPivotReport& report = result.zero_pivots;
   for (int k = 0; k < n - 1; ++k) {
+    int p = k;
     if (choice == pivoting::column) {
-      const int p = pivoting::pivot_row(a, k, n);
+      p = pivoting::pivot_row(a, k, n);
       if (p != k) {
-        detail::exchange_rows_through_double(a, k, p);
-        std::swap(result.permutation[k], result.permutation[p]);
+        detail::exchange_rows_through_double(a, k, p, n);
+        std::swap(permutation[k], permutation[p]);
         ++result.interchanges;
       }
     }
@@ -94,6 +116,7 @@ Factorisation<n> factorise_in_place(Real (&a)[n][n], pivoting::Choice choice, On
     for (int i = k + 1; i < n; ++i) {
       a[i][k] = a[i][k] / a[k][k];
       for (int j = k + 1; j < n; ++j) a[i][j] = a[i][j] - a[i][k] * a[k][j];
+      observe(k, p, i, a[i][k]);
     }
   }
   return result;
@@ -101,8 +124,8 @@ Factorisation<n> factorise_in_place(Real (&a)[n][n], pivoting::Choice choice, On
 
 // y = L^-1 rhs with the unit lower factor: y[i] = rhs[i], then
 // y[i] = y[i] - a[i][j] * y[j] for j = 0 .. i-1. No division.
-template <typename Real, int n>
-void forward_substitute(const Real (&a)[n][n], const Real (&rhs)[n], Real (&y)[n]) {
+template <typename Rows, typename Vector, typename Result>
+void forward_substitute(const Rows& a, const Vector& rhs, Result& y, int n) {
   for (int i = 0; i < n; ++i) {
     y[i] = rhs[i];
     for (int j = 0; j < i; ++j) y[i] = y[i] - a[i][j] * y[j];
@@ -113,8 +136,8 @@ void forward_substitute(const Real (&a)[n][n], const Real (&rhs)[n], Real (&y)[n
 // x[i] = x[i] - a[i][j] * x[j] for j = i+1 .. n-1, then x[i] = x[i] / a[i][i].
 // No pivot is tested: a zero one gives infinities or NaNs in x[i] and in
 // every entry before it.
-template <typename Real, int n>
-void back_substitute(const Real (&a)[n][n], const Real (&y)[n], Real (&x)[n]) {
+template <typename Rows, typename Vector, typename Result>
+void back_substitute(const Rows& a, const Vector& y, Result& x, int n) {
   for (int i = n - 1; i >= 0; --i) {
     x[i] = y[i];
     for (int j = i + 1; j < n; ++j) x[i] = x[i] - a[i][j] * x[j];
@@ -125,19 +148,22 @@ void back_substitute(const Real (&a)[n][n], const Real (&y)[n], Real (&x)[n]) {
 // Solves with the factors of a row-permuted matrix: the right-hand side is
 // permuted (entry i is rhs[permutation[i] - 1]), then substituted forward and
 // back.
-template <typename Real, int n>
-void solve_with_factors(const Real (&a)[n][n], const int (&permutation)[n], const Real (&rhs)[n], Real (&x)[n]) {
-  Real permuted[n];
+// The work vectors are of size n_max, at least n.
+template <int n_max, typename Rows, typename Permutation, typename Vector, typename Result>
+void solve_with_factors(const Rows& a, const Permutation& permutation, const Vector& rhs, Result& x, int n) {
+  using Real = std::remove_cv_t<std::remove_reference_t<decltype(a[0][0])>>;
+  Real permuted[n_max];
   for (int i = 0; i < n; ++i) permuted[i] = rhs[permutation[i] - 1];
-  Real y[n] = {};
-  forward_substitute(a, permuted, y);
-  back_substitute(a, y, x);
+  Real y[n_max] = {};
+  forward_substitute(a, permuted, y, n);
+  back_substitute(a, y, x, n);
 }
 
 // The product of the pivots, a[0][0] first, each product rounded to Real,
 // negated when the number of interchanges is odd.
-template <typename Real, int n>
-Real determinant(const Real (&a)[n][n], int interchange_count) {
+template <typename Rows>
+auto determinant(const Rows& a, int interchange_count, int n) {
+  using Real = std::remove_cv_t<std::remove_reference_t<decltype(a[0][0])>>;
   Real product = 1;
   for (int i = 0; i < n; ++i) product = product * a[i][i];
   if (interchange_count % 2 != 0) product = -product;
@@ -145,15 +171,50 @@ Real determinant(const Real (&a)[n][n], int interchange_count) {
 }
 
 // The inverse column by column: column c solves with the unit vector e_c.
-template <typename Real, int n>
-void invert_with_factors(const Real (&a)[n][n], const int (&permutation)[n], Real (&inverse)[n][n]) {
+template <int n_max, typename Rows, typename Permutation, typename Inverse>
+void invert_with_factors(const Rows& a, const Permutation& permutation, Inverse& inverse, int n) {
+  using Real = std::remove_cv_t<std::remove_reference_t<decltype(a[0][0])>>;
   for (int c = 0; c < n; ++c) {
-    Real unit[n] = {};
+    Real unit[n_max] = {};
     unit[c] = 1;
-    Real x[n] = {};
-    solve_with_factors(a, permutation, unit, x);
+    Real x[n_max] = {};
+    solve_with_factors<n_max>(a, permutation, unit, x, n);
     for (int i = 0; i < n; ++i) inverse[i][c] = x[i];
   }
+}
+
+template <typename Real, int n>
+Factorisation<n> factorise_in_place(Real (&a)[n][n], pivoting::Choice choice, OnZeroPivot on_zero_pivot) {
+  Factorisation<n> result{};
+  const FactorisationReport report = factorise_in_place(a, result.permutation, n, choice, on_zero_pivot);
+  result.zero_pivots = report.zero_pivots;
+  result.interchanges = report.interchanges;
+  return result;
+}
+
+template <typename Real, int n>
+void forward_substitute(const Real (&a)[n][n], const Real (&rhs)[n], Real (&y)[n]) {
+  forward_substitute(a, rhs, y, n);
+}
+
+template <typename Real, int n>
+void back_substitute(const Real (&a)[n][n], const Real (&y)[n], Real (&x)[n]) {
+  back_substitute(a, y, x, n);
+}
+
+template <typename Real, int n>
+void solve_with_factors(const Real (&a)[n][n], const int (&permutation)[n], const Real (&rhs)[n], Real (&x)[n]) {
+  solve_with_factors<n>(a, permutation, rhs, x, n);
+}
+
+template <typename Real, int n>
+Real determinant(const Real (&a)[n][n], int interchange_count) {
+  return determinant(a, interchange_count, n);
+}
+
+template <typename Real, int n>
+void invert_with_factors(const Real (&a)[n][n], const int (&permutation)[n], Real (&inverse)[n][n]) {
+  invert_with_factors<n>(a, permutation, inverse, n);
 }
 
 }  // namespace factorisation

@@ -13,11 +13,11 @@ int main() {
   // Like the tolerance, the factor keeps its value when a read stores nothing.
   double factor = iterative::unread_value;
   iterative::run_rounds<4>(
-      [&factor](double& tolerance) {
+      [&factor](int round, double& tolerance) {
         std::cout << texts::tolerance_prompt;
-        number_input::read(std::cin, tolerance);
+        number_input::read(std::cin, tolerance, round);
         std::cout << texts::relaxation_prompt;
-        number_input::read(std::cin, factor);
+        number_input::read(std::cin, factor, round);
       },
       [&factor](const double (&x)[4], double (&y)[4]) {
         iterative::relaxation_sweep(iteration_systems::t4_matrix, iteration_systems::t4_rhs, factor, x, y);

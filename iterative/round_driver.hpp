@@ -16,6 +16,7 @@
 #include "floating_point.hpp"
 #include "number_input.hpp"
 #include "observers.hpp"
+#include "run_trace.hpp"
 #include "texts.hpp"
 
 namespace iterative {
@@ -36,8 +37,8 @@ inline constexpr double unread_value = 0;
 // The largest |y[i] - x[i]|, starting from 0. A difference is taken over only
 // when it is strictly greater, so a NaN difference never raises the largest
 // change, and a sweep whose differences are all NaN has a largest change of 0.
-template <int n>
-double largest_change(const double (&x)[n], const double (&y)[n]) {
+template <typename Vector, typename Result>
+double largest_change(const Vector& x, const Result& y, int n) {
   double largest = 0;
   for (int i = 0; i < n; ++i) {
     const double d = std::fabs(y[i] - x[i]);
@@ -46,30 +47,43 @@ double largest_change(const double (&x)[n], const double (&y)[n]) {
   return largest;
 }
 
-// One round's iteration: x is reset to (1, ..., 1), then sweeps run (at least
-// one), each followed by the change measure and the copy of y into x, while
-// the largest change is strictly greater than the tolerance (false when
-// either is NaN) and fewer than sweep_limit sweeps have been made. A largest
-// change equal to the tolerance ends the round; a negative tolerance runs to
-// the limit. Returns the number of sweeps, settled when the last change was
-// not greater than the tolerance (so a round that settles at sweep
-// sweep_limit is settled, one that reaches it first is not); y holds the last
+// The iteration of n unknowns from the start vector in x: sweeps run (at
+// least one), each followed by the change measure and the copy of y into x,
+// while the largest change is strictly greater than the tolerance (false
+// when either is NaN) and fewer than limit sweeps have been made. A largest
+// change equal to the tolerance ends the iteration; a negative tolerance runs
+// to the limit. Returns the number of sweeps, settled when the last change
+// was not greater than the tolerance (so an iteration that settles at sweep
+// limit is settled, one that reaches it first is not); y holds the last
 // iterate. observe(sweeps, change, y) is called after each sweep's change
 // measure, with the sweep's new iterate y, before it is copied into x.
-template <int n, typename Sweep, typename Observer = observers::none>
-Outcome sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double (&y)[n],
-                            Observer&& observe = Observer()) {
-  for (double& entry : x) entry = 1;
+template <typename Sweep, typename Vector, typename Observer = observers::none>
+Outcome sweep_from_start(Sweep&& sweep, double tolerance, Vector& x, Vector& y, int n, int limit,
+                         Observer&& observe = Observer()) {
   int sweeps = 0;
   double change = 0;
   do {
     sweep(x, y);
     ++sweeps;
-    change = largest_change(x, y);
+    change = largest_change(x, y, n);
     observe(sweeps, change, y);
     for (int i = 0; i < n; ++i) x[i] = y[i];
-  } while (change > tolerance && sweeps < sweep_limit);
+  } while (change > tolerance && sweeps < limit);
   return {sweeps, !(change > tolerance)};
+}
+
+template <int n>
+double largest_change(const double (&x)[n], const double (&y)[n]) {
+  return largest_change(x, y, n);
+}
+
+// One round's iteration: x is reset to (1, ..., 1), then sweep_from_start
+// with the limit of sweep_limit sweeps.
+template <int n, typename Sweep, typename Observer = observers::none>
+Outcome sweep_until_settled(Sweep&& sweep, double tolerance, double (&x)[n], double (&y)[n],
+                            Observer&& observe = Observer()) {
+  for (double& entry : x) entry = 1;
+  return sweep_from_start(sweep, tolerance, x, y, n, sweep_limit, observe);
 }
 
 // y[0], ..., y[n-1] one per line, then "迭代次数：" and the sweep count.
@@ -79,17 +93,25 @@ void write_report(const double (&y)[n], int sweeps, std::ostream& out) {
   out << texts::sweep_count << sweeps << std::endl;
 }
 
-// The five rounds. read_round(tolerance) does the round's reads; a read that
+// The five rounds. read_round(round, tolerance) does the reads of the round
+// (1 to 5, named in the message of a read that meets no number); a read that
 // stores nothing leaves the tolerance of the round before (unread_value in the
-// first round). Nothing else carries from one round into the next.
+// first round). Nothing else carries from one round into the next. Each
+// round goes to the run trace: its tolerance, each sweep's largest change,
+// its end.
 template <int n, typename ReadRound, typename Sweep>
 void run_rounds(ReadRound&& read_round, Sweep&& sweep, std::ostream& out) {
   double tolerance = unread_value;
   double x[n];
   double y[n];
+  const auto change_of_sweep = [](double change, const double (&)[n]) { return change; };
   for (int round = 1; round <= rounds; ++round) {
-    read_round(tolerance);
-    write_report(y, sweep_until_settled(sweep, tolerance, x, y).steps, out);
+    read_round(round, tolerance);
+    run_trace::round_start(round, tolerance);
+    const Outcome outcome =
+        sweep_until_settled(sweep, tolerance, x, y, run_trace::forwarding(round, change_of_sweep, observers::none{}));
+    run_trace::round_end(round, outcome, y);
+    write_report(y, outcome.steps, out);
   }
 }
 
@@ -98,7 +120,7 @@ void run_rounds(ReadRound&& read_round, Sweep&& sweep, std::ostream& out) {
 template <int n, typename Method>
 void run_tolerance_rounds(Method&& method, const double (&a)[n][n], const double (&b)[n], std::istream& in,
                           std::ostream& out) {
-  run_rounds<n>([&in](double& tolerance) { number_input::read(in, tolerance); },
+  run_rounds<n>([&in](int round, double& tolerance) { number_input::read(in, tolerance, round); },
                 [&](const double (&x)[n], double (&y)[n]) { method(a, b, x, y); }, out);
 }
 

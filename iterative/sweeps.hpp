@@ -7,6 +7,10 @@
 // (b[i] - s) / A[i][i], the subtraction rounded before the division.
 // No diagonal entry is tested: a zero one gives its row an infinity or a
 // NaN by the floating-point rules.
+//
+// Size: each sweep takes n at run time and any rows indexable as a[i][j]
+// and vectors indexable as x[j] (fixed arrays at least n by n, a view); the
+// overloads on n x n arrays pass their n to the same function.
 #ifndef SUITE_ITERATIVE_SWEEPS_HPP
 #define SUITE_ITERATIVE_SWEEPS_HPP
 
@@ -16,8 +20,8 @@ namespace iterative {
 
 // Jacobi: row i uses only the previous iterate, so y[i] does not depend on
 // the entries of y computed before it.
-template <int n>
-void jacobi_sweep(const double (&a)[n][n], const double (&b)[n], const double (&x)[n], double (&y)[n]) {
+template <typename Rows, typename Vector, typename Result>
+void jacobi_sweep(const Rows& a, const Vector& b, const Vector& x, Result& y, int n) {
   for (int i = 0; i < n; ++i) {
     double s = 0;
     for (int j = 0; j < n; ++j) {
@@ -30,9 +34,8 @@ void jacobi_sweep(const double (&a)[n][n], const double (&b)[n], const double (&
 // The Gauss-Seidel value of row i: entries j < i from this sweep (y), entries
 // j > i from the previous iterate (x). Row 0 never reads x[0], and later rows
 // take entry 0 from y, so x[0] enters no value.
-template <int n>
-double gauss_seidel_value(const double (&a)[n][n], const double (&b)[n], const double (&x)[n], const double (&y)[n],
-                          int i) {
+template <typename Rows, typename Vector, typename Result>
+double gauss_seidel_value(const Rows& a, const Vector& b, const Vector& x, const Result& y, int i, int n) {
   double s = 0;
   for (int j = 0; j < n; ++j) {
     if (j < i) {
@@ -46,9 +49,9 @@ double gauss_seidel_value(const double (&a)[n][n], const double (&b)[n], const d
 
 // Gauss-Seidel: each new entry is stored in y before the next row is
 // computed; x keeps the whole previous iterate for the change measure.
-template <int n>
-void gauss_seidel_sweep(const double (&a)[n][n], const double (&b)[n], const double (&x)[n], double (&y)[n]) {
-  for (int i = 0; i < n; ++i) y[i] = gauss_seidel_value(a, b, x, y, i);
+template <typename Rows, typename Vector, typename Result>
+void gauss_seidel_sweep(const Rows& a, const Vector& b, const Vector& x, Result& y, int n) {
+  for (int i = 0; i < n; ++i) y[i] = gauss_seidel_value(a, b, x, y, i, n);
 }
 
 // Successive over-relaxation with factor w: the Gauss-Seidel value g of row i
@@ -56,15 +59,30 @@ void gauss_seidel_sweep(const double (&a)[n][n], const double (&b)[n], const dou
 // p = g*w, q = 1 - w, r = q*x[i], p + r. The rows after i use the relaxed
 // y[i]. For finite values, w = 1 gives q = 0 and y[i] = g, and w = 0 gives
 // y[i] = x[i].
-template <int n>
-void relaxation_sweep(const double (&a)[n][n], const double (&b)[n], double w, const double (&x)[n], double (&y)[n]) {
+template <typename Rows, typename Vector, typename Result>
+void relaxation_sweep(const Rows& a, const Vector& b, double w, const Vector& x, Result& y, int n) {
   for (int i = 0; i < n; ++i) {
-    const double g = gauss_seidel_value(a, b, x, y, i);
+    const double g = gauss_seidel_value(a, b, x, y, i, n);
     const double p = g * w;
     const double q = 1.0 - w;
     const double r = q * x[i];
     y[i] = p + r;
   }
+}
+
+template <int n>
+void jacobi_sweep(const double (&a)[n][n], const double (&b)[n], const double (&x)[n], double (&y)[n]) {
+  jacobi_sweep(a, b, x, y, n);
+}
+
+template <int n>
+void gauss_seidel_sweep(const double (&a)[n][n], const double (&b)[n], const double (&x)[n], double (&y)[n]) {
+  gauss_seidel_sweep(a, b, x, y, n);
+}
+
+template <int n>
+void relaxation_sweep(const double (&a)[n][n], const double (&b)[n], double w, const double (&x)[n], double (&y)[n]) {
+  relaxation_sweep(a, b, w, x, y, n);
 }
 
 }  // namespace iterative

@@ -124,7 +124,13 @@ class Package:
         self.encoding_variable = self.cpack["CPACK_SUITE_LAUNCHER_ENCODING_VARIABLE"]
         self.refusal_status = int(self.cpack["CPACK_SUITE_LAUNCHER_USAGE_STATUS"])
         self.static_mpfr = self.cpack["CPACK_SUITE_STATIC_MPFR"].upper() in ("ON", "TRUE", "1", "YES")
-        self.programs = program_table.read_table(SOURCE_DIR)
+        # A package holds the programs its build made: the table's, less those
+        # the build could not make (lab/ where the target has no MPFR), which it names.
+        self.not_built = [name for name in self.cpack.get("CPACK_SUITE_PROGRAMS_NOT_BUILT", "").split(";") if name]
+        if self.not_built:
+            print("the package's build did not make: %s" % " ".join(self.not_built))
+        self.programs = {name: program for name, program in program_table.read_table(SOURCE_DIR).items()
+                         if name not in self.not_built}
         self.program_files = sorted(name + self.suffix for name in self.programs)
         if self.kind == "deb":
             found = glob.glob(os.path.join(args.packages, "%s_%s_*.deb" % (self.name, self.cpack["CPACK_PACKAGE_VERSION"])))
@@ -173,6 +179,8 @@ class Package:
             options, locale = ["--programs", self.program_dir, "--encoding", "gbk"], "C"
         if via_launcher:
             options += ["--launcher", self.launcher]
+        if self.not_built:
+            options += ["--not-built"] + self.not_built
         result = run(self.harness() + options, clean_environment(self.encoding_variable, LC_ALL=locale))
         print("golden cases on %s, %s programs, LC_ALL=%s, launcher %s:\n%s%s"
               % (self.path, encoding, locale, via_launcher, result.stdout.decode(errors="replace"),
@@ -323,6 +331,13 @@ def check_commands(package, check):
                                              result.stdout.decode(encoding, errors="replace")))
 
 
+def coreutils_quoted(name):
+    """The name as the launcher quotes it in its refusal, with C's escapes as
+    coreutils writes them (tests/refused_names.py checks the rule itself)."""
+    return (name.replace("\\", "\\\\").replace("'", "\\'").replace("\n", "\\n")
+            .replace("\t", "\\t"))
+
+
 def check_launcher(package, check):
     launcher, name = package.launcher, package.name
     if not os.path.exists(launcher):
@@ -408,7 +423,7 @@ def check_launcher(package, check):
                "?" + first, ".*", "-", "--", "-x", "--" + first, "-" + first, "--help=x"]
     for refused_name in refused:
         result = run([launcher, refused_name], environment(LC_ALL="C"))
-        message = (message_start % refused_name).encode()
+        message = (message_start % coreutils_quoted(refused_name)).encode()
         check.expect(result.returncode == package.refusal_status and not result.stdout
                      and result.stderr.startswith(message),
                      "`%s %r`: status %d, output %r, stderr %r; expected status %d and a message that begins %r"

@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
 """Feeds one program of the suite many generated inputs and checks each run.
 
-For every input: the program exits with status 0 within the time bound,
-writes nothing to standard error, writes exactly the rounds it must in the
-shape its kind of program has, and follows the input convention of
-`std::cin >> double`:
+For every input: the program exits within the time bound, writes exactly
+the rounds it must in the shape its kind of program has, and follows the
+input convention of `std::cin >> double`:
   - two rounds whose reads gave the same numbers write the same bytes;
   - after the first read that fails (a non-number, an overflow, the end of
     the input), the stream stays failed and every later read leaves its
@@ -12,7 +11,12 @@ shape its kind of program has, and follows the input convention of
     A start-value program starts a round after the failure from the previous
     round's last iterate, so there the repetition is checked from the second
     round after the failure on.
-Which read fails, and what it stores, is taken from a probe (read-doubles)
+Where the first failed read met a token (a non-number, stored as 0, or an
+overflow, stored as the largest double), the status is 2 and standard error
+is exactly the one line that names the round and the token
+(suite_sources.bad_token_line); where it met the end of the input, or no
+read failed, the status is 0 and standard error is silent.
+Which read fails, what it stores and the token it met are taken from a probe (read-doubles)
 that reads with `std::cin >> double` of GCC's libstdc++, the rule the
 programs' reader follows in every build, not guessed. Where the build's own
 library is another, the probe is built for this machine and run without the
@@ -136,8 +140,8 @@ class Runner:
         return iter(zip(runs[:len(inputs)], reads_of, runs[len(inputs):]))
 
     def probes(self, inputs, reads):
-        """For each input, [(read ok, stored, number after the read)] for each
-        read. A probe built for the build machine (--reader-emulator given) runs
+        """For each input, [(read ok, stored, number after the read, token)] for
+        each read (token: the bytes a failed read that stored met, else None). A probe built for the build machine (--reader-emulator given) runs
         a process per input."""
         if self.args.reader_emulator is None:
             batch, emulator = self.args.batch, self.args.emulator
@@ -150,8 +154,9 @@ class Runner:
                 raise RuntimeError("the probe %s failed: status %s, standard error %r"
                                    % (self.args.reader, probe.returncode, probe.stderr[:500]))
             lines = probe.stdout.splitlines()
-            reads_done = [(ok == b"ok", stored == b"stored", float.fromhex(value.decode()))
-                          for ok, stored, value in (line.split() for line in lines)]
+            reads_done = [(ok == b"ok", stored == b"stored", float.fromhex(value.decode()),
+                           None if token == b"-" else bytes.fromhex(token.decode()))
+                          for ok, stored, value, token in (line.split() for line in lines)]
             if len(reads_done) != reads:
                 raise RuntimeError("the probe reported %d reads, not %d" % (len(reads_done), reads))
             results.append(reads_done)
@@ -182,9 +187,9 @@ def good_rounds(reads, per_round, rounds):
     values = []
     for r in range(rounds):
         chunk = reads[r * per_round:(r + 1) * per_round]
-        if not all(ok for ok, _, _ in chunk):
+        if not all(ok for ok, _, _, _ in chunk):
             break
-        values.append(tuple(value.hex() for _, _, value in chunk))
+        values.append(tuple(value.hex() for _, _, value, _ in chunk))
     return values
 
 
@@ -192,7 +197,7 @@ def rereading_input(reads):
     """The numbers read, written out exactly, up to the first failed read,
     which is written as a text that fails the same way."""
     lines = []
-    for ok, stored, value in reads:
+    for ok, stored, value, _ in reads:
         if ok:
             lines.append(repr(value))  # the shortest text that reads back as the same double
             continue
@@ -204,6 +209,18 @@ def rereading_input(reads):
             raise RuntimeError("a failed read stored %r: no text fails that way" % value)
         break  # "kept": the input ends here
     return "".join(line + "\n" for line in lines).encode()
+
+
+def expected_ending(name, reads, per_round, texts, line_end):
+    """(status, standard error) of a run whose reads the probe gave."""
+    for number, (ok, stored, value, token) in enumerate(reads):
+        if ok:
+            continue
+        if not stored:
+            break  # the end of the input
+        return 2, suite_sources.bad_token_line(texts, name, number // per_round + 1, abs(value) == LARGEST,
+                                               token, line_end)
+    return 0, b""
 
 
 def check_shape(kind_name, rounds, rest, expected_rounds, texts):
@@ -235,9 +252,9 @@ def check_shape(kind_name, rounds, rest, expected_rounds, texts):
 
 def check_convention(start_value, rounds, reads, per_round):
     problems = []
-    failed = [i for i, (ok, _, _) in enumerate(reads) if not ok]
+    failed = [i for i, (ok, _, _, _) in enumerate(reads) if not ok]
     first_failed_round = failed[0] // per_round if failed else len(rounds)
-    values = [tuple(v.hex() for _, _, v in reads[r * per_round:(r + 1) * per_round]) for r in range(len(rounds))]
+    values = [tuple(v.hex() for _, _, v, _ in reads[r * per_round:(r + 1) * per_round]) for r in range(len(rounds))]
     for a in range(min(first_failed_round, len(rounds))):
         for b in range(a + 1, min(first_failed_round, len(rounds))):
             if values[a] == values[b] and rounds[a][0] != rounds[b][0]:
@@ -316,10 +333,11 @@ def main():
         except subprocess.TimeoutExpired:
             problems.append("no exit within %g s" % args.timeout)
         else:
-            if run.returncode != 0:
-                problems.append("exit status %d" % run.returncode)
-            if run.stderr:
-                problems.append("standard error: %r" % run.stderr[:200])
+            status, errors = expected_ending(args.name, reads, per_round, texts, line_end)
+            if run.returncode != status:
+                problems.append("exit status %d, expected %d" % (run.returncode, status))
+            if run.stderr != errors:
+                problems.append("standard error %r, expected %r" % (run.stderr[:300], errors))
             output, problem = without_line_ends(run.stdout, line_end)
             problems += [problem] if problem else []
             rounds, rest = suite_sources.split_rounds(output, count_label)

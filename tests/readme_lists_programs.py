@@ -14,7 +14,7 @@ def main():
     rows = list(program_table.read_programs(table).values())
     readme_rows = [line for line in open(readme, encoding="utf-8") if line.startswith("| `")]
     failures = 0
-    for name, folder, _, _, sample, shows in rows:
+    for name, folder, _, _, sample, shows, _ in rows:
         row = next((line for line in readme_rows if line.startswith("| `%s` |" % name)), None)
         wanted = ["`%s/`" % folder, shows] + (["`%s`" % sample] if sample else [])
         if row is None or any(part not in row for part in wanted):

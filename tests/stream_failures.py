@@ -19,6 +19,14 @@ status 0, nothing on standard error. Where both streams fail, each line
 gives its own stream's first reason, whatever failed later (a read of an
 overflowing number sets ERANGE after a failed write).
 
+A read that meets a number beyond the double range (1e400 in one input of
+every reading program) is no stream failure but an input failure of its
+own: the run on that input ends with status 2 and one line naming the
+round and the token,
+    <program>: 第<round>轮: 数值超出范围: "1e400"
+and each failure produced on that input gives that line too, after the
+failure's own lines, whatever status the failure gives.
+
 Under the smallest address-space limit at which a program starts at all
 (the dynamic loader's mappings fit, the C library's and C++ library's
 start-up allocations fail), every program either runs as without the limit
@@ -38,6 +46,19 @@ produced there: wineserver shares the file-size limit and crashes under it,
 wine waits on a non-blocking pipe instead of failing, and wine reserves its
 address space at start-up, so a memory limit never stops a read nor a
 start.
+
+--node checks the node command (--launcher run.js, each program run as
+`node run.js <name>`), one program of each kind of input: the reasons are
+the words of the module's C library, musl ("Out of memory" for ENOMEM),
+and four kinds give what README's browser-edition section says node
+allows: node opens /dev/null on a closed standard stream before the module
+starts, so a closed stream reads as empty and writes into nothing (status
+0); node ignores SIGPIPE and SIGXFSZ whatever its caller set, so the
+command takes them to be at their default action, and a broken pipe or the
+file-size limit ends it by the signal even where the caller ignores it. The
+module's memory is fixed: a 32 MB token exhausts it without a limit, and
+under a 4 GB address-space limit node starts but cannot reserve the
+module's memory, which ends the run with status 3 and the memory line.
 """
 import argparse
 import errno
@@ -55,11 +76,17 @@ from suitetools import program_table, suite_sources
 OUTPUT_FAILURE = 1
 INPUT_FAILURE = 2
 MEMORY_FAILURE = 3
+REFUSED_PROBLEM = 65  # the lab's status of a problem it refuses (lab/problem.hpp)
 LOADER_FAILURE = 127  # the dynamic loader could not map the program
 # The programs that use the heap on every run, in every build.
 NEEDS_HEAP = {"factor-print"}
 TOKEN_BYTES = 32 << 20
 MEMORY_MARGIN = 8 << 20
+# Enough for node itself, too little for its reservation of a WebAssembly memory.
+NODE_ADDRESS_SPACE = 4 << 30
+# The C library's reasons where the node command's module (musl) words them
+# otherwise than the host's.
+MUSL_REASONS = {errno.ENOMEM: "Out of memory"}
 
 
 class Run:
@@ -269,13 +296,14 @@ def from_directory_to_full_device(command, case):
 class Platform:
     """What the messages look like: the line end, and whether the reason is
     the host C library's strerror text or any text of the program's own."""
-    def __init__(self, texts, windows):
-        self.texts, self.windows = texts, windows
+    def __init__(self, texts, windows, reasons=None):
+        self.texts, self.windows, self.reasons = texts, windows, reasons or {}
         self.line_end = b"\r\n" if windows else b"\n"
 
     def message(self, name, text, reason):
         line = name.encode() + b": " + self.texts[text]
-        return (line + b": " + os.strerror(reason).encode() if reason else line) + self.line_end
+        words = self.reasons.get(reason) or os.strerror(reason)
+        return (line + b": " + words.encode() if reason else line) + self.line_end
 
     def check_message(self, problems, name, text, reason, line):
         bare = name.encode() + b": " + self.texts[text]
@@ -287,12 +315,23 @@ class Platform:
             problems.append("standard error %r, expected %r" % (line, self.message(name, text, reason)))
 
 
+def without_bad_token_line(problems, case, stderr):
+    """Standard error less the case's line of a bad token, which must end it."""
+    if not case.bad_token_line:
+        return stderr
+    if not stderr.endswith(case.bad_token_line):
+        problems.append("standard error %r does not end with %r" % (stderr, case.bad_token_line))
+        return stderr
+    return stderr[:-len(case.bad_token_line)]
+
+
 def expect_output_failure(reason, prefix_of_normal=False, exact_prefix=None):
     def check(case, result, platform):
         problems = []
         if result.status != OUTPUT_FAILURE:
             problems.append("exit status %s, expected %d" % (result.status, OUTPUT_FAILURE))
-        platform.check_message(problems, case.name, "output_failed", reason, result.stderr)
+        platform.check_message(problems, case.name, "output_failed", reason,
+                               without_bad_token_line(problems, case, result.stderr))
         if exact_prefix is not None:
             length = exact_prefix(case)
             if result.stdout != case.normal[:length]:
@@ -335,13 +374,28 @@ def expect_input_failure(reason):
     return check
 
 
-def expect_memory_limit_result(case, result, platform):
+def expect_silent_normal_run(case, result, platform):
+    """As on empty input and into nothing: a closed stream under node."""
     problems = []
-    if case.name not in NEEDS_HEAP and (result.status, result.stdout, result.stderr) == (0, case.normal, b""):
+    statuses = (INPUT_FAILURE,) if case.bad_token_line else (REFUSED_PROBLEM,) if case.refused else (0, 255)
+    if result.status not in statuses or result.stderr != (case.bad_token_line or case.refused):
+        problems.append("status %s, standard error %r, expected the normal status and %r"
+                        % (result.status, result.stderr, case.bad_token_line))
+    return problems
+
+
+def expect_memory_limit_result(case, result, platform, always=False):
+    problems = []
+    normal_status = INPUT_FAILURE if case.bad_token_line else REFUSED_PROBLEM if case.refused else 0
+    if not always and case.name not in NEEDS_HEAP and (result.status, result.stdout, result.stderr) == (
+            normal_status, case.normal, case.bad_token_line or case.refused):
         return problems
     if result.status != MEMORY_FAILURE:
         problems.append("exit status %s, expected %d" % (result.status, MEMORY_FAILURE))
-    platform.check_message(problems, case.name, "memory_exhausted", errno.ENOMEM, result.stderr)
+    errors = result.stderr
+    if case.bad_token_line and errors.endswith(case.bad_token_line):
+        errors = errors[:-len(case.bad_token_line)]  # the memory ran out after the read that met it
+    platform.check_message(problems, case.name, "memory_exhausted", errno.ENOMEM, errors)
     if not case.normal.startswith(result.stdout):
         problems.append("standard output is not a beginning of the normal output")
     return problems
@@ -368,74 +422,118 @@ def both_failures(case, result, platform, input_reason):
 
 
 class Case:
-    """One program on one input: the run whose failures are produced."""
-    def __init__(self, name, reads, input_bytes, normal):
+    """One program on one input: the run whose failures are produced.
+    bad_token_line: the line of the input's bad token (b"": none).
+    problem: the program reads a problem (the lab); refused: the normal run
+    refused it (status 65, its one line on standard error, no output)."""
+    def __init__(self, name, reads, input_bytes, normal, bad_token_line=b"", problem=False, refused=b""):
         self.name, self.reads, self.input, self.normal = name, reads, input_bytes, normal
+        self.bad_token_line = bad_token_line
+        self.problem, self.refused = problem, refused
 
 
 # kind: (applies to which cases, how the failure is produced, what it must give)
-def kinds(token_path, pipe_capacity, windows):
+def long_token(token_path):
+    def produce(command, case):
+        with open(token_path, "rb") as token:
+            return run(command, stdin=token)
+    return produce
+
+
+def under_node_memory_limit(command, case):
+    return run(command, stdin=case.input, limits=((resource.RLIMIT_AS, NODE_ADDRESS_SPACE),))
+
+
+def kinds(token_path, pipe_capacity, windows, node):
     on_empty_input = lambda case: case.input == b""
     every = lambda case: True
+    # A problem text is read whole, at most 100000 bytes, before anything is
+    # written: it gathers no long token, and its read fails before any write.
+    on_empty_number_input = lambda case: case.input == b"" and not case.problem
+    # A refused problem writes nothing that could fail.
+    writes = lambda case: not case.refused
     output_past_pipe = lambda case: len(case.normal) > pipe_capacity
     table = {
-        "stdout-full-device": (every, to_full_device, expect_output_failure(errno.ENOSPC)),
-        "stdout-closed": (every, to_closed_stdout, expect_output_failure(errno.EBADF)),
-        "stdout-broken-pipe-sigpipe-ignored": (every, to_broken_pipe(True),
+        "stdout-full-device": (writes, to_full_device, expect_output_failure(errno.ENOSPC)),
+        "stdout-closed": (writes, to_closed_stdout, expect_output_failure(errno.EBADF)),
+        "stdout-broken-pipe-sigpipe-ignored": (writes, to_broken_pipe(True),
                                                expect_output_failure(errno.EPIPE)),
-        "stdout-broken-pipe-sigpipe-default": (every, to_broken_pipe(False), expect_signal(signal.SIGPIPE)),
+        "stdout-broken-pipe-sigpipe-default": (writes, to_broken_pipe(False), expect_signal(signal.SIGPIPE)),
         "stdout-file-size-limit-sigxfsz-ignored": (
-            every, past_file_size_limit(True),
+            writes, past_file_size_limit(True),
             expect_output_failure(errno.EFBIG, exact_prefix=file_size_limit)),
         "stdout-file-size-limit-sigxfsz-default": (
-            every, past_file_size_limit(False), expect_signal(signal.SIGXFSZ, exact_prefix=file_size_limit)),
+            writes, past_file_size_limit(False), expect_signal(signal.SIGXFSZ, exact_prefix=file_size_limit)),
         "stdout-full-nonblocking-pipe": (output_past_pipe, into_full_nonblocking_pipe,
                                          expect_output_failure(errno.EAGAIN, prefix_of_normal=True)),
         "stdin-directory": (on_empty_input, from_directory, expect_input_failure(errno.EISDIR)),
         "stdin-closed": (on_empty_input, from_closed_stdin, expect_input_failure(errno.EBADF)),
         "stdin-empty-nonblocking-pipe": (on_empty_input, from_empty_nonblocking_pipe,
                                          expect_input_failure(errno.EAGAIN)),
-        "stdin-long-token-memory-limit": (on_empty_input, long_token_under_memory_limit(token_path),
+        "stdin-long-token-memory-limit": (on_empty_number_input, long_token_under_memory_limit(token_path),
                                           expect_input_failure(errno.ENOMEM)),
-        "stdin-directory-stdout-full-device": (on_empty_input, from_directory_to_full_device,
+        "stdin-directory-stdout-full-device": (on_empty_number_input, from_directory_to_full_device,
                                                expect_both_failures(errno.EISDIR)),
         "stdin-nonblocking-pipe-after-numbers-stdout-full-device": (
-            on_empty_input, from_nonblocking_pipe_after_numbers_to_full_device,
+            on_empty_number_input, from_nonblocking_pipe_after_numbers_to_full_device,
             expect_both_failures(errno.EAGAIN)),
         "start-up-memory-limit": (every, under_start_up_memory_limit, expect_memory_limit_result),
     }
     if windows:
-        table["stdout-broken-pipe-sigpipe-default"] = (every, to_broken_pipe(False),
+        table["stdout-broken-pipe-sigpipe-default"] = (writes, to_broken_pipe(False),
                                                        expect_output_failure(errno.EPIPE))
         for kind in ("stdout-file-size-limit-sigxfsz-ignored", "stdout-file-size-limit-sigxfsz-default",
                      "stdout-full-nonblocking-pipe", "stdin-empty-nonblocking-pipe",
                      "stdin-nonblocking-pipe-after-numbers-stdout-full-device",
                      "stdin-long-token-memory-limit", "start-up-memory-limit"):
             del table[kind]
+    if node:
+        table.update({
+            "stdout-closed": (writes, to_closed_stdout, expect_silent_normal_run),
+            "stdin-closed": (on_empty_input, from_closed_stdin, expect_silent_normal_run),
+            "stdout-broken-pipe-sigpipe-ignored": (writes, to_broken_pipe(True), expect_signal(signal.SIGPIPE)),
+            "stdout-file-size-limit-sigxfsz-ignored": (
+                writes, past_file_size_limit(True), expect_signal(signal.SIGXFSZ, exact_prefix=file_size_limit)),
+            "stdin-long-token-memory-limit": (on_empty_number_input, long_token(token_path),
+                                              expect_input_failure(errno.ENOMEM)),
+            "start-up-memory-limit": (every, under_node_memory_limit,
+                                      lambda case, result, platform:
+                                      expect_memory_limit_result(case, result, platform, always=True)),
+        })
     return table
 
 
 # Inputs beyond the empty one: tangent-prompt from 1e308 writes 100,170 bytes,
 # past the 1024 bytes of ulimit -f 1 and past a pipe's capacity. Every
 # program that reads: its sample input, and a number, then one that
-# overflows (ERANGE after the first round's output).
+# overflows (ERANGE after the first round's output), the bad token of
+# OVERFLOWING_READ's round.
 EXTRA_INPUTS = [("tangent-prompt", b"1e308\n")]
-INPUTS_OF_EVERY_READER = [b"0.001\n1e400\n"]
+OVERFLOWING_INPUT = b"0.001\n1e400\n"
+OVERFLOWING_READ = 2
+INPUTS_OF_EVERY_READER = [OVERFLOWING_INPUT]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     suite_sources.add_build_options(parser)
-    parser.add_argument("--bin", required=True, help="the directory of the built programs")
+    parser.add_argument("--bin", help="the directory of the built programs (unless --launcher)")
     parser.add_argument("--suffix", default="", help="of the program files (.exe)")
+    parser.add_argument("--not-built", nargs="*", default=[], metavar="NAME",
+                        help="programs of the table this build could not make (lab/ without MPFR)")
     parser.add_argument("--windows", action="store_true", help="Windows programs under wine")
+    parser.add_argument("--launcher", metavar="PATH", help="run each program as `PATH <name>` (under --emulator)")
+    parser.add_argument("--node", action="store_true",
+                        help="the node command (with --launcher run.js): one program of each kind of input")
     parser.add_argument("--skip", action="append", default=[], metavar="KIND")
     parser.add_argument("--only", action="append", default=[], metavar="KIND")
     args = parser.parse_args()
+    if not args.bin and not args.launcher:
+        parser.error("--bin or --launcher is needed")
 
     texts = suite_sources.read_texts(args.source_dir, args.encoding)
     platform = Platform({name: texts[name] for name in ("output_failed", "input_failed", "memory_exhausted")},
-                        args.windows)
+                        args.windows, MUSL_REASONS if args.node else None)
     emulator = shlex.split(args.emulator)
     reader, writer = os.pipe()
     pipe_capacity = fcntl.fcntl(writer, fcntl.F_GETPIPE_SZ) if hasattr(fcntl, "F_GETPIPE_SZ") else 1 << 16
@@ -446,15 +544,23 @@ def main():
         token_path = os.path.join(directory, "token")
         with open(token_path, "wb") as token:
             token.write(b"1" * TOKEN_BYTES)
-        table = kinds(token_path, pipe_capacity, args.windows)
+        table = kinds(token_path, pipe_capacity, args.windows, args.node)
         unknown = [kind for kind in args.skip + args.only if kind not in table]
         if unknown:
             parser.error("no failure kind %s (have: %s)" % (", ".join(unknown), ", ".join(table)))
         selected = {kind: row for kind, row in table.items()
                     if kind not in args.skip and (not args.only or kind in args.only)}
 
-        table_programs = program_table.read_table(args.source_dir).values()
+        table = program_table.read_table(args.source_dir)
+        table_programs = [program for program in table.values() if program.name not in args.not_built]
+        if args.node:  # the module's glue is the same for all: the first of each input, and the large output
+            first = {}
+            for program in table_programs:
+                first.setdefault(program.input, program)
+            table_programs = [program for program in table_programs
+                              if program in first.values() or program.name in dict(EXTRA_INPUTS)]
         programs = [(program.name, program.input != "none") for program in table_programs]
+        problem_programs = {program.name for program in table_programs if program.input == "problem"}
         cases_run = failures = 0
         inputs = [(name, reads, b"") for name, reads in programs]
         inputs += [(name, reads, data) for name, reads in programs for extra, data in EXTRA_INPUTS
@@ -463,14 +569,29 @@ def main():
                    for data in INPUTS_OF_EVERY_READER + ["".join(n + "\n" for n in program.sample.split()).encode()]]
         applied = {kind: 0 for kind in selected}
         for name, reads, data in inputs:
-            command = emulator + [os.path.join(args.bin, name + args.suffix)]
+            command = emulator + ([args.launcher, name] if args.launcher
+                                  else [os.path.join(args.bin, name + args.suffix)])
             normal = run(command, stdin=data)
-            if normal.status not in (0, 255) or normal.stderr:
-                print("FAILED %s on %r: the normal run gives status %s, standard error %r"
-                      % (name, data, normal.status, normal.stderr))
+            bad_token_line = b""
+            refused = b""
+            if name in problem_programs:
+                if normal.status == REFUSED_PROBLEM and not normal.stdout and normal.stderr.count(b"\n") == 1:
+                    refused = normal.stderr
+                normal_statuses = (0, REFUSED_PROBLEM)
+            else:
+                if data == OVERFLOWING_INPUT:
+                    reads_per_round = len(suite_sources.KINDS[table[name].input].prompts)
+                    round_number = (OVERFLOWING_READ - 1) // reads_per_round + 1
+                    bad_token_line = suite_sources.bad_token_line(texts, name, round_number, True, b"1e400\n",
+                                                                  platform.line_end)
+                normal_statuses = (INPUT_FAILURE,) if bad_token_line else (0, 255)
+            if normal.status not in normal_statuses or normal.stderr != (bad_token_line or refused):
+                print("FAILED %s on %r: the normal run gives status %s, standard error %r, expected %s and %r"
+                      % (name, data, normal.status, normal.stderr, " or ".join(map(str, normal_statuses)),
+                         bad_token_line or refused))
                 failures += 1
                 continue
-            case = Case(name, reads, data, normal.stdout)
+            case = Case(name, reads, data, normal.stdout, bad_token_line, name in problem_programs, refused)
             for kind, (applies, produce, check) in selected.items():
                 if not applies(case):
                     continue

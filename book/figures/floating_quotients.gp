@@ -7,7 +7,7 @@ set logscale xy
 set format x "10^{%T}"
 set format y "10^{%T}"
 set xlabel tr("step h", "步长 h")
-set ylabel "|quotient - 3|"
+set ylabel tr("|quotient - 3|", "|差商 - 3|")
 set yrange [*:1e4]
 unset mxtics
 do for [type in "double float"] {

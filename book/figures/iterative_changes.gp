@@ -11,7 +11,7 @@ set samples 1000
 # A change of exactly 0 (with a finite iterate) has no place on a log scale:
 # such sweeps are drawn at the axis floor, two decades below the smallest
 # positive change, with a cross.
-guide(c, rho, k) = (c * rho ** (k - 1) < 1e300 && c * rho ** (k - 1) > 1e-300) ? c * rho ** (k - 1) : NaN
+guide(c, rho, k) = (c * rho ** (k - 1) < 1e308 && c * rho ** (k - 1) > 1e-300) ? c * rho ** (k - 1) : NaN
 do for [system in "t3a t3b t3c t3d t4"] {
   set output out.'/iterative_'.system.'.svg'
   rj = value("radius_".system."_jacobi")
@@ -39,7 +39,13 @@ do for [system in "t3a t3b t3c t3d t4"] {
   stats gauss_seidel every ::0::0 using 2 nooutput
   cg = STATS_min
   floor = 10.0 ** (floor(log10(smallest)) - 2)
-  set yrange [floor:*<1e300]
+  # Up to the decade above the largest finite change, at most 1e306, where
+  # gnuplot's log axis ends (the caption names the sweeps above it).
+  stats jacobi using ($2 > 0 && $2 < 1.7e308 ? $2 : NaN) nooutput
+  largest = STATS_max
+  stats gauss_seidel using ($2 > 0 && $2 < 1.7e308 ? $2 : NaN) nooutput
+  largest = STATS_max > largest ? STATS_max : largest
+  set yrange [floor:10.0 ** (ceil(log10(largest)) < 306 ? ceil(log10(largest)) : 306)]
   set xrange [0:last]
   # The series of zeros only where there are zeros, and a guide only for a
   # radius above 0 (an empty series is an error).
@@ -50,7 +56,7 @@ do for [system in "t3a t3b t3c t3d t4"] {
   if (zg > 0) { extra = extra.sprintf(", gauss_seidel using 1:($2 == 0 && $3 == 1 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"#2471a3\" title \"%s\"", zero_title) }
   if (rj > 0) { extra = extra.sprintf(", guide(%.17g, %.17g, x) with lines dt 2 lw 1.5 lc rgb \"#e08070\" title \"%s\"", cj, rj, guide_title); guide_title = "" }
   if (rg > 0) { extra = extra.sprintf(", guide(%.17g, %.17g, x) with lines dt 2 lw 1.5 lc rgb \"#70a0d0\" title \"%s\"", cg, rg, guide_title) }
-  plot_command = sprintf("plot jacobi using 1:($2 > 0 ? $2 : NaN) with linespoints pt 7 ps 0.6 lc rgb \"#c0392b\" title \"%s ρ = %s\", gauss_seidel using 1:($2 > 0 ? $2 : NaN) with linespoints pt 5 ps 0.4 lc rgb \"#2471a3\" title \"%s ρ = %s\"", tr("Jacobi,", "雅可比迭代,"), tj, tr("Gauss-Seidel,", "高斯-赛德尔迭代,"), tg)
+  plot_command = sprintf("plot jacobi using 1:($2 > 0 && $2 < 1.7e308 ? $2 : NaN) with linespoints pt 7 ps 0.6 lc rgb \"#c0392b\" title \"%s ρ = %s\", gauss_seidel using 1:($2 > 0 && $2 < 1.7e308 ? $2 : NaN) with linespoints pt 5 ps 0.4 lc rgb \"#2471a3\" title \"%s ρ = %s\"", tr("Jacobi,", "雅可比迭代,"), tj, tr("Gauss-Seidel,", "高斯-赛德尔迭代,"), tg)
   eval plot_command.extra
   eval record_axes('iterative_'.system)
 }

@@ -15,7 +15,11 @@ do for [c in "-1.3874258867227933 0.72075922005612644"] {
 }
 set label sprintf("%.3f", (-1 - sqrt(10)) / 3) at (-1 - sqrt(10)) / 3 + 0.05, graph 0.06 tc rgb "#8e44ad"
 set label sprintf("%.3f", (-1 + sqrt(10)) / 3) at (-1 + sqrt(10)) / 3 + 0.05, graph 0.06 tc rgb "#8e44ad"
-plot data.'/roots_basins.dat' using 1:(root_value($2)):(int($2)) with points pt 5 ps 0.35 lc variable title tr("start (grid of 0.005)", "初值 (步长 0.005)"), \
+# One series, one colour and one key entry per root (every root has starts on the grid).
+root_names = "-√3 -1 √3"
+root_colours = "#2471a3 #17a589 #c0392b"
+plot for [i=0:2] data.'/roots_basins.dat' using 1:($2 == i ? root_value($2) : NaN) with points pt 5 ps 0.35 \
+       lc rgb word(root_colours, i + 1) title sprintf(tr("starts reaching %s (grid of 0.005)", "收敛到 %s 的初值 (步长 0.005)"), word(root_names, i + 1)), \
      data.'/roots_samples.dat' using 1:(root_value($2)) with points pt 6 ps 2.5 lw 2 lc rgb "black" title tr("tangent-prompt's sample starts", "tangent-prompt 的示例初值"), \
      NaN with lines dt 2 lw 1.5 lc rgb "#8e44ad" title tr("critical points f'(x) = 0", "临界点 f'(x) = 0")
 eval record_axes('roots_basins')

@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
 """The book in a real browser: headless Chromium, driven over its DevTools
 protocol, opens every page of both editions (Chinese at the site's root,
-English in en/) from file://, at a desktop width of 1200 px and at a phone's
+English in en/) from file://, at a desktop width of 1280 px and at a phone's
 390 px, and checks that
 
   - every resource the page asks for is a local file, and none fails to load;
   - nothing is written to the console as an error, no exception is thrown;
   - every figure's image is decoded (natural size) and laid out with a size;
+  - every text of every figure, its legend's included, lies inside the figure;
+  - every table fits its column (no scroll box scrolls) at 1280 px and at
+    390 px, both editions, and no number in a table cell is broken across
+    lines;
+  - with run panels, every "Try this" run link shows what it says;
+  - every exercise's answer field says "wrong" to a wrong answer and
+    "right" to the answer the page shows;
   - every Chinese character of the programs' outputs is drawn with a CJK
     font: CSS.getPlatformFontsForNode names the fonts that actually rendered
     each console block's text with their glyph counts, and the glyphs of the
@@ -36,6 +43,7 @@ from suitetools.devtools import chromium_page, fresh_work_folder
 CJK = re.compile("[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
 CJK_FONT = re.compile("WenQuanYi|CJK|Hei|Ming|Song|Kai|Gothic", re.IGNORECASE)
 
+DESKTOP_WIDTH = 1280
 PHONE_WIDTH = 390
 SMALLEST_TEXT = 8
 
@@ -74,8 +82,10 @@ def phone_layout(tools, name):
 
 def cjk_coverage(tools, node, name, what):
     """A failure where the node's Chinese characters are not all drawn by a CJK font."""
-    outer = tools.call("DOM.getOuterHTML", nodeId=node)["outerHTML"]
-    characters = len(CJK.findall(re.sub(r"<[^>]*>", "", outer)))
+    # The fonts reported are those of the node's own text nodes: the
+    # characters counted are theirs (a child element is checked on its own).
+    children = tools.call("DOM.describeNode", nodeId=node, depth=1)["node"].get("children", [])
+    characters = sum(len(CJK.findall(child.get("nodeValue", ""))) for child in children if child["nodeType"] == 3)
     if characters == 0:
         return None, 0
     fonts = tools.call("CSS.getPlatformFontsForNode", nodeId=node)["fonts"]
@@ -92,7 +102,7 @@ def check_page(tools, path, screenshots, site):
     url = "file://" + os.path.abspath(path)
     name = os.path.relpath(path, site)
     tools.events.clear()
-    tools.call("Emulation.setDeviceMetricsOverride", width=1200, height=900, deviceScaleFactor=1, mobile=False)
+    tools.call("Emulation.setDeviceMetricsOverride", width=DESKTOP_WIDTH, height=900, deviceScaleFactor=1, mobile=False)
     tools.call("Page.navigate", url=url)
     tools.wait_for("Page.loadEventFired")
     # Let late events (image decoding, font loads) arrive.
@@ -128,9 +138,14 @@ def check_page(tools, path, screenshots, site):
             failures.append("%s: figure %s not rendered (natural %sx%s, laid out %sx%s)"
                             % (name, src, natural_width, natural_height, width, height))
 
+    failures += tables_in_column(tools, name, "%d px" % DESKTOP_WIDTH)
+    # The exercises' answers are drawn (opened) while their fonts are checked.
+    set_answers_open = "document.querySelectorAll('details.answer').forEach(d => { d.open = %s; })"
+    tools.call("Runtime.evaluate", expression=set_answers_open % "true")
     root = tools.call("DOM.getDocument", depth=-1)["root"]["nodeId"]
     cjk_blocks = 0
-    selector = "pre.console" + (", h1, h2, p, li, figcaption, td, th, summary" if not name.startswith("en/") else "")
+    selector = "pre.console" + (", h1, h2, h3, p, li, figcaption, td, th, summary, a, strong, label, button, code"
+                                if not name.startswith("en/") else "")
     for node in tools.call("DOM.querySelectorAll", nodeId=root, selector=selector)["nodeIds"]:
         failure, characters = cjk_coverage(tools, node, name, "an element")
         if characters:
@@ -138,13 +153,106 @@ def check_page(tools, path, screenshots, site):
         if failure:
             failures.append(failure)
 
+    tools.call("Runtime.evaluate", expression=set_answers_open % "false")
+    failures += answer_fields(tools, name)
     shot_name = name.replace("/", "_").replace(".html", "")
     screenshot(tools, os.path.join(screenshots, shot_name + ".png"))
     tools.call("Emulation.setDeviceMetricsOverride", width=PHONE_WIDTH, height=844, deviceScaleFactor=1, mobile=True)
     tools.call("Runtime.evaluate", expression="new Promise(r => setTimeout(r, 300))", awaitPromise=True)
     failures += phone_layout(tools, name)
+    failures += tables_in_column(tools, name, "%d px" % PHONE_WIDTH)
     screenshot(tools, os.path.join(screenshots, shot_name + ".phone.png"))
     return failures, len(images), cjk_blocks
+
+
+def tables_in_column(tools, name, width):
+    """Every table fits its column: no scroll box has to scroll, and every
+    number in a cell is laid out on one line (one box; 16.6 never split)."""
+    boxes = tools.call("Runtime.evaluate", returnByValue=True, expression="""
+        Array.from(document.querySelectorAll('div.table')).filter(d => d.scrollWidth > d.clientWidth + 1)
+          .map(d => (d.previousElementSibling ? d.previousElementSibling.textContent : '').slice(0, 60))""")[
+        "result"]["value"]
+    broken = tools.call("Runtime.evaluate", returnByValue=True, expression=r"""
+        (() => {
+          const broken = [];
+          document.querySelectorAll('div.table td, div.table th').forEach(cell => {
+            const walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+              for (const m of node.data.matchAll(/[-−+]?[0-9][0-9.,]*(e[-+]?[0-9]+)?/g)) {
+                const range = document.createRange();
+                range.setStart(node, m.index);
+                range.setEnd(node, m.index + m[0].length);
+                const lines = new Set(Array.from(range.getClientRects()).filter(r => r.width > 0).map(r => Math.round(r.top)));
+                if (lines.size > 1) broken.push([m[0], cell.textContent.slice(0, 60)]);
+              }
+            }
+          });
+          return broken;
+        })()""")["result"]["value"]
+    return (["%s: a table wider than its column at %s (after %r)" % (name, width, box) for box in boxes]
+            + ["%s: the number %r broken across lines in a table at %s (in %r)" % (name, text, width, cell)
+               for text, cell in broken])
+
+
+def answer_fields(tools, name):
+    """Every exercise's answer field, as a student uses it: a wrong answer
+    typed and checked gets the wrong verdict, the answer the page shows
+    (where it shows one, typographic minus and all) the right one."""
+    failures = []
+    results = tools.call("Runtime.evaluate", returnByValue=True, expression="""
+        Array.from(document.querySelectorAll('form.answer-check')).map(form => {
+          const input = form.querySelector('input'), verdict = form.querySelector('output');
+          const shown = form.parentNode.querySelector('.answer-value');
+          const check = text => {
+            input.value = text;
+            form.querySelector('button').click();
+            return verdict.className;
+          };
+          const wrong = check(shown ? String(-1 - 2 * Number(shown.dataset.value)) : 'not a number');
+          const right = shown ? check(shown.textContent) : 'right';
+          input.value = '';
+          verdict.textContent = '';
+          return [form.parentNode.id, wrong, right, shown ? shown.textContent : null];
+        })""")["result"]["value"]
+    for exercise, wrong, right, shown in results:
+        if wrong != "wrong" or right != "right":
+            failures.append("%s: %s's field says %r to a wrong answer and %r to the page's own %r"
+                            % (name, exercise, wrong, right, shown))
+    return failures
+
+
+def try_this_links(tools, pages, site):
+    """With run panels: every "Try this" run link, opened, shows the output it
+    says the student will see."""
+    failures, opened = [], 0
+    for path in pages:
+        tools.call("Page.navigate", url="file://" + os.path.abspath(path))
+        tools.wait_for("Page.loadEventFired")
+        links = tools.call("Runtime.evaluate", returnByValue=True, expression="""
+            Array.from(document.querySelectorAll('li.trial a.run-link')).map(a => [a.href, a.parentNode.dataset.expect])
+            """)["result"]["value"]
+        for href, expect in links:
+            # A fresh load each time: between two links of the same page only the hash would change.
+            tools.call("Page.navigate", url="about:blank")
+            tools.wait_for("Page.loadEventFired")
+            tools.call("Page.navigate", url=href)
+            shown = tools.call("Runtime.evaluate", returnByValue=True, awaitPromise=True, expression="""
+                new Promise(done => {
+                  const started = Date.now();
+                  (function wait() {
+                    const result = document.querySelector('.run-link-result[data-done] [data-output]');
+                    if (result || Date.now() - started > 30000) done(result ? result.textContent : null);
+                    else setTimeout(wait, 50);
+                  })();
+                })""")["result"]["value"]
+            opened += 1
+            if shown is None or expect not in shown:
+                failures.append("%s: the run link %s shows %r, not %r" % (os.path.relpath(path, site), href,
+                                                                          (shown or "")[:80], expect))
+    print("%d Try this run links opened" % opened)
+    if opened == 0:
+        failures.append("no Try this run link on any page")
+    return failures
 
 
 def check_figure_text(tools, path, site):
@@ -156,21 +264,44 @@ def check_figure_text(tools, path, site):
     tools.wait_for("Page.loadEventFired")
     root = tools.call("DOM.getDocument", depth=-1)["root"]["nodeId"]
     failures, elements = [], 0
-    for node in tools.call("DOM.querySelectorAll", nodeId=root, selector="text")["nodeIds"]:
+    for node in tools.call("DOM.querySelectorAll", nodeId=root, selector="text, tspan")["nodeIds"]:
         failure, characters = cjk_coverage(tools, node, name, "a text")
         elements += characters > 0
         if failure:
             failures.append(failure)
+    failures += figure_text_inside(tools, name)
     return failures, elements
 
 
+def figure_text_inside(tools, name):
+    """A figure opened as a document: every text and every line drawn (the
+    legend and its box included) lies inside the figure's box and off its
+    edges (gnuplot cuts a line that would run off at the edge)."""
+    outside = tools.call("Runtime.evaluate", returnByValue=True, expression="""
+        (() => {
+          const frame = document.documentElement.getBoundingClientRect();
+          return Array.from(document.querySelectorAll('text, path, polyline')).filter(e => {
+            if (e.closest('defs')) return false;
+            const b = e.getBoundingClientRect();
+            return (b.width > 0 || b.height > 0) && (b.left < frame.left + 0.5 || b.top < frame.top + 0.5 ||
+                                   b.right > frame.right - 0.5 || b.bottom > frame.bottom - 0.5);
+          }).map(e => e.tagName === 'text' ? 'the text ' + JSON.stringify(e.textContent.slice(0, 40))
+                                           : 'a line at ' + (e.getAttribute('d') || '').slice(0, 40));
+        })()""")["result"]["value"]
+    return ["%s: %s runs off the figure" % (name, what) for what in outside]
+
+
 def screenshot(tools, path):
+    """The whole page, in pieces of at most 16000 px (Chromium's largest
+    capture): path, then path with .2.png, .3.png ... for the rest."""
     metrics = tools.call("Page.getLayoutMetrics")["cssContentSize"]
-    shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
-                      clip={"x": 0, "y": 0, "width": metrics["width"], "height": min(metrics["height"], 16000),
-                            "scale": 1})
-    with open(path, "wb") as f:
-        f.write(base64.b64decode(shot["data"]))
+    piece = 16000
+    for k, top in enumerate(range(0, int(metrics["height"] + 0.5), piece)):
+        shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
+                          clip={"x": 0, "y": top, "width": metrics["width"],
+                                "height": min(metrics["height"] - top, piece), "scale": 1})
+        with open(path if k == 0 else path[:-len(".png")] + ".%d.png" % (k + 1), "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
 
 
 def main():
@@ -201,6 +332,12 @@ def main():
             figure_failures, elements = check_figure_text(tools, svg, args.site)
             failures += figure_failures
             cjk_figures += elements > 0
+        for svg in sorted(glob.glob(os.path.join(args.site, "figures", "en", "*.svg"))):
+            tools.call("Page.navigate", url="file://" + os.path.abspath(svg))
+            tools.wait_for("Page.loadEventFired")
+            failures += figure_text_inside(tools, os.path.relpath(svg, args.site))
+        if os.path.isdir(os.path.join(args.site, "web")):
+            failures += try_this_links(tools, pages, args.site)
         print("%d Chinese figures with Chinese text drawn in a CJK font" % cjk_figures)
         if cjk_figures == 0:
             failures.append("no Chinese text in any Chinese figure: the CJK check of the figures checked nothing")

@@ -15,7 +15,10 @@
     axis gnuplot drew; a log-scale figure whose data hold a value of exactly
     0 says so in its caption;
   - no table caption sits inside a scroll box, no page holds a control
-    character (a marker left in a note).
+    character (a marker left in a note);
+  - the Chinese edition's sentences use the Chinese punctuation: no ASCII
+    ; , : or . right after a Chinese character (outside code, consoles and
+    English text).
 
   links_test.py --table programs.tsv --site <site> --data <tracer data> --programs <bin>
                 --encoding GBK|UTF-8 --version <version> --sources <source tree>
@@ -49,9 +52,14 @@ POSITION_FIGURES = re.compile(r"^(iterative_t|roots_errors_|floating_recurrence)
 LEGEND_ONLY = re.compile(r"critical points|临界点|unit roundoff u of the type|单位舍入误差 u")
 
 
+CJK_THEN_ASCII_PUNCTUATION = re.compile(r"[\u3400-\u9fff][;,:.]")
+
+
 class Page(html.parser.HTMLParser):
     def __init__(self):
         super().__init__()
+        self.prose = []        # the text outside code, consoles, scripts and English elements
+        self.not_prose = []    # the open elements whose text is not Chinese prose
         self.ids, self.links, self.images = set(), [], []
         self.section = None
         self.consoles = {}     # section: [console text]
@@ -72,6 +80,8 @@ class Page(html.parser.HTMLParser):
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
         classes = (attrs.get("class") or "").split()
+        if tag in ("pre", "code", "script", "style") or attrs.get("lang") == "en":
+            self.not_prose.append(tag)
         if tag == "html":
             self.lang = attrs.get("lang")
         if tag == "meta" and attrs.get("name") == "viewport" and "width=device-width" in attrs.get("content", ""):
@@ -96,7 +106,7 @@ class Page(html.parser.HTMLParser):
         if tag == "p" and "round" in classes and self.section:
             self.rounds.setdefault(self.section, []).append("")
             self.text_target = ("round", self.section)
-        if tag == "details" and self.section:
+        if tag == "details" and self.section and "source" in classes:
             self.sources[self.section] = ["open" in attrs, ""]
             self.text_target = ("details", self.section)
         if tag == "footer":
@@ -115,6 +125,8 @@ class Page(html.parser.HTMLParser):
                 self.links.append(attrs[attribute])
 
     def handle_endtag(self, tag):
+        if self.not_prose and self.not_prose[-1] == tag:
+            self.not_prose.pop()
         if tag == "div" and self.stack:
             if self.stack.pop() == "table":
                 self.scroll_depth -= 1
@@ -129,6 +141,8 @@ class Page(html.parser.HTMLParser):
             self.figure_image = None
 
     def handle_data(self, data):
+        if not self.not_prose:
+            self.prose.append(data)
         if not self.text_target:
             return
         kind, key = self.text_target
@@ -230,6 +244,9 @@ def main():
         if args.version not in page.footer or commit not in page.footer:
             failures.append("%s: the footer %r does not name version %s and commit %s"
                             % (path, page.footer, args.version, commit))
+        if lang == "zh":
+            for match in CJK_THEN_ASCII_PUNCTUATION.finditer("".join(page.prose)):
+                failures.append("%s: ASCII punctuation in a Chinese sentence: %r" % (path, match.group(0)))
         if page.caption_in_scroll:
             failures.append("%s: a table caption inside a scroll box" % path)
         for section, (opened, _) in page.sources.items():
@@ -240,7 +257,7 @@ def main():
             failures.append("%s: figures shown more than once: %s" % (path, ", ".join(sorted(duplicates))))
 
     programs = program_table.read_programs(args.table).values()
-    for name, folder, input_kind, rounds, sample, _ in programs:
+    for name, folder, input_kind, rounds, sample, _, _ in programs:
         printed = program_output(args.programs, name, sample, encoding)
         source = open(os.path.join(args.sources, folder, name + ".cpp"), encoding="utf-8").read()
         inputs = sample.split()

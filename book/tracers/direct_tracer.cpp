@@ -3,7 +3,9 @@
 // extended type (rounded through double multipliers and unknowns, as the
 // programs do) and a 256-bit binary reference; each result's relative error
 // against the reference, the growth of the entries, and the condition
-// numbers of S4 and S3 from Eigen.
+// numbers of S4 and S3 from Eigen. Besides, the pivoted extended solve with
+// multipliers and unknowns kept in the extended type, to show what the
+// programs' two roundings to double cost.
 //
 // Writes direct_solutions.dat (one row per a00, pivoting and type) and
 // direct_facts.tsv.
@@ -18,7 +20,7 @@
 #include "fp_environment.hpp"
 #include "gaussian_elimination.hpp"
 #include "lu_factorisation.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 
 namespace {
 
@@ -39,7 +41,7 @@ struct Solve {
 template <typename Real, typename Multiplier, typename Solution>
 Solve solve_s4(double e, pivoting::Choice pivoting) {
   extended s4[4][5];
-  test_systems::fill_s4_augmented(s4, e);
+  direct_systems::fill_s4_augmented(s4, e);
   Real a[4][5];
   double largest_a = 0;
   for (int i = 0; i < 4; ++i)
@@ -79,7 +81,7 @@ double relative_error(const reference (&x)[4], const reference (&exact)[4]) {
 // largest |a(i,j)|.
 double factor_growth(bool pivoted) {
   extended a[4][4];
-  test_systems::fill_s4_matrix(a, test_systems::literal_factor);
+  direct_systems::fill_s4_matrix(a, direct_systems::literal_factor);
   double largest_a = 0;
   for (const auto& row : a)
     for (const extended entry : row) largest_a = std::max(largest_a, std::fabs(static_cast<double>(entry)));
@@ -114,11 +116,11 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     double e;
-  } factors[] = {{"power", test_systems::power_factor()}, {"literal", test_systems::literal_factor}};
+  } factors[] = {{"power", direct_systems::power_factor()}, {"literal", direct_systems::literal_factor}};
   for (const auto& factor : factors) {
     // a00 and the largest multiplier of plain elimination's first step.
     extended s4[4][5];
-    test_systems::fill_s4_augmented(s4, factor.e);
+    direct_systems::fill_s4_augmented(s4, factor.e);
     double largest_multiplier = 0;
     for (int i = 1; i < 4; ++i)
       largest_multiplier = std::max(largest_multiplier, std::fabs(static_cast<double>(s4[i][0] / s4[0][0])));
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
         facts.fact("growth_" + key, run.solve.growth);
       }
     }
+    const Solve kept = solve_s4<extended, extended, extended>(factor.e, pivoting::column);
+    facts.fact(std::string("error_") + factor.name + "_pivoted_extended_kept", relative_error(kept.x, exact.x));
     for (int i = 0; i < 4; ++i)
       facts.fact(std::string("reference_") + factor.name + "_x" + std::to_string(i), exact.x[i].str(30));
   }
@@ -155,14 +159,14 @@ int main(int argc, char** argv) {
   facts.fact("growth_factor_pivoted", factor_growth(true));
 
   extended s4[4][4];
-  test_systems::fill_s4_matrix(s4, test_systems::power_factor());
+  direct_systems::fill_s4_matrix(s4, direct_systems::power_factor());
   Eigen::Matrix<long double, 4, 4> a4;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) a4(i, j) = static_cast<long double>(s4[i][j]);
   condition_numbers(a4, "s4", facts);
   Eigen::Matrix3d a3;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) a3(i, j) = test_systems::s3[i][j];
+    for (int j = 0; j < 3; ++j) a3(i, j) = direct_systems::s3[i][j];
   condition_numbers(a3, "s3", facts);
   return 0;
 }

@@ -1,15 +1,14 @@
 // The root finders observed: roots::bisect, roots::iterate and
-// roots::iterate_secant run on each program's function and start values,
-// every step handed to an observer, in double (the programs' arithmetic) and
-// in 256-bit binary (further than double can resolve, for the order of
-// convergence); and Newton's method of tangent-prompt from starts in [-3, 3].
+// roots::iterate_secant run on each program's function (equations.hpp) and
+// start values (rounds.hpp), every step handed to an observer, in double (the
+// programs' arithmetic) and in 256-bit binary (further than double can
+// resolve, for the order of convergence); and tangent-prompt's round from
+// starts in [-3, 3].
 //
-// The functions below are copies of the programs' own (their data, each
-// operation in the order the program writes it), templated on the working
-// type. They are proved against the programs: each program's run is repeated
-// here in double with its stopping rule and printed with the stream's default
-// six significant digits into printed_<program>.txt, which the book's
-// property test compares with what the program printed on its sample input.
+// Each program's own round (rounds.hpp, the one the program runs) is run here
+// once more and printed with the stream's default six significant digits into
+// printed_<program>.txt, which the book's property test compares with what
+// the program printed on its sample input.
 //
 // Writes roots_<method>_double.dat, roots_<method>_256.dat (step, x, |x - r|),
 // roots_basins.dat, roots_samples.dat, printed_<program>.txt and roots_facts.
@@ -23,9 +22,10 @@
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
 #include "bisection.hpp"
-#include "convergence.hpp"
 #include "data_files.hpp"
+#include "equations.hpp"
 #include "iteration.hpp"
+#include "rounds.hpp"
 #include "secant_step.hpp"
 
 namespace {
@@ -33,39 +33,6 @@ namespace {
 using reference = boost::multiprecision::number<
     boost::multiprecision::cpp_bin_float<256, boost::multiprecision::digit_base_2>,
     boost::multiprecision::et_off>;
-
-// x^3 + x^2 - 3x - 3 as halving forms it, and as the other programs do.
-template <typename Real>
-Real halving_cubic(Real x) {
-  Real s = x * x;
-  s = s + (x * x) * x;
-  s = s - Real(3) * x;
-  return s - Real(3);
-}
-template <typename Real>
-Real sqrt3_cubic(Real x) {
-  return ((x * x + (x * x) * x) - Real(3) * x) - Real(3);
-}
-// x^3 - 2x - 5 as chord-cubic forms it.
-template <typename Real>
-Real cubic(Real x) {
-  return ((x * x) * x - (x + x)) - Real(5);
-}
-// tangent-fixed's Newton map for x^3 - 2x - 5.
-template <typename Real>
-Real tangent_fixed_map(Real x) {
-  return (((x + x) * x) * x + Real(5)) / ((Real(3) * x) * x - Real(2));
-}
-// tangent-prompt's Newton map for x^3 + x^2 - 3x - 3.
-template <typename Real>
-Real tangent_prompt_map(Real x) {
-  return (Real(3) + (x * x + ((x + x) * x) * x)) / (((x + x) + (Real(3) * x) * x) - Real(3));
-}
-// heron-prompt's (5/x + x)/2.
-template <typename Real>
-Real heron_map(Real x) {
-  return (Real(5) / x + x) / Real(2);
-}
 
 const auto never = [](const auto&, const auto&) { return false; };
 
@@ -145,32 +112,34 @@ Trace trace_method(const std::string& folder, const std::string& method, const s
                    const reference& root, int steps) {
   Recorder<Real> record(folder, "roots_" + method + "_" + type + ".dat", root);
   const auto on_step = [&record](int step, const Real& x, const Real&) { record(step, x); };
+  using namespace equations;
   if (method == "halving") {
-    Real left = Real(1.4), right = Real(1.8);
-    roots::bisect(halving_cubic<Real>, left, right, steps, never,
+    Real left = Real(root_rounds::halving::start_left), right = Real(root_rounds::halving::start_right);
+    roots::bisect(sqrt3_cubic<Real>, left, right, steps, never,
                   [&record](int step, const Real& l, const Real& r) {
                     record(step, (l + r) / Real(2));
                     record.trace.widths.push_back(static_cast<double>(r - l));
                   });
   } else if (method == "tangent_fixed") {
-    Real x = Real(2);
-    roots::iterate(tangent_fixed_map<Real>, x, steps, never, on_step);
+    Real x = Real(root_rounds::tangent_fixed::start);
+    roots::iterate(wallis_cubic_newton_map<Real>, x, steps, never, on_step);
   } else if (method == "chord_cubic") {
-    Real x0 = Real(2), x1 = Real(2.2);
-    roots::iterate_secant(cubic<Real>, x0, x1, steps, never, on_step);
+    Real x0 = Real(root_rounds::chord_cubic::start_x0), x1 = Real(root_rounds::chord_cubic::start_x1);
+    roots::iterate_secant(wallis_cubic<Real>, x0, x1, steps, never, on_step);
   } else if (method == "chord_step") {
-    Real x0 = Real(1.5), x1 = Real(1.6);
+    Real x0 = Real(root_rounds::chord_step::start_x0), x1 = Real(root_rounds::chord_step::start_x1);
     roots::iterate_secant(sqrt3_cubic<Real>, x0, x1, steps, never, on_step);
   } else if (method == "chord_anchored") {
-    Real x = Real(6.75);  // chord-anchored's start, the derivative at the anchor
-    const Real anchor = Real(1.5);
+    // chord-anchored's start, the derivative at the anchor (exactly 6.75)
+    const Real anchor = Real(root_rounds::chord_anchored::anchor);
+    Real x = sqrt3_cubic_derivative(anchor);
     const auto chord_zero = [&anchor](const Real& current) {
       return roots::anchored_secant_step(sqrt3_cubic<Real>, anchor, current);
     };
     roots::iterate(chord_zero, x, steps, never, on_step);
   } else if (method == "heron_prompt") {
     Real x = Real(2);  // the first sample start value
-    roots::iterate(heron_map<Real>, x, steps, never, on_step);
+    roots::iterate(sqrt5_heron_map<Real>, x, steps, never, on_step);
   }
   return record.trace;
 }
@@ -203,68 +172,55 @@ void for_each_round(const std::string& sample, int rounds, Round round) {
   double x = 0.0;
   for (int k = 1; k <= rounds; ++k) {
     starts >> x;
-    round(x);
+    round(k, x);
   }
 }
 
 void print_program_runs(const std::string& folder, const std::string& tangent_sample,
                         const std::string& heron_sample) {
-  {
-    Printed out(folder, "halving");
-    double left = 1.4, right = 1.8;
-    // halving's bound log2(1e6) = 19.93...: steps 1 .. 19.
-    roots::bisect(halving_cubic<double>, left, right, 19,
-                  roots::midpoint_residual_not_above(halving_cubic<double>, 1e-9),
-                  [&out](int step, double l, double r) { out.line(step, l, r); });
-    out.line((left + right) / 2.0);
-  }
   const auto print_step = [](Printed& out) { return [&out](int, double x, double) { out.line(x); }; };
   {
+    Printed out(folder, "halving");
+    double left = 0, right = 0;
+    root_rounds::halving::run(left, right, [&out](int step, double l, double r) { out.line(step, l, r); });
+    out.line((left + right) / 2.0);
+  }
+  {
     Printed out(folder, "tangent-fixed");
-    double x = 2.0;
-    roots::iterate(tangent_fixed_map<double>, x, 200, roots::change_at_most(0.0005), print_step(out));
+    double x = 0;
+    root_rounds::tangent_fixed::run(x, print_step(out));
     out.line(x);
   }
   {
     Printed out(folder, "chord-cubic");
-    double x0 = 2.0, x1 = 2.2;
-    roots::iterate_secant(cubic<double>, x0, x1, 200, roots::change_at_most(0.0005), print_step(out));
+    double x0 = 0, x1 = 0;
+    root_rounds::chord_cubic::run(x0, x1, print_step(out));
     out.line(x0);
   }
   {
     Printed out(folder, "chord-step");
-    double x0 = 1.5, x1 = 1.6;
-    roots::iterate_secant(sqrt3_cubic<double>, x0, x1, 200,
-                          roots::either(roots::change_below(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9)),
-                          print_step(out));
+    double x0 = 0, x1 = 0;
+    root_rounds::chord_step::run(x0, x1, print_step(out));
     out.line(x1);
   }
   {
     Printed out(folder, "chord-anchored");
-    double x = 6.75;
-    const auto chord_zero = [](double current) { return roots::anchored_secant_step(sqrt3_cubic<double>, 1.5, current); };
-    roots::iterate(chord_zero, x, 200,
-                   roots::either(roots::change_below(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9)),
-                   print_step(out));
+    double x = 0;
+    root_rounds::chord_anchored::run(x, print_step(out));
     out.line(x);
   }
   {
     Printed out(folder, "tangent-prompt");
-    for_each_round(tangent_sample, 10, [&](double& x) {
-      const roots::Outcome outcome = roots::iterate(
-          tangent_prompt_map<double>, x, 2000,
-          roots::either(roots::change_at_most(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9)),
-          print_step(out));
-      out.line(outcome.settled ? outcome.steps : outcome.steps + 1);
+    for_each_round(tangent_sample, 10, [&](int round, double& x) {
+      out.line(root_rounds::tangent_prompt::run(round, x, print_step(out)));
     });
   }
   {
     // Each round prints its result and one more than its steps.
     Printed out(folder, "heron-prompt");
-    for_each_round(heron_sample, 5, [&](double& x) {
-      const roots::Outcome outcome =
-          roots::iterate(heron_map<double>, x, roots::no_step_limit, roots::relative_change_not_above(1e-5));
-      out.line(x, outcome.steps + 1);
+    for_each_round(heron_sample, 5, [&](int round, double& x) {
+      const int count = root_rounds::heron_prompt::run(round, x);
+      out.line(x, count);
     });
   }
 }
@@ -332,14 +288,11 @@ int main(int argc, char** argv) {
     facts.fact("double_steps_" + name, steps_to_floor + 1);
   }
 
-  // tangent-prompt from each start: its budget of 2000 steps and its rule.
+  // tangent-prompt's round from each start: its budget of 2000 steps and its rule.
   const double roots_of_cubic[3] = {-std::sqrt(3.0), -1.0, std::sqrt(3.0)};
   const auto reached = [&](double start, int& steps) {
     double x = start;
-    const auto stop =
-        roots::either(roots::change_at_most(1e-6), roots::residual_below(sqrt3_cubic<double>, 1e-9));
-    const roots::Outcome outcome = roots::iterate(tangent_prompt_map<double>, x, 2000, stop);
-    steps = outcome.settled ? outcome.steps : outcome.steps + 1;
+    steps = root_rounds::tangent_prompt::run(1, x);
     for (int r = 0; r < 3; ++r)
       if (std::fabs(x - roots_of_cubic[r]) < 1e-5) return r;
     return -1;

@@ -52,7 +52,28 @@ message(STATUS "extended: ${SUITE_EXTENDED_TYPE} (SUITE_EXTENDED=${SUITE_EXTENDE
 # and gets the static archives (libmpfr.a, libgmp.a, Debian's -dev packages
 # ship them) with the libraries pkg-config --static names for them. A cross
 # build's toolchain file points pkg-config at the target's .pc files.
-option(SUITE_EXTENDED_STATIC_MPFR "Link the software extended type with the static MPFR and GMP archives" OFF)
+option(SUITE_EXTENDED_STATIC_MPFR "Link the software extended type and the lab with the static MPFR and GMP archives" OFF)
+
+# suite_link_mpfr(<target> <prefix>)
+#
+# Links <target> PUBLIC with the MPFR and GMP that pkg_check_modules(<prefix>
+# IMPORTED_TARGET mpfr gmp) found: the shared libraries, or with
+# SUITE_EXTENDED_STATIC_MPFR the static archives of the libraries pkg-config
+# --static names.
+function(suite_link_mpfr target prefix)
+  if(SUITE_EXTENDED_STATIC_MPFR)
+    target_include_directories(${target} SYSTEM PUBLIC ${${prefix}_STATIC_INCLUDE_DIRS})
+    foreach(library IN LISTS ${prefix}_STATIC_LIBRARIES)
+      find_library(SUITE_STATIC_${library} NAMES lib${library}.a HINTS ${${prefix}_STATIC_LIBRARY_DIRS})
+      if(NOT SUITE_STATIC_${library})
+        message(FATAL_ERROR "SUITE_EXTENDED_STATIC_MPFR: no static archive lib${library}.a for the target.")
+      endif()
+      target_link_libraries(${target} PUBLIC "${SUITE_STATIC_${library}}")
+    endforeach()
+  else()
+    target_link_libraries(${target} PUBLIC PkgConfig::${prefix})
+  endif()
+endfunction()
 
 if(SUITE_EXTENDED_TYPE STREQUAL "software")
   find_package(PkgConfig QUIET)
@@ -67,18 +88,7 @@ if(SUITE_EXTENDED_TYPE STREQUAL "software")
 
   add_library(soft_extended STATIC "${CMAKE_CURRENT_SOURCE_DIR}/common/soft_extended.cpp")
   target_include_directories(soft_extended PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/common")
-  if(SUITE_EXTENDED_STATIC_MPFR)
-    target_include_directories(soft_extended SYSTEM PUBLIC ${MPFR_STATIC_INCLUDE_DIRS})
-    foreach(library IN LISTS MPFR_STATIC_LIBRARIES)
-      find_library(SUITE_STATIC_${library} NAMES lib${library}.a HINTS ${MPFR_STATIC_LIBRARY_DIRS})
-      if(NOT SUITE_STATIC_${library})
-        message(FATAL_ERROR "SUITE_EXTENDED_STATIC_MPFR: no static archive lib${library}.a for the target.")
-      endif()
-      target_link_libraries(soft_extended PUBLIC "${SUITE_STATIC_${library}}")
-    endforeach()
-  else()
-    target_link_libraries(soft_extended PUBLIC PkgConfig::MPFR)
-  endif()
+  suite_link_mpfr(soft_extended MPFR)
 
   target_compile_definitions(suite_common INTERFACE SUITE_EXTENDED_SOFTWARE)
   target_link_libraries(suite_common INTERFACE soft_extended)

@@ -28,6 +28,11 @@ foreach(check contents golden golden-utf8 launcher lintian)
   _suite_add_package_test("${CMAKE_BINARY_DIR}" deb ${check})
 endforeach()
 _suite_add_package_test("${CMAKE_SOURCE_DIR}" without-windows fallback)
+# Every name the launcher refuses is quoted as coreutils quotes it.
+add_test(NAME package.refused_names
+         COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tests/refused_names.py"
+                 --launcher "${_suite_package_dir}/${SUITE_LAUNCHER_NAME}")
+set_tests_properties(package.refused_names PROPERTIES LABELS package)
 
 get_property(_suite_programs GLOBAL PROPERTY SUITE_PROGRAMS)
 foreach(preset IN LISTS SUITE_PACKAGE_ALSO)

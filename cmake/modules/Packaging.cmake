@@ -91,12 +91,12 @@ add_dependencies(utf8_programs ${_suite_programs})
 install(SCRIPT "${_suite_utf8_tree}/cmake_install.cmake")
 
 # --- What the programs link statically -------------------------------------
-# Only the software extended type links a third-party library, MPFR with
-# GMP: shared by default, statically with SUITE_EXTENDED_STATIC_MPFR (which
+# Only the software extended type and the lab link a third-party library,
+# MPFR with GMP: shared by default, statically with SUITE_EXTENDED_STATIC_MPFR (which
 # the portable archive's preset sets). Debian forbids embedded copies of
 # libraries, so a .deb loads the system's shared MPFR and depends on it.
 set(SUITE_PACKAGE_STATIC_MPFR OFF)
-if(TARGET soft_extended AND SUITE_EXTENDED_STATIC_MPFR)
+if((TARGET soft_extended OR TARGET lab_problem) AND SUITE_EXTENDED_STATIC_MPFR)
   if(SUITE_PACKAGE STREQUAL "deb")
     message(FATAL_ERROR "A Debian package links the system's shared MPFR and GMP: configure it without "
                         "SUITE_EXTENDED_STATIC_MPFR.")
@@ -106,8 +106,9 @@ endif()
 message(STATUS "package ${SUITE_PACKAGE}: MPFR and GMP linked statically: ${SUITE_PACKAGE_STATIC_MPFR}")
 
 set(_suite_mpfr_notice [[
-The programs of this build compute their extended type (a 64-bit
-significand) in software, with two libraries linked into them statically:
+The lab programs of this build (and, where it is computed in software, the
+extended type of a 64-bit significand) use two libraries linked into them
+statically:
 
   GNU MPFR, Copyright Free Software Foundation, Inc. and INRIA,
   licensed under the GNU Lesser General Public License version 3 or later;
@@ -186,11 +187,11 @@ if(SUITE_PACKAGE STREQUAL "deb")
   set(CPACK_PACKAGE_CONTACT "${SUITE_PACKAGE_CONTACT}")
   configure_file("${CMAKE_SOURCE_DIR}/packaging/changelog.in" "${_suite_package_dir}/changelog" @ONLY)
   # How many programs read numbers, and how many of those prompt (all but
-  # the tolerance readers), as the table says.
+  # the tolerance readers), as the table says; the lab's read a problem.
   set(SUITE_MAN_READING_COUNT 0)
   set(SUITE_MAN_PROMPTING_COUNT 0)
   foreach(_suite_name IN LISTS SUITE_TABLE_PROGRAMS)
-    if(NOT SUITE_PROGRAM_${_suite_name}_INPUT STREQUAL "none")
+    if(NOT SUITE_PROGRAM_${_suite_name}_INPUT MATCHES "^(none|problem)$")
       math(EXPR SUITE_MAN_READING_COUNT "${SUITE_MAN_READING_COUNT} + 1")
       if(NOT SUITE_PROGRAM_${_suite_name}_INPUT MATCHES "^tolerance/")
         math(EXPR SUITE_MAN_PROMPTING_COUNT "${SUITE_MAN_PROMPTING_COUNT} + 1")
@@ -287,6 +288,8 @@ set(CPACK_SUITE_LAUNCHER_ENCODING_VARIABLE "${SUITE_LAUNCHER_ENCODING_VARIABLE}"
 set(CPACK_SUITE_LAUNCHER_DIR "${_suite_launcher_dir}")
 set(CPACK_SUITE_EXECUTABLE_SUFFIX "${CMAKE_EXECUTABLE_SUFFIX}")
 set(CPACK_SUITE_STATIC_MPFR "${SUITE_PACKAGE_STATIC_MPFR}")
+# The table's programs this build could not make (lab/ without MPFR).
+set(CPACK_SUITE_PROGRAMS_NOT_BUILT "${SUITE_PROGRAMS_NOT_BUILT}")
 set(CPACK_SUITE_OBJDUMP "${CMAKE_OBJDUMP}")
 include(CPack)
 

@@ -2,8 +2,9 @@
 # one, with the same rule):
 #
 #   - programs.tsv, one program a line: name, folder, input, rounds, sample
-#     input, what its output shows;
-#   - <folder>/golden/cases.tsv, one further golden case a line: case, program.
+#     input, what its output shows, and the same sentence in Chinese;
+#   - <folder>/golden/cases.tsv, one further golden case a line: case, program,
+#     exit status (a whole number).
 #
 # The rule of both: fields are separated by tabs; a line whose first
 # character is # is a comment, a line of nothing but blanks (spaces, tabs, a
@@ -45,9 +46,9 @@ endfunction()
 #
 # sets, in the caller's scope, SUITE_TABLE_PROGRAMS (the names in table
 # order) and for each name SUITE_PROGRAM_<name>_FOLDER, _INPUT, _ROUNDS,
-# _SAMPLE and _SHOWS.
+# _SAMPLE, _SHOWS and _SHOWS_ZH.
 macro(suite_read_program_table _suite_table_file)
-  suite_table_rows("${_suite_table_file}" 6 _suite_table)
+  suite_table_rows("${_suite_table_file}" 7 _suite_table)
   set(SUITE_TABLE_PROGRAMS "")
   set(_suite_row 0)
   while(_suite_row LESS _suite_table_ROWS)
@@ -62,6 +63,7 @@ macro(suite_read_program_table _suite_table_file)
     list(GET _suite_fields 3 SUITE_PROGRAM_${_suite_name}_ROUNDS)
     list(GET _suite_fields 4 SUITE_PROGRAM_${_suite_name}_SAMPLE)
     list(GET _suite_fields 5 SUITE_PROGRAM_${_suite_name}_SHOWS)
+    list(GET _suite_fields 6 SUITE_PROGRAM_${_suite_name}_SHOWS_ZH)
     list(APPEND SUITE_TABLE_PROGRAMS ${_suite_name})
   endwhile()
 endmacro()
@@ -70,14 +72,16 @@ endmacro()
 #
 # sets <variable> to the further golden cases of a folder, <folder
 # path>/golden/cases.tsv: a list of case and program, by turns ("" where
-# the folder has no such table).
+# the folder has no such table); the exit status each case expects is the
+# golden harness's to check.
 function(suite_further_cases folder_path variable)
   set(cases "")
   if(EXISTS "${folder_path}/golden/cases.tsv")
-    suite_table_rows("${folder_path}/golden/cases.tsv" 2 table)
+    suite_table_rows("${folder_path}/golden/cases.tsv" 3 table)
     set(row 0)
     while(row LESS table_ROWS)
-      list(APPEND cases "${table_ROW_${row}}")
+      list(SUBLIST table_ROW_${row} 0 2 case_and_program)
+      list(APPEND cases "${case_and_program}")
       math(EXPR row "${row} + 1")
     endwhile()
   endif()

@@ -13,8 +13,13 @@
 # is set. A link to a suite::<name> that no added folder defines fails at
 # configure time.
 
-set(SUITE_ALL_SUBSYSTEMS elimination factorisation iterative roots floating)
-set(SUITE_SUBSYSTEMS "${SUITE_ALL_SUBSYSTEMS}" CACHE STRING "Subsystem folders to build")
+set(SUITE_ALL_SUBSYSTEMS elimination factorisation iterative roots floating lab)
+# Empty, the default, is every subsystem, so that a build tree configured
+# before a subsystem was added gets it too.
+set(SUITE_SUBSYSTEMS "" CACHE STRING "Subsystem folders to build (empty: every one)")
+if(NOT SUITE_SUBSYSTEMS)
+  set(SUITE_SUBSYSTEMS ${SUITE_ALL_SUBSYSTEMS})
+endif()
 foreach(_suite_subsystem IN LISTS SUITE_SUBSYSTEMS)
   if(NOT _suite_subsystem IN_LIST SUITE_ALL_SUBSYSTEMS)
     message(FATAL_ERROR "SUITE_SUBSYSTEMS: no subsystem '${_suite_subsystem}' (have: ${SUITE_ALL_SUBSYSTEMS})")

@@ -3,13 +3,36 @@
 # One console program of the suite: built from one source into bin/<name>.
 # Its messages on standard error begin with <name> (SUITE_PROGRAM_NAME), the
 # same on every platform.
+#
+# In the wasm build the source is compiled once, into the object library
+# <name>-main with its main renamed suite_main_<name> and its name for its
+# messages the module's (web/running_program.hpp): bin/<name> (the program
+# under node) links it with a main that calls it (web/program_main.cpp), and
+# the page's module links the same object (web/CMakeLists.txt). Both are
+# optimised for size (SUITE_WEB_OPTIMISATION): a page loads, decodes and
+# compiles the module on every visit. Only the optimisation level changes,
+# never the arithmetic.
 set(SUITE_PROGRAM_DIR "${CMAKE_BINARY_DIR}/bin")
+set(SUITE_WEB_OPTIMISATION -Oz)
 
 function(add_suite_program name source)
   cmake_parse_arguments(PARSE_ARGV 2 PROGRAM "" "" "LINK")
-  add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE suite_common ${PROGRAM_LINK})
-  target_compile_definitions(${name} PRIVATE SUITE_PROGRAM_NAME="${name}")
+  if(EMSCRIPTEN)
+    string(MAKE_C_IDENTIFIER "suite_main_${name}" entry)
+    add_library(${name}-main OBJECT ${source})
+    target_link_libraries(${name}-main PUBLIC suite_common ${PROGRAM_LINK})
+    target_compile_definitions(${name}-main PRIVATE main=${entry} SUITE_PROGRAM_NAME=suite_web::running_program)
+    target_compile_options(${name}-main PRIVATE ${SUITE_WEB_OPTIMISATION}
+                           -include "${CMAKE_SOURCE_DIR}/web/running_program.hpp")
+    add_executable(${name} "${CMAKE_SOURCE_DIR}/web/program_main.cpp")
+    target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/web")
+    target_compile_definitions(${name} PRIVATE SUITE_PROGRAM_ENTRY=${entry} SUITE_PROGRAM_TEXT="${name}")
+    target_link_libraries(${name} PRIVATE ${name}-main)
+  else()
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE suite_common ${PROGRAM_LINK})
+    target_compile_definitions(${name} PRIVATE SUITE_PROGRAM_NAME="${name}")
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${SUITE_PROGRAM_DIR}")
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 endfunction()

@@ -4,8 +4,13 @@
 #   cmake -DTABLE=programs.tsv -DPROGRAM_DIR=<bin> -DWORK_DIR=<dir> -DTEXT_ENCODING=GBK|UTF-8 -P tour.cmake
 #
 # The programs' bytes are shown as they are, except that GBK output is
-# decoded with iconv when the terminal's locale is UTF-8. An output that ends
-# without a newline gets one here, so the next heading starts on its own line.
+# decoded with iconv when the terminal's locale is UTF-8. The input comes from
+# a file, so a program's prompts arrive with nothing after them; the tour
+# shows the run as a terminal does instead, each number of the sample input
+# after the prompt that asked for it, as typed, with the line end of its
+# Enter. The prompts are the texts of common/texts.hpp named *_prompt, in the
+# build's encoding. An output that ends without a newline gets one here, so
+# the next heading starts on its own line.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -33,6 +38,67 @@ endif()
 
 function(say text)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${text}")
+endfunction()
+
+# The prompts' bytes in the build's encoding, from the texts table: every
+# TEXT(<name>_prompt, "<GBK escapes>", "<UTF-8 escapes>").
+file(READ "${CMAKE_CURRENT_LIST_DIR}/../../common/texts.hpp" texts_source)
+string(REPLACE "\\\n" "" texts_source "${texts_source}")
+string(REGEX MATCHALL "TEXT\\([a-z_]+_prompt, *\"[^\"]*\", *\"[^\"]*\"\\)" prompt_entries "${texts_source}")
+set(prompts "")
+foreach(entry IN LISTS prompt_entries)
+  string(REGEX MATCH "TEXT\\(([a-z_]+), *\"([^\"]*)\", *\"([^\"]*)\"\\)" entry "${entry}")
+  if(TEXT_ENCODING STREQUAL "UTF-8")
+    set(escapes "${CMAKE_MATCH_3}")
+  else()
+    set(escapes "${CMAKE_MATCH_2}")
+  endif()
+  if(NOT escapes MATCHES "^(\\\\x[0-9a-f][0-9a-f])+$")
+    message(FATAL_ERROR "tour: the text ${CMAKE_MATCH_1} is not written as \\x escapes alone")
+  endif()
+  string(REGEX MATCHALL "[0-9a-f][0-9a-f]" hex_bytes "${escapes}")
+  set(prompt "")
+  foreach(hex IN LISTS hex_bytes)
+    math(EXPR code "0x${hex}")
+    string(ASCII ${code} byte)
+    string(APPEND prompt "${byte}")
+  endforeach()
+  list(APPEND prompts "${prompt}")
+endforeach()
+if(NOT prompts)
+  message(FATAL_ERROR "tour: no TEXT(<name>_prompt, ...) in common/texts.hpp")
+endif()
+
+# Writes to <shown_file> the output of <output_file> with each number of
+# <numbers> (a list) and a line feed after the prompt that read it: at each
+# step the prompt that starts first, so that a prompt within another
+# (初值： within 输入初值：) is not taken for a second one.
+function(write_as_typed output_file numbers shown_file)
+  file(READ "${output_file}" output)
+  set(shown "")
+  while(TRUE)
+    set(first -1)
+    foreach(prompt IN LISTS prompts)
+      string(FIND "${output}" "${prompt}" at)
+      if(at GREATER_EQUAL 0 AND (first EQUAL -1 OR at LESS first))
+        set(first ${at})
+        string(LENGTH "${prompt}" first_length)
+      endif()
+    endforeach()
+    if(first EQUAL -1)
+      break()
+    endif()
+    math(EXPR end "${first} + ${first_length}")
+    string(SUBSTRING "${output}" 0 ${end} before)
+    string(SUBSTRING "${output}" ${end} -1 output)
+    string(APPEND shown "${before}")
+    list(LENGTH numbers left)
+    if(left GREATER 0)
+      list(POP_FRONT numbers number)
+      string(APPEND shown "${number}\n")
+    endif()
+  endwhile()
+  file(WRITE "${shown_file}" "${shown}${output}")
 endfunction()
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -65,6 +131,12 @@ foreach(name IN LISTS SUITE_TABLE_PROGRAMS)
   set(output_file "${WORK_DIR}/${name}.out")
   execute_process(COMMAND "${PROGRAM_DIR}/${name}" INPUT_FILE "${input_file}"
                   OUTPUT_FILE "${output_file}" RESULT_VARIABLE status)
+  if(NOT sample STREQUAL "")
+    string(REPLACE " " ";" numbers "${sample}")
+    set(shown_file "${WORK_DIR}/${name}.shown")
+    write_as_typed("${output_file}" "${numbers}" "${shown_file}")
+    set(output_file "${shown_file}")
+  endif()
   if(decode)
     execute_process(COMMAND "${ICONV}" -f GBK -t UTF-8 "${output_file}")
   else()

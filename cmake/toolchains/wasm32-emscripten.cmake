@@ -19,8 +19,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 # Every program writes, reads and exits as a console program does under node
-# (node_streams.js), and its exit status is main's.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-sEXIT_RUNTIME=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/../../web/node_streams.js")
+# (node_streams.js), and its exit status is main's. A malloc that finds the
+# module's memory full returns null, as a native one does, for the program to
+# handle (emscripten's default aborts with "Aborted(OOM)").
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-sEXIT_RUNTIME=1 -sABORTING_MALLOC=0 --pre-js ${CMAKE_CURRENT_LIST_DIR}/../../web/node_streams.js")
 
 # GMP and MPFR for wasm, built from Debian's sources once for these versions
 # of them and of emcc and kept between builds (GmpMpfrFromSource.cmake), and

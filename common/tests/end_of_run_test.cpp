@@ -35,7 +35,7 @@ TEST(EndOfRun, BothReasonsAndNoReadAfterAFailedInput) {
   // takes its place, and a write to the full device fails with ENOSPC.
   put_in_place(open("/", O_RDONLY), 0);
   double value = 1;
-  number_input::read(std::cin, value);
+  number_input::read(std::cin, value, 1);
   ASSERT_NE(std::ferror(stdin), 0);
   int pipe_ends[2];
   ASSERT_EQ(pipe(pipe_ends), 0);
@@ -63,6 +63,34 @@ TEST(EndOfRun, BothReasonsAndNoReadAfterAFailedInput) {
   EXPECT_EQ(messages, std::string("end_of_run_test: ") + texts::output_failed + ": No space left on device\n" +
                           "end_of_run_test: " + texts::input_failed + ": Is a directory\n");
   EXPECT_EQ(std::string(left, left_bytes > 0 ? static_cast<std::size_t>(left_bytes) : 0), waiting);
+}
+
+// A token that is not a number: the read's round and the token, shown from
+// where the read began up to the white space after it, with status 2.
+TEST(EndOfRun, ABadTokenIsNamedWithItsRound) {
+  const int saved_input = dup(0);
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  const std::string waiting = "0.5 1.5e+x\x01 2\n";
+  ASSERT_EQ(write(pipe_ends[1], waiting.data(), waiting.size()), static_cast<ssize_t>(waiting.size()));
+  close(pipe_ends[1]);
+  put_in_place(pipe_ends[0], 0);
+  double value = 1;
+  number_input::read(std::cin, value, 1);
+  number_input::read(std::cin, value, 2);
+  number_input::read(std::cin, value, 3);
+
+  testing::internal::CaptureStderr();
+  const int status = end_of_run::exit_status(0);
+  const std::string messages = testing::internal::GetCapturedStderr();
+  put_in_place(saved_input, 0);
+  std::clearerr(stdin);
+  std::cin.clear();
+
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(status, end_of_run::input_failure);
+  EXPECT_EQ(messages, std::string("end_of_run_test: ") + texts::input_round_prefix + "2" + texts::input_round_suffix +
+                          ": " + texts::not_a_number + ": \"1.5e+x\\x01\"\n");
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ const Row rows[] = {
 
 TEST(NumberInput, StoresWhatTheRuleGivesAndLeavesTheRest) {
   for (const Row& row : rows) {
-    const Outcome read = read_once(row.input, [](std::istream& in, double& value) { number_input::read(in, value); });
+    const Outcome read = read_once(row.input, [](std::istream& in, double& value) { number_input::read(in, value, 1); });
     const double expected = row.stored ? row.value : untouched;
     EXPECT_EQ(bits_of(read.value), bits_of(expected))
         << printable(row.input) << ": stored " << std::hexfloat << read.value << ", expected " << expected;
@@ -147,10 +147,10 @@ TEST(NumberInput, AfterAFailureOrTheEndNothingIsStored) {
   for (const char* input : {"x 1 2", "1e999 1 2", "1.5"}) {
     std::istringstream in(input);
     double value = untouched;
-    number_input::read(in, value);
+    number_input::read(in, value, 1);
     const std::uint64_t first = bits_of(value);
     for (int read = 0; read < 2; ++read) {
-      number_input::read(in, value);
+      number_input::read(in, value, 1);
       EXPECT_TRUE(in.fail()) << input;
       EXPECT_EQ(bits_of(value), first) << input;
     }
@@ -171,21 +171,50 @@ TEST(NumberInput, FlushesTheTiedStreamFirst) {
   std::ostream prompt(&prompt_buffer);
   std::istringstream in("1");
   double value = 0;
-  number_input::read(in, value);
+  number_input::read(in, value, 1);
   EXPECT_EQ(prompt_buffer.syncs, 0);
   in.tie(&prompt);
   in.clear();
   in.str("2");
-  number_input::read(in, value);
+  number_input::read(in, value, 1);
   EXPECT_EQ(prompt_buffer.syncs, 1);
   EXPECT_EQ(value, 2);
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += text;
+  return whole;
+}
+
+// The token of a bad read as its message shows it.
+TEST(NumberInput, ShownTokenEscapesAndCuts) {
+  const struct {
+    std::string token;
+    std::string shown;
+  } rows[] = {
+      {"abc", "\"abc\""},
+      {"", "\"\""},
+      {std::string("a\0b", 3), "\"a\\x00b\""},
+      {"\x01\x1f\x7f\x80\xff", "\"\\x01\\x1f\\x7f\\x80\\xff\""},
+      {"\xef\xbc\x91", "\"\\xef\\xbc\\x91\""},
+      {"a\\b\"c", "\"a\\\\b\\\"c\""},
+      {std::string(41, '7'), "\"" + std::string(40, '7') + "\"..."},
+      {std::string(40, '\x02'), "\"" + repeated("\\x02", 40) + "\""},
+  };
+  for (const auto& row : rows) {
+    number_input::ShownToken shown;
+    for (char byte : row.token) shown.add(byte);
+    EXPECT_EQ(shown.full(), row.token.size() >= 40) << printable(row.token);
+    EXPECT_EQ(std::string(shown.finish()), row.shown) << printable(row.token);
+  }
 }
 
 TEST(NumberInput, WithoutSkipwsWhiteSpaceIsNoNumber) {
   std::istringstream in(" 1");
   in.unsetf(std::ios_base::skipws);
   double value = untouched;
-  number_input::read(in, value);
+  number_input::read(in, value, 1);
   EXPECT_EQ(value, 0);
   EXPECT_EQ(in.rdstate(), fail);
 }

@@ -93,6 +93,10 @@ constexpr ReadableText readable_texts[] = {
     {"output_failed", u8"写入标准输出失败"},
     {"input_failed", u8"读取标准输入失败"},
     {"memory_exhausted", u8"内存不足"},
+    {"input_round_prefix", u8"第"},
+    {"input_round_suffix", u8"轮"},
+    {"not_a_number", u8"不是数字"},
+    {"number_out_of_range", u8"数值超出范围"},
 };
 
 TEST(Texts, Utf8BytesAreTheReadableText) {

@@ -8,7 +8,7 @@
 
 #include "elimination_program.hpp"
 #include "fp_environment.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 #if (defined(__x86_64__) || defined(__i386__)) && SUITE_EXTENDED_IS_HARDWARE
 std::string plain_elimination_of_s4() {
   extended a[4][5];
-  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  direct_systems::fill_s4_augmented(a, direct_systems::power_factor());
   std::ostringstream out;
   elimination::solve_and_print(a, pivoting::none, out);
   return out.str();

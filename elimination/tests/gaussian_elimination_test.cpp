@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
 
 #include "elimination_program.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 #include "texts.hpp"
 
 namespace {
@@ -24,16 +25,16 @@ std::string printed(Real (&a)[n][n + 1], pivoting::Choice choice) {
 TEST(PlainElimination4, EveryRoundingPointChangesTheDigits) {
   extended a[4][5];
 
-  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  direct_systems::fill_s4_augmented(a, direct_systems::power_factor());
   EXPECT_EQ(printed(a, pivoting::none), "16.954\n1.44781\n9.68999\n-55.5236\n");
 
-  test_systems::fill_s4_augmented(a, test_systems::literal_factor);
+  direct_systems::fill_s4_augmented(a, direct_systems::literal_factor);
   EXPECT_EQ(printed(a, pivoting::none), "-11.4723\n1.271\n-16.0083\n32.0279\n");
 
-  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  direct_systems::fill_s4_augmented(a, direct_systems::power_factor());
   EXPECT_EQ(printed<extended>(a, pivoting::none), "23.8004\n1.60893\n-15.4617\n10.403\n");
 
-  test_systems::fill_s4_augmented(a, test_systems::power_factor());
+  direct_systems::fill_s4_augmented(a, direct_systems::power_factor());
   const std::string solution_in_extended = printed<double, extended>(a, pivoting::none);
   EXPECT_EQ(solution_in_extended.substr(0, solution_in_extended.find('\n')), "33.3414");
 }
@@ -42,11 +43,11 @@ TEST(PlainElimination4, EveryRoundingPointChangesTheDigits) {
 // step 3 (one-based) reports it.
 TEST(PlainElimination4, InDoubleMeetsAZeroPivot) {
   double a[4][5];
-  a[0][0] = test_systems::power_factor() * 0.3;
+  a[0][0] = direct_systems::power_factor() * 0.3;
   for (int entry = 0; entry < 15; ++entry) {
-    a[(entry + 1) / 4][(entry + 1) % 4] = test_systems::s4_entries[entry];
+    a[(entry + 1) / 4][(entry + 1) % 4] = direct_systems::s4_entries[entry];
   }
-  for (int i = 0; i < 4; ++i) a[i][4] = test_systems::s4_rhs_46_78[i];
+  for (int i = 0; i < 4; ++i) a[i][4] = direct_systems::s4_rhs_46_78[i];
   const pivoting::ZeroPivotReport report = elimination::forward_eliminate(a, pivoting::none);
   EXPECT_EQ(report.info, 3);
   EXPECT_EQ(report.count, 1);
@@ -150,6 +151,33 @@ TEST(ColumnPivoting, ExchangesWholeRows) {
   elimination::back_substitute(a, x);
   EXPECT_DOUBLE_EQ(x[0], 1.0);
   EXPECT_DOUBLE_EQ(x[1], 2.0);
+}
+
+// A runtime n inside a larger array, every entry beyond the augmented n x
+// (n + 1) block 1e30 (a pivot search or a sum that reads it goes wrong): S4 in extended and S3 in double, with and without
+// pivoting, give the fixed-size kernels' bits.
+template <typename Real, int n>
+void expect_runtime_size_bits(Real (&fixed)[n][n + 1], pivoting::Choice choice) {
+  Real larger[6][7];
+  for (auto& row : larger) std::fill(std::begin(row), std::end(row), Real(1e30));
+  for (int i = 0; i < n; ++i) std::copy(std::begin(fixed[i]), std::end(fixed[i]), larger[i]);
+  EXPECT_EQ(elimination::forward_eliminate(larger, n, choice).info, elimination::forward_eliminate(fixed, choice).info);
+  double fixed_x[n];
+  double x[6];
+  elimination::back_substitute(fixed, fixed_x);
+  elimination::back_substitute(larger, x, n);
+  for (int i = 0; i < n; ++i) EXPECT_EQ(x[i], fixed_x[i]) << n << " " << choice << " " << i;
+}
+
+TEST(RuntimeSize, InALargerArrayGivesTheFixedSizeBits) {
+  for (pivoting::Choice choice : {pivoting::none, pivoting::column}) {
+    extended s4[4][5];
+    direct_systems::fill_s4_augmented(s4, direct_systems::power_factor());
+    expect_runtime_size_bits(s4, choice);
+    double s3[3][4];
+    direct_systems::fill_s3(s3);
+    expect_runtime_size_bits(s3, choice);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -8,11 +7,12 @@
 
 namespace {
 
+using doolittle::Matrix;
+using doolittle::N;
+
 std::string printed(const Matrix& m, int n) {
   std::ostringstream out;
-  std::streambuf* const standard_output = std::cout.rdbuf(out.rdbuf());
-  printMatrix(m, n);
-  std::cout.rdbuf(standard_output);
+  doolittle::printMatrix(m, n, out);
   return out.str();
 }
 
@@ -39,7 +39,7 @@ TEST(LuDecomposition, WritesOnlyTheTrianglesOfTheLeadingBlock) {
   const extended untouched = 7;
   Matrix L(N + 1, std::vector<extended>(N + 1, untouched));
   Matrix U(N + 1, std::vector<extended>(N + 1, untouched));
-  luDecomposition(a, L, U);
+  doolittle::luDecomposition(a, L, U);
 
   const extended lower[N][N] = {{1, 0, 0, 0}, {2, 1, 0, 0}, {0, 2, 1, 0}, {0, 0, 4, 1}};
   const extended upper[N][N] = {{2, 1, 0, 0}, {0, 1, 1, 0}, {0, 0, 1, 1}, {0, 0, 0, 1}};

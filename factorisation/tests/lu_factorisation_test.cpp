@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "lu_factorisation.hpp"
-#include "test_systems.hpp"
+#include "direct_systems.hpp"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool is_nan(const extended& value) { return value != value; }
 
 TEST(PivotedFactorisation, S4InterchangesTwiceIntoPermutation3124) {
   extended a[4][4];
-  test_systems::fill_s4_matrix(a, test_systems::literal_factor);
+  direct_systems::fill_s4_matrix(a, direct_systems::literal_factor);
   const auto factors = factorisation::factorise_in_place(a, pivoting::column, OnZeroPivot::stop);
   EXPECT_EQ(factors.zero_pivots.info, 0);
   EXPECT_EQ(factors.interchanges, 2);
@@ -158,6 +159,50 @@ TEST(Determinant, SignFollowsTheInterchangeCount) {
   EXPECT_EQ(factorisation::determinant(a, 0), extended(-6));
   EXPECT_EQ(factorisation::determinant(a, 1), extended(6));
   EXPECT_EQ(factorisation::determinant(a, 2), extended(-6));
+}
+
+// A runtime n inside larger arrays, every entry beyond the n x n block 1e30
+// (a pivot search or a sum that reads it goes wrong): S4's pivoted factors,
+// permutation, solution, determinant and inverse have the fixed-size
+// kernels' bits.
+TEST(RuntimeSize, InLargerArraysGivesTheFixedSizeBits) {
+  const extended beyond = 1e30;
+  extended fixed[4][4];
+  direct_systems::fill_s4_matrix(fixed, direct_systems::literal_factor);
+  extended larger[6][6];
+  for (auto& row : larger) std::fill(std::begin(row), std::end(row), beyond);
+  for (int i = 0; i < 4; ++i) std::copy(std::begin(fixed[i]), std::end(fixed[i]), larger[i]);
+
+  const auto factors = factorisation::factorise_in_place(fixed, pivoting::column, OnZeroPivot::stop);
+  int permutation[6] = {-1, -1, -1, -1, -1, -1};
+  const factorisation::FactorisationReport report =
+      factorisation::factorise_in_place(larger, permutation, 4, pivoting::column, OnZeroPivot::stop);
+  EXPECT_EQ(report.interchanges, factors.interchanges);
+  EXPECT_EQ(report.zero_pivots.info, factors.zero_pivots.info);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(permutation[i], factors.permutation[i]) << i;
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(larger[i][j], fixed[i][j]) << i << " " << j;
+  }
+
+  extended rhs[4];
+  direct_systems::fill_s4_rhs_49_78(rhs);
+  extended larger_rhs[6] = {rhs[0], rhs[1], rhs[2], rhs[3], beyond, beyond};
+  extended fixed_x[4];
+  extended x[6];
+  factorisation::solve_with_factors(fixed, factors.permutation, rhs, fixed_x);
+  factorisation::solve_with_factors<6>(larger, permutation, larger_rhs, x, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(x[i], fixed_x[i]) << i;
+
+  EXPECT_EQ(factorisation::determinant(larger, report.interchanges, 4),
+            factorisation::determinant(fixed, factors.interchanges));
+
+  extended fixed_inverse[4][4];
+  extended inverse[6][6];
+  factorisation::invert_with_factors(fixed, factors.permutation, fixed_inverse);
+  factorisation::invert_with_factors<6>(larger, permutation, inverse, 4);
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(inverse[i][j], fixed_inverse[i][j]) << i << " " << j;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "iteration_systems.hpp"
@@ -73,6 +75,39 @@ TEST(Sweeps, RelaxationFactorsOneZeroAndTwo) {
     const iterative::Outcome unsettled = iterative::sweep_until_settled(relaxed(2), tolerance, x, y);
     EXPECT_EQ(unsettled.steps, 5000) << tolerance;
     EXPECT_FALSE(unsettled.settled) << tolerance;
+  }
+}
+
+// A runtime n inside larger arrays, every entry beyond n a NaN: each sweep
+// gives the fixed-size sweep's bits and reads nothing beyond row and column
+// n - 1.
+TEST(Sweeps, RuntimeSizeInLargerArraysGivesTheFixedSizeBits) {
+  double a[6][6];
+  double b[6];
+  double x[6];
+  for (auto& row : a) std::fill(std::begin(row), std::end(row), nan);
+  std::fill(std::begin(b), std::end(b), nan);
+  std::fill(std::begin(x), std::end(x), nan);
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) a[i][j] = t4_matrix[i][j];
+    b[i] = t4_rhs[i];
+    x[i] = 0.1 * (i + 1);
+  }
+  const double x4[4] = {0.1, 0.2, 0.30000000000000004, 0.4};
+  for (int method = 0; method < 3; ++method) {
+    double y[6];
+    double y4[4];
+    if (method == 0) {
+      iterative::jacobi_sweep(a, b, x, y, 4);
+      iterative::jacobi_sweep(t4_matrix, t4_rhs, x4, y4);
+    } else if (method == 1) {
+      iterative::gauss_seidel_sweep(a, b, x, y, 4);
+      iterative::gauss_seidel_sweep(t4_matrix, t4_rhs, x4, y4);
+    } else {
+      iterative::relaxation_sweep(a, b, 1.3, x, y, 4);
+      iterative::relaxation_sweep(t4_matrix, t4_rhs, 1.3, x4, y4);
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(y[i], y4[i]) << method << " " << i;
   }
 }
 

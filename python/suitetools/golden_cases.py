@@ -2,20 +2,28 @@
 """The golden harness: runs golden cases on a folder of the suite's programs.
 
 A golden case is a program run on a fixed standard input: its standard output
-must be the case's expected bytes, its standard error empty, its exit status 0.
+must be the case's expected bytes, its standard error the case's expected
+bytes (most often none), its exit status the case's.
 
 The cases, and the program each belongs to:
   - every program of programs.tsv has its main case, named after it: input
     the table's sample input, one number a line (empty for a program that
-    reads nothing), expected output <folder>/golden/<program>.out;
+    reads nothing), expected output <folder>/golden/<program>.out, nothing on
+    standard error, exit status 0;
   - a folder's further cases are the lines of <folder>/golden/cases.tsv,
-    `<case> TAB <program>` (a program of that folder): input
-    <folder>/golden/<case>.in, or empty where there is none, expected output
-    <folder>/golden/<case>.out.
-Any other file in golden/ is refused, as is a <program>.in beside a main case
-(the sample input of the table is its input).
+    `<case> TAB <program> TAB <exit status>` (a program of that folder):
+    input <folder>/golden/<case>.in, or empty where there is none, expected
+    output <folder>/golden/<case>.out, expected standard error
+    <folder>/golden/<case>.err, or nothing where there is none. A case whose
+    status is not 0 has its .err (a failure says why): e.g. a read that met
+    no number, status 2 and the line
+        simult-4: 第3轮: 不是数字: "abc"
+    typed from the rule of that message (common/number_input.hpp,
+    common/end_of_run.hpp), never taken from a run.
+Any other file in golden/ is refused, as is a <program>.in or <program>.err
+beside a main case (the sample input of the table is its input).
 
-The expected files hold GBK texts with line feeds. A build of UTF-8 texts
+The expected files (.out and .err) hold GBK texts with line feeds. A build of UTF-8 texts
 (--encoding utf-8) is compared with them decoded from GBK and written as
 UTF-8; a platform that ends lines with CRLF (--line-end crlf) with each line
 feed a carriage return and a line feed; where the platform's library writes a
@@ -55,8 +63,10 @@ TIMEOUT_SECONDS = 100
 PARALLEL_RUNS = 4
 
 # input: the standard input's bytes, None for an empty one; output: the
-# expected bytes as the golden file holds them; path: that file.
-GoldenCase = collections.namedtuple("GoldenCase", "name program input output path")
+# expected bytes as the golden file holds them; path: that file; status: the
+# expected exit status; errors: the expected standard error as its golden file
+# holds it (b"": none).
+GoldenCase = collections.namedtuple("GoldenCase", "name program input output path status errors")
 
 
 def _read(path):
@@ -75,7 +85,9 @@ def read_cases(source_dir=SOURCE_DIR, programs=None):
     for folder in folders:
         golden = os.path.join(source_dir, folder, "golden")
         owned = {name: [] for name, program in programs.items() if program.folder == folder}
-        for case, owner in program_table.further_cases(source_dir, folder):
+        statuses = {}
+        for case, owner, status in program_table.further_cases(source_dir, folder):
+            statuses[case] = status
             if owner not in owned:
                 problems.append("%s/golden/cases.tsv: the case %s names %s, not a program of %s/"
                                 % (folder, case, owner, folder))
@@ -92,6 +104,10 @@ def read_cases(source_dir=SOURCE_DIR, programs=None):
                 expected_files.add(name + ".in")
                 problems.append("%s/golden/%s.in: the input of the main case %s is the table's sample input; "
                                 "give a further input a case of its own (cases.tsv)" % (folder, name, name))
+            if os.path.exists(os.path.join(golden, name + ".err")):
+                expected_files.add(name + ".err")
+                problems.append("%s/golden/%s.err: the main case %s writes nothing to standard error; "
+                                "give a run that does a case of its own (cases.tsv)" % (folder, name, name))
             entries = [(name, data)]
             for case in further:
                 input_path = os.path.join(golden, case + ".in")
@@ -107,7 +123,17 @@ def read_cases(source_dir=SOURCE_DIR, programs=None):
                     problems.append("%s/golden/%s.out: missing, the expected output of the case %s"
                                     % (folder, case, case))
                     continue
-                cases[case] = GoldenCase(case, name, data, _read(path), path)
+                status = statuses.get(case, 0)
+                errors_path = os.path.join(golden, case + ".err")
+                errors = b""
+                if case != name and os.path.exists(errors_path):
+                    expected_files.add(case + ".err")
+                    errors = _read(errors_path)
+                elif status != 0:
+                    problems.append("%s/golden/%s.err: missing, the standard error of the case %s, whose "
+                                    "exit status is %d" % (folder, case, case, status))
+                    continue
+                cases[case] = GoldenCase(case, name, data, _read(path), path, status, errors)
         for file_name in sorted(os.listdir(golden)) if os.path.isdir(golden) else []:
             if file_name not in expected_files:
                 problems.append("%s/golden/%s: no case of programs.tsv or cases.tsv" % (folder, file_name))
@@ -196,10 +222,15 @@ def run_case(case, args):
         stderr.seek(0)
         output, errors = stdout.read(), stderr.read()
     problems = []
-    if status != 0:
-        problems.append("exit status %d, expected 0" % status)
-    if errors:
+    if status != case.status:
+        problems.append("exit status %d, expected %d" % (status, case.status))
+    expected_errors = expected_bytes(case.errors, args.encoding, args.line_end)
+    if errors != expected_errors and not expected_errors:
         problems.append("standard error is not empty: %s" % _shown(errors, args.encoding))
+    elif errors != expected_errors:
+        problems.append("standard error differs from %s at %s"
+                        % (os.path.relpath(case.path[:-len(".out")] + ".err", SOURCE_DIR),
+                           difference(expected_errors, errors, args.encoding)))
     same = comparable(args.nan_sign_free)
     expected = same(expected_bytes(case.output, args.encoding, args.line_end))
     if same(output) != expected:
@@ -215,6 +246,8 @@ def main():
     add_build_options(parser)
     parser.add_argument("--launcher", metavar="PATH", help="run each case as `PATH <program>`")
     parser.add_argument("--case", nargs="+", action="extend", default=[], metavar="NAME", help="run only these cases")
+    parser.add_argument("--not-built", nargs="*", default=[], metavar="PROGRAM",
+                        help="programs the build could not make (lab/ without MPFR): their cases are named, not run")
     args = parser.parse_args()
 
     try:
@@ -229,6 +262,11 @@ def main():
     if unknown:
         parser.error("no golden case %s" % ", ".join(unknown))
     selected = [cases[name] for name in args.case] if args.case else list(cases.values())
+    left_out = [case for case in selected if case.program in args.not_built]
+    if left_out:
+        print("not run: %d cases of the programs this build did not make (%s)"
+              % (len(left_out), ", ".join(sorted({case.program for case in left_out}))))
+        selected = [case for case in selected if case.program not in args.not_built]
     with concurrent.futures.ThreadPoolExecutor(PARALLEL_RUNS) as pool:
         results = list(pool.map(lambda case: run_case(case, args), selected))
     failed = 0

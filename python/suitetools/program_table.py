@@ -3,8 +3,9 @@
 the CMake one, with the same rule):
 
   - programs.tsv, one program a line: name, folder, input, rounds, sample
-    input, what its output shows;
-  - <folder>/golden/cases.tsv, one further golden case a line: case, program.
+    input, what its output shows, and the same sentence in Chinese;
+  - <folder>/golden/cases.tsv, one further golden case a line: case, program,
+    exit status (a whole number).
 
 The rule of both: fields are separated by tabs; a line whose first character
 is # is a comment, a line of nothing but blanks (spaces, tabs, a carriage
@@ -24,7 +25,7 @@ import sys
 
 # This file is python/suitetools/program_table.py in the source tree.
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-PROGRAM_FIELDS = "name folder input rounds sample shows"
+PROGRAM_FIELDS = "name folder input rounds sample shows shows_zh"
 Program = collections.namedtuple("Program", PROGRAM_FIELDS)
 
 
@@ -56,17 +57,25 @@ def read_table(source_dir=SOURCE_DIR):
 def read_programs(path):
     """A program table: {name: Program}, in table order; rounds is a number."""
     programs = {}
-    for name, folder, kind, rounds, sample, shows in rows(path, 6):
+    for name, folder, kind, rounds, sample, shows, shows_zh in rows(path, len(Program._fields)):
         if name in programs:
             raise ValueError("%s lists %s twice" % (path, name))
-        programs[name] = Program(name, folder, kind, int(rounds), sample, shows)
+        programs[name] = Program(name, folder, kind, int(rounds), sample, shows, shows_zh)
     return programs
 
 
 def further_cases(source_dir, folder):
-    """<folder>/golden/cases.tsv: [(case, program)], or [] where the folder has none."""
+    """<folder>/golden/cases.tsv: [(case, program, status)], or [] where the
+    folder has none. Raises ValueError for a status that is not a whole number."""
     path = os.path.join(source_dir, folder, "golden", "cases.tsv")
-    return [tuple(row) for row in rows(path, 2)] if os.path.exists(path) else []
+    if not os.path.exists(path):
+        return []
+    cases = []
+    for case, program, status in rows(path, 3):
+        if not status.lstrip("-").isdigit():
+            raise ValueError("%s: the case %s has the exit status %r, not a whole number" % (path, case, status))
+        cases.append((case, program, int(status)))
+    return cases
 
 
 def main():

@@ -55,6 +55,39 @@ def read_texts(source_dir, encoding):
     return {entry[0]: _c_string(entry[column]) for entry in entries}
 
 
+# The white space that ends a token (the classic locale's).
+WHITE_SPACE = b" \t\n\v\f\r"
+# The bytes of a bad token that its message shows.
+SHOWN_TOKEN_BYTES = 40
+
+
+def shown_token(token):
+    """A bad token as its message shows it: the first 40 bytes of the text
+    from where the read began to the white space after it, in double quotes,
+    each byte outside printable ASCII as \\xNN (lower-case), a backslash as
+    \\\\ and a quote as \\"; "..." after the quotes where it is longer."""
+    word = re.match(rb"[^ \t\n\v\f\r]*", token).group(0)
+    shown = b""
+    for byte in word[:SHOWN_TOKEN_BYTES]:
+        if byte < 0x20 or byte >= 0x7f:
+            shown += b"\\x%02x" % byte
+        elif byte in b'\\"':
+            shown += b"\\" + bytes([byte])
+        else:
+            shown += bytes([byte])
+    return b'"' + shown + b'"' + (b"..." if len(word) > SHOWN_TOKEN_BYTES else b"")
+
+
+def bad_token_line(texts, program, round_number, out_of_range, token, line_end=b"\n"):
+    """The line on standard error of a run whose read in round round_number
+    met a token that is not a number (out_of_range: a number beyond the double
+    range); token: the input from where that read began, after the white
+    space; texts: read_texts() of the build."""
+    reason = texts["number_out_of_range" if out_of_range else "not_a_number"]
+    return (program.encode() + b": " + texts["input_round_prefix"] + str(round_number).encode()
+            + texts["input_round_suffix"] + b": " + reason + b": " + shown_token(token) + line_end)
+
+
 def split_rounds(output, count_label):
     """Rounds end with a line holding the count label and a whole number:
     ([(round bytes, count)...], what follows the last round)."""

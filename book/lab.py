@@ -1,0 +1,35 @@
+"""The lab's page: the student's own problem through the suite's kernels."""
+from text import Items
+
+NAME = "lab"
+TITLE = ("The lab", "实验室")
+INTRO = ("Your own problem through the same kernels: a system by Jacobi, Gauss-Seidel, SOR, elimination or LU, "
+         "an equation by bisection, Newton or the secant method, a decimal in binary (docs/lab.md).",
+         "用同一套核心代码算你自己的问题：用雅可比、高斯-赛德尔、超松弛迭代、消去法或 LU 分解解方程组，"
+         "用二分法、牛顿法或割线法解方程，把十进制数化为二进制（docs/lab.md）。")
+
+FIGURES = {}
+
+
+def problems(ed):
+    return [Items([ed.t(*item) for item in (
+        ("Each lab program reads one problem as text on standard input: lines name = value, # to the end of a "
+         "line a comment, vectors as [1 2 3], matrices as [4 1 0; 1 4 1; 0 1 4], and digits = N (1 to 17) for "
+         "every number it prints.",
+         "每个实验室程序从标准输入读一个问题文本：每行 名称 = 值，# 到行尾为注释，向量写作 [1 2 3]，矩阵写作 "
+         "[4 1 0; 1 4 1; 0 1 4]，digits = N（1 到 17）规定打印的有效数字位数。"),
+        ("A problem that cannot be read is refused with one line naming its line and column, status 65, and "
+         "nothing computed.",
+         "读不懂的问题被拒绝：一行消息指出行号与列号，退出状态 65，不做任何计算。"))])]
+
+
+def content(ed, name):
+    return None
+
+
+def exercises(ed, name):
+    return []
+
+
+def theorems(ed):
+    return []

@@ -1,0 +1,102 @@
+// The run trace: what a program's own run did, round by round, for a caller
+// outside the program that draws it (the browser edition's run panels). The
+// drivers of the kernels' loops (the iterative solvers' round driver, the root
+// finders' rounds) report through it each round's start, each step and each
+// round's end.
+//
+// Natively these are empty inline functions: a program's object code is the
+// same with them as without. Where SUITE_RUN_TRACE is defined (the wasm
+// build) they call the functions of web/run_trace_hook.cpp, which hand every
+// event to the JavaScript of the page that runs the program
+// (Module.onRunTrace, see web/run_trace.js).
+#ifndef SUITE_COMMON_RUN_TRACE_HPP
+#define SUITE_COMMON_RUN_TRACE_HPP
+
+#include <cmath>
+#include <type_traits>
+#include <utility>
+
+#include "bounded_loop.hpp"
+
+#ifdef SUITE_RUN_TRACE
+extern "C" {
+void suite_run_trace_start(int round, double parameter);
+void suite_run_trace_step(int round, int step, double value);
+void suite_run_trace_end(int round, int steps, int ending);
+}
+#endif
+
+namespace run_trace {
+
+// How a round ended: its stopping rule held, its step limit was reached
+// first, or its last value is not finite (an infinity or a NaN, whichever of
+// the other two ended it).
+enum class Ending { settled = 0, limit_reached = 1, overflowed = 2 };
+
+// A round begins; parameter is what the round was given: the tolerance of a
+// sweep round, the start value of a root finder's round. Rounds are numbered
+// from 1 in a run.
+inline void round_start([[maybe_unused]] int round, [[maybe_unused]] double parameter) {
+#ifdef SUITE_RUN_TRACE
+  suite_run_trace_start(round, parameter);
+#endif
+}
+
+// Step 1, 2, ... of a round: the largest change of a sweep, or the iterate
+// of a root finder's step.
+inline void step([[maybe_unused]] int round, [[maybe_unused]] int step, [[maybe_unused]] double value) {
+#ifdef SUITE_RUN_TRACE
+  suite_run_trace_step(round, step, value);
+#endif
+}
+
+// The round's end after outcome.steps steps; last is its last value (the
+// step value above, or the entries of the last iterate), which decides
+// whether it overflowed.
+template <typename... Values>
+void round_end([[maybe_unused]] int round, [[maybe_unused]] bounded_loop::Outcome outcome,
+               [[maybe_unused]] const Values&... last) {
+#ifdef SUITE_RUN_TRACE
+  bool finite = true;
+  const auto all_finite = [&finite](const auto& value) {
+    using std::isfinite;
+    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+      if (!isfinite(value)) finite = false;
+    } else {
+      for (const auto& entry : value) {
+        if (!isfinite(entry)) finite = false;
+      }
+    }
+  };
+  (all_finite(last), ...);
+  const Ending ending = !finite ? Ending::overflowed : outcome.settled ? Ending::settled : Ending::limit_reached;
+  suite_run_trace_end(round, outcome.steps, static_cast<int>(ending));
+#endif
+}
+
+// The observer a driver hands a kernel's loop: each step to the trace as
+// step(round, number, value_of(values...)), then to the driver's own
+// observer. Natively value_of is never called.
+template <typename ValueOf, typename Observer>
+struct Forwarding {
+  int round;
+  ValueOf value_of;
+  Observer observe;
+
+  template <typename... Values>
+  void operator()(int number, const Values&... values) {
+#ifdef SUITE_RUN_TRACE
+    step(round, number, value_of(values...));
+#endif
+    observe(number, values...);
+  }
+};
+
+template <typename ValueOf, typename Observer>
+Forwarding<ValueOf, std::decay_t<Observer>> forwarding(int round, ValueOf value_of, Observer&& observe) {
+  return {round, value_of, std::forward<Observer>(observe)};
+}
+
+}  // namespace run_trace
+
+#endif

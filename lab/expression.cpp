@@ -1,0 +1,464 @@
+#include "expression.hpp"
+
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "problem.hpp"
+
+namespace lab {
+
+namespace {
+
+const char* const function_names[] = {"sqrt", "exp", "log", "sin", "cos", "tan", "atan", "abs"};
+
+Expression make(Node::Kind kind, Expression left = nullptr, Expression right = nullptr) {
+  auto node = std::make_shared<Node>();
+  node->kind = kind;
+  node->left = std::move(left);
+  node->right = std::move(right);
+  return node;
+}
+
+Expression make_number(const std::string& text, double value) {
+  auto node = std::make_shared<Node>();
+  node->kind = Node::number;
+  node->text = text;
+  node->value = value;
+  return node;
+}
+
+Expression make_function(const std::string& name, Expression operand) {
+  auto node = std::make_shared<Node>();
+  node->kind = Node::function;
+  node->text = name;
+  node->left = std::move(operand);
+  return node;
+}
+
+class Parser {
+ public:
+  explicit Parser(const std::string& text) : text_(text) {}
+
+  Expression parse() {
+    if (text_.size() > max_expression_length) {
+      throw ExpressionError(max_expression_length,
+                            "the expression is longer than " + std::to_string(max_expression_length) + " characters");
+    }
+    skip_blanks();
+    if (at_ == text_.size()) throw ExpressionError(at_, "expected an expression in x");
+    Expression result = expression(0);
+    skip_blanks();
+    if (at_ != text_.size()) {
+      throw ExpressionError(at_, "expected an operator (+ - * / ^) or the end of the expression, found " + found());
+    }
+    return result;
+  }
+
+ private:
+  void skip_blanks() {
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\r')) ++at_;
+  }
+  char peek() {
+    skip_blanks();
+    return at_ < text_.size() ? text_[at_] : '\0';
+  }
+  std::string found() const {
+    if (at_ >= text_.size()) return "the end of the expression";
+    const unsigned char c = static_cast<unsigned char>(text_[at_]);
+    if (c < 0x20 || c >= 0x7f) {
+      char code[8];
+      std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(c));
+      return std::string("the byte ") + code;
+    }
+    return std::string("'") + text_[at_] + "'";
+  }
+  // Called at each '(' opened: a function's or a bracket's.
+  void deeper(int depth) const {
+    if (depth > max_expression_depth) {
+      throw ExpressionError(at_, "the expression is nested more than " + std::to_string(max_expression_depth) +
+                                     " deep");
+    }
+  }
+
+  Expression expression(int depth) {
+    Expression left = term(depth);
+    for (char c = peek(); c == '+' || c == '-'; c = peek()) {
+      ++at_;
+      Expression right = term(depth);
+      left = make(c == '+' ? Node::add : Node::subtract, left, right);
+    }
+    return left;
+  }
+
+  Expression term(int depth) {
+    Expression left = unary(depth);
+    for (char c = peek(); c == '*' || c == '/'; c = peek()) {
+      ++at_;
+      Expression right = unary(depth);
+      left = make(c == '*' ? Node::multiply : Node::divide, left, right);
+    }
+    return left;
+  }
+
+  Expression unary(int depth) {
+    const char c = peek();
+    if (c == '-') {
+      ++at_;
+      return make(Node::negate, unary(depth));
+    }
+    if (c == '+') {
+      ++at_;
+      return unary(depth);
+    }
+    Expression base = primary(depth);
+    if (peek() == '^') {
+      ++at_;
+      return make(Node::power, base, unary(depth));
+    }
+    return base;
+  }
+
+  Expression primary(int depth) {
+    const char c = peek();
+    if (c == '(') {
+      deeper(depth + 1);
+      ++at_;
+      Expression inner = expression(depth + 1);
+      if (peek() != ')') throw ExpressionError(at_, "expected ')', found " + found());
+      ++at_;
+      return inner;
+    }
+    if ((c >= '0' && c <= '9') || c == '.') return number();
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      const std::size_t start = at_;
+      while (at_ < text_.size() && ((text_[at_] >= 'a' && text_[at_] <= 'z') || (text_[at_] >= 'A' && text_[at_] <= 'Z') ||
+                                    (text_[at_] >= '0' && text_[at_] <= '9') || text_[at_] == '_')) {
+        ++at_;
+      }
+      const std::string name = text_.substr(start, at_ - start);
+      if (name == "x") return make(Node::variable);
+      if (name == "pi") return make_number("pi", 3.141592653589793);
+      if (name == "e") return make_number("e", 2.718281828459045);
+      for (const char* function : function_names) {
+        if (name == function) {
+          if (peek() != '(') throw ExpressionError(at_, "expected '(' after " + name + ", found " + found());
+          deeper(depth + 1);
+          ++at_;
+          Expression operand = expression(depth + 1);
+          if (peek() != ')') throw ExpressionError(at_, "expected ')', found " + found());
+          ++at_;
+          return make_function(name, operand);
+        }
+      }
+      throw ExpressionError(start, "unknown name '" + name +
+                                       "', expected x, pi, e or one of sqrt exp log sin cos tan atan abs");
+    }
+    throw ExpressionError(at_, "expected a number, x, pi, e, a function or '(', found " + found());
+  }
+
+  Expression number() {
+    const std::size_t start = at_;
+    double value = 0;
+    bool failed = false;
+    const std::string token = text_.substr(at_, reader_token(text_, at_, text_.size(), value, failed));
+    if (failed) {
+      if (value != 0) throw ExpressionError(start, "the number " + token + " is beyond the double range");
+      throw ExpressionError(start, "expected a number, found '" + token + "'");
+    }
+    at_ += token.size();
+    return make_number(token, value);
+  }
+
+  const std::string& text_;
+  std::size_t at_ = 0;
+};
+
+// MPFR with the double's precision and exponent range: a result rounded to
+// 53 bits in this range, then subnormalised, is the double nearest the exact
+// value.
+class DoubleContext {
+ public:
+  DoubleContext() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
+    mpfr_set_emin(-1073);
+    mpfr_set_emax(1024);
+    mpfr_inits2(53, a_, b_, r_, static_cast<mpfr_ptr>(nullptr));
+  }
+  ~DoubleContext() {
+    mpfr_clears(a_, b_, r_, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_emin(emin_);
+    mpfr_set_emax(emax_);
+  }
+  DoubleContext(const DoubleContext&) = delete;
+  DoubleContext& operator=(const DoubleContext&) = delete;
+
+  template <typename Operation>
+  double unary(double v, Operation operation) {
+    mpfr_set_d(a_, v, MPFR_RNDN);
+    const int ternary = operation(r_, a_, MPFR_RNDN);
+    mpfr_subnormalize(r_, ternary, MPFR_RNDN);
+    return mpfr_get_d(r_, MPFR_RNDN);
+  }
+  double power(double a, double b) {
+    mpfr_set_d(a_, a, MPFR_RNDN);
+    mpfr_set_d(b_, b, MPFR_RNDN);
+    const int ternary = mpfr_pow(r_, a_, b_, MPFR_RNDN);
+    mpfr_subnormalize(r_, ternary, MPFR_RNDN);
+    return mpfr_get_d(r_, MPFR_RNDN);
+  }
+
+ private:
+  mpfr_exp_t emin_;
+  mpfr_exp_t emax_;
+  mpfr_t a_, b_, r_;
+};
+
+double apply(const std::string& name, double v) {
+  if (name == "abs") return std::fabs(v);
+  DoubleContext context;
+  if (name == "sqrt") return context.unary(v, mpfr_sqrt);
+  if (name == "exp") return context.unary(v, mpfr_exp);
+  if (name == "log") return context.unary(v, mpfr_log);
+  if (name == "sin") return context.unary(v, mpfr_sin);
+  if (name == "cos") return context.unary(v, mpfr_cos);
+  if (name == "tan") return context.unary(v, mpfr_tan);
+  return context.unary(v, mpfr_atan);
+}
+
+bool is_number(const Expression& e, double value) { return e->kind == Node::number && e->value == value; }
+
+bool has_variable(const Expression& e) {
+  if (!e) return false;
+  if (e->kind == Node::variable) return true;
+  return has_variable(e->left) || has_variable(e->right);
+}
+
+// A whole-number literal typed as digits alone, small enough that n - 1 is
+// exact and writes as digits again.
+bool is_small_whole_literal(const Expression& e) {
+  if (e->kind != Node::number || e->text.empty() || e->text.size() > 15) return false;
+  for (char c : e->text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+Expression number_of(long long value) {
+  if (value < 0) return make(Node::negate, make_number(std::to_string(-value), static_cast<double>(-value)));
+  return make_number(std::to_string(value), static_cast<double>(value));
+}
+
+Expression sum(Expression a, Expression b) {
+  if (is_number(a, 0)) return b;
+  if (is_number(b, 0)) return a;
+  return make(Node::add, a, b);
+}
+Expression difference(Expression a, Expression b) {
+  if (is_number(b, 0)) return a;
+  if (is_number(a, 0)) return make(Node::negate, b);
+  return make(Node::subtract, a, b);
+}
+Expression product(Expression a, Expression b) {
+  if (is_number(a, 0) || is_number(b, 0)) return number_of(0);
+  if (is_number(a, 1)) return b;
+  if (is_number(b, 1)) return a;
+  return make(Node::multiply, a, b);
+}
+Expression quotient(Expression a, Expression b) {
+  if (is_number(a, 0)) return number_of(0);
+  if (is_number(b, 1)) return a;
+  return make(Node::divide, a, b);
+}
+Expression negation(Expression a) {
+  if (is_number(a, 0)) return a;
+  if (a->kind == Node::negate) return a->left;
+  return make(Node::negate, a);
+}
+Expression raised(Expression a, Expression b) {
+  if (is_number(b, 1)) return a;
+  return make(Node::power, a, b);
+}
+
+// Binding strength for writing: the lowest operator of a node.
+int strength(const Expression& e) {
+  switch (e->kind) {
+    case Node::add:
+    case Node::subtract:
+      return 1;
+    case Node::multiply:
+    case Node::divide:
+      return 2;
+    case Node::negate:
+      return 3;
+    case Node::power:
+      return 4;
+    default:
+      return 5;
+  }
+}
+
+struct TooLong {};
+
+// Stops (TooLong) once more than budget characters would be written, so that
+// a derivative that grows with every level of f is refused in bounded time.
+std::string written(const Expression& e, int needed, std::size_t& budget) {
+  if (budget == 0) throw TooLong{};
+  --budget;
+  std::string text;
+  switch (e->kind) {
+    case Node::number:
+      text = e->text;
+      break;
+    case Node::variable:
+      text = "x";
+      break;
+    case Node::function:
+      text = e->text + "(" + written(e->left, 0, budget) + ")";
+      break;
+    case Node::negate:
+      text = "-" + written(e->left, 3, budget);
+      break;
+    case Node::add:
+      text = written(e->left, 1, budget) + " + " + written(e->right, 2, budget);
+      break;
+    case Node::subtract:
+      text = written(e->left, 1, budget) + " - " + written(e->right, 2, budget);
+      break;
+    case Node::multiply:
+      text = written(e->left, 2, budget) + "*" + written(e->right, 3, budget);
+      break;
+    case Node::divide:
+      text = written(e->left, 2, budget) + "/" + written(e->right, 3, budget);
+      break;
+    case Node::power:
+      // The base is a primary; the exponent a unary (a power or a negation).
+      text = written(e->left, 5, budget) + "^" + written(e->right, 3, budget);
+      break;
+  }
+  // A negation read where a power's base, a product's right operand or a
+  // term's right operand stands needs parentheses like any weaker node.
+  return strength(e) < needed ? "(" + text + ")" : text;
+}
+
+}  // namespace
+
+Expression parse_expression(const std::string& text) { return Parser(text).parse(); }
+
+double evaluate(const Expression& e, double x) {
+  switch (e->kind) {
+    case Node::number:
+      return e->value;
+    case Node::variable:
+      return x;
+    case Node::negate:
+      return -evaluate(e->left, x);
+    case Node::add: {
+      const double a = evaluate(e->left, x);
+      const double b = evaluate(e->right, x);
+      return a + b;
+    }
+    case Node::subtract: {
+      const double a = evaluate(e->left, x);
+      const double b = evaluate(e->right, x);
+      return a - b;
+    }
+    case Node::multiply: {
+      const double a = evaluate(e->left, x);
+      const double b = evaluate(e->right, x);
+      return a * b;
+    }
+    case Node::divide: {
+      const double a = evaluate(e->left, x);
+      const double b = evaluate(e->right, x);
+      return a / b;
+    }
+    case Node::power: {
+      const double a = evaluate(e->left, x);
+      const double b = evaluate(e->right, x);
+      return correctly_rounded_power(a, b);
+    }
+    case Node::function:
+      return apply(e->text, evaluate(e->left, x));
+  }
+  return 0;
+}
+
+// The rules, each simplified where a part is the number 0 or 1 (0*u and
+// u*0 to 0, 0 + u and u + 0 to u, u - 0 to u, 0 - u to -u, 1*u and u*1 to
+// u, u/1 to u, 0/u to 0, u^1 to u, --u to u): (u + v)' = u' + v', (u - v)' = u' - v', (-u)' = -u',
+// (u*v)' = u'*v + u*v', (u/v)' = (u'*v - u*v')/v^2; u^c with c free of x:
+// c*u^(c - 1)*u' (c - 1 written as a literal where c is a whole-number
+// literal); u^v otherwise: u^v*(v'*log(u) + v*u'/u); sqrt(u)' = u'/(2*sqrt(u)),
+// exp(u)' = exp(u)*u', log(u)' = u'/u, sin(u)' = cos(u)*u',
+// cos(u)' = -sin(u)*u', tan(u)' = u'/cos(u)^2, atan(u)' = u'/(1 + u^2),
+// abs(u)' = u*u'/abs(u).
+Expression derive(const Expression& e) {
+  switch (e->kind) {
+    case Node::number:
+      return number_of(0);
+    case Node::variable:
+      return number_of(1);
+    case Node::negate:
+      return negation(derive(e->left));
+    case Node::add:
+      return sum(derive(e->left), derive(e->right));
+    case Node::subtract:
+      return difference(derive(e->left), derive(e->right));
+    case Node::multiply:
+      return sum(product(derive(e->left), e->right), product(e->left, derive(e->right)));
+    case Node::divide:
+      return quotient(difference(product(derive(e->left), e->right), product(e->left, derive(e->right))),
+                      raised(e->right, number_of(2)));
+    case Node::power: {
+      const Expression& u = e->left;
+      const Expression& v = e->right;
+      if (!has_variable(v)) {
+        Expression lowered;
+        if (is_small_whole_literal(v)) {
+          lowered = number_of(std::stoll(v->text) - 1);
+        } else {
+          lowered = difference(v, number_of(1));
+        }
+        Expression power_part = is_number(lowered, 0) ? number_of(1) : raised(u, lowered);
+        return product(product(v, power_part), derive(u));
+      }
+      return product(e, sum(product(derive(v), make_function("log", u)), quotient(product(v, derive(u)), u)));
+    }
+    case Node::function: {
+      const Expression& u = e->left;
+      const Expression du = derive(u);
+      const std::string& name = e->text;
+      if (name == "sqrt") return quotient(du, product(number_of(2), e));
+      if (name == "exp") return product(e, du);
+      if (name == "log") return quotient(du, u);
+      if (name == "sin") return product(make_function("cos", u), du);
+      if (name == "cos") return negation(product(make_function("sin", u), du));
+      if (name == "tan") return quotient(du, raised(make_function("cos", u), number_of(2)));
+      if (name == "atan") return quotient(du, sum(number_of(1), raised(u, number_of(2))));
+      return quotient(product(u, du), e);  // abs
+    }
+  }
+  return number_of(0);
+}
+
+std::string write(const Expression& expression, std::size_t longest) {
+  std::size_t budget = longest;
+  try {
+    std::string text = written(expression, 0, budget);
+    if (text.size() > longest) return "";
+    return text;
+  } catch (const TooLong&) {
+    return "";
+  }
+}
+
+double correctly_rounded_log(double v) { return apply("log", v); }
+
+double correctly_rounded_power(double a, double b) {
+  DoubleContext context;
+  return context.power(a, b);
+}
+
+}  // namespace lab

@@ -1,0 +1,181 @@
+// lab-roots: the student's own f(x) by bisection, Newton or the secant
+// method, with the root finders' loops and steps (roots/bisection.hpp,
+// roots/iteration.hpp, roots/secant_step.hpp) and f evaluated as
+// lab/expression.hpp says.
+#include <cmath>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bisection.hpp"
+#include "convergence.hpp"
+#include "expression.hpp"
+#include "iteration.hpp"
+#include "problem.hpp"
+#include "run.hpp"
+#include "verdict.hpp"
+
+namespace {
+
+constexpr int default_steps = 100;
+constexpr int most_steps = 100000;
+
+// The expression of name; an error in it is refused at its own column.
+lab::Expression expression_of(const lab::Problem& problem, const std::string& name) {
+  const lab::Value& value = problem.at(name);
+  try {
+    return lab::parse_expression(value.text);
+  } catch (const lab::ExpressionError& error) {
+    throw lab::ProblemError(value.at.line, value.at.column + static_cast<int>(error.offset),
+                            name + ": " + error.what());
+  }
+}
+
+// The estimated order of convergence from the last three nonzero changes
+// d1, d2, d3 (oldest first): log(d3 / d2) / log(d2 / d1), each quotient
+// rounded to double, each log correctly rounded. false where there are fewer
+// than three, or the quotient of the logs is not finite.
+bool estimated_order(const std::vector<double>& changes, double& order) {
+  std::vector<double> last;
+  for (auto change = changes.rbegin(); change != changes.rend() && last.size() < 3; ++change) {
+    if (*change > 0 && std::isfinite(*change)) last.insert(last.begin(), *change);
+  }
+  if (last.size() < 3) return false;
+  const double newer = lab::correctly_rounded_log(last[2] / last[1]);
+  const double older = lab::correctly_rounded_log(last[1] / last[0]);
+  order = newer / older;
+  return std::isfinite(order);
+}
+
+void refuse_unless(const lab::Problem& problem, const std::string& method, const std::vector<std::string>& wanted,
+                   const std::vector<std::string>& others) {
+  for (const std::string& name : wanted) {
+    if (!problem.has(name)) problem.refuse_missing(name, "<a number>");
+  }
+  for (const std::string& name : others) {
+    if (problem.has(name)) problem.refuse(name, name + " is not used by method = " + method);
+  }
+}
+
+void compute(const lab::Problem& problem) {
+  if (!problem.has("f")) problem.refuse_missing("f", "<an expression in x>");
+  const lab::Expression f = expression_of(problem, "f");
+  if (!problem.has("method")) problem.refuse_missing("method", "bisection, newton or secant");
+  const std::string method = problem.at("method").text;
+  if (method == "bisection") {
+    refuse_unless(problem, method, {"a", "b"}, {"x0", "x1", "df"});
+  } else if (method == "newton") {
+    refuse_unless(problem, method, {"x0"}, {"a", "b", "x1"});
+  } else {
+    refuse_unless(problem, method, {"x0", "x1"}, {"a", "b", "df"});
+  }
+  lab::Expression df;
+  std::string derived;
+  if (method == "newton") {
+    if (problem.has("df")) {
+      df = expression_of(problem, "df");
+    } else {
+      df = lab::derive(f);
+      derived = lab::write(df);
+      if (derived.empty()) {
+        problem.refuse("f", "the derivative of f is longer than 100000 characters: give df = <expression>");
+      }
+    }
+  }
+  const double tolerance = problem.number_or("tol", 1e-10);
+  const int limit = problem.whole_number_or("max", 1, most_steps, default_steps);
+  const int digits = problem.digits();
+  const auto value_of = [&f](double x) { return lab::evaluate(f, x); };
+
+  double left = 0;
+  double right = 0;
+  if (method == "bisection") {
+    const double a = problem.at("a").number.value;
+    const double b = problem.at("b").number.value;
+    const double fa = value_of(a);
+    const double fb = value_of(b);
+    if (fa < 0 && fb > 0) {
+      left = a;
+      right = b;
+    } else if (fa > 0 && fb < 0) {
+      left = b;
+      right = a;
+    } else {
+      std::ostringstream values;
+      values.precision(digits);
+      values << "f(a) = " << fa << " and f(b) = " << fb;
+      problem.refuse("a", values.str() + " do not have opposite signs: expected a bracket [a, b] of a sign change");
+    }
+  }
+
+  std::ostream& out = std::cout;
+  out.precision(digits);
+  if (!derived.empty()) out << "df = " << derived << '\n';
+  std::vector<double> changes;
+  int overflow_step = 0;
+  const auto line = [&](int step, double iterate, double value, double change) {
+    out << step << ' ' << iterate << ' ' << value << ' ' << change << '\n';
+    changes.push_back(change);
+    if (overflow_step == 0 && !(std::isfinite(iterate) && std::isfinite(value) && std::isfinite(change))) {
+      overflow_step = step;
+    }
+  };
+  const roots::StepLimit steps(limit);
+  roots::Outcome outcome{};
+  if (method == "bisection") {
+    // f at the midpoint each step evaluates, kept for its line.
+    double midpoint_value = 0;
+    const auto recording = [&](double m) { return midpoint_value = value_of(m); };
+    const auto width = [](double l, double r) { return std::fabs(r - l); };
+    outcome = roots::bisect(
+        recording, left, right, steps, [&](double l, double r) { return !(width(l, r) > tolerance); },
+        [&](int step, double l, double r) {
+          out << step << ' ' << l << ' ' << r << ' ' << midpoint_value << ' ' << width(l, r) << '\n';
+          changes.push_back(width(l, r));
+          if (overflow_step == 0 && !std::isfinite(midpoint_value)) overflow_step = step;
+        });
+  } else {
+    const auto settled = roots::change_at_most(tolerance);
+    const auto observe = [&](int step, double x, double change) { line(step, x, value_of(x), change); };
+    double x0 = problem.at("x0").number.value;
+    if (method == "newton") {
+      const auto newton_step = [&](double x) {
+        const double quotient = value_of(x) / lab::evaluate(df, x);
+        return x - quotient;
+      };
+      outcome = roots::iterate(newton_step, x0, steps, settled, observe);
+    } else {
+      double x1 = problem.at("x1").number.value;
+      outcome = roots::iterate_secant(value_of, x0, x1, steps, settled, observe);
+    }
+  }
+
+  lab::write_verdict(out, overflow_step, outcome, "step");
+  double order = 0;
+  if (overflow_step == 0 && outcome.settled) {
+    if (estimated_order(changes, order)) {
+      out << "order = " << order << '\n';
+    } else {
+      out << "order: too few nonzero changes to estimate\n";
+    }
+  }
+  out << std::flush;
+}
+
+}  // namespace
+
+int main() {
+  using lab::Shape;
+  return lab::run({{"f", Shape::expression},
+                   {"df", Shape::expression},
+                   {"method", Shape::word, {"bisection", "newton", "secant"}},
+                   {"a", Shape::number},
+                   {"b", Shape::number},
+                   {"x0", Shape::number},
+                   {"x1", Shape::number},
+                   {"tol", Shape::number},
+                   {"max", Shape::number},
+                   {"digits", Shape::number}},
+                  compute);
+}

@@ -1,0 +1,63 @@
+// The run of a lab program: read the problem, parse it, compute.
+#ifndef SUITE_LAB_RUN_HPP
+#define SUITE_LAB_RUN_HPP
+
+#include <gmp.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "end_of_run.hpp"
+#include "problem.hpp"
+
+namespace lab {
+
+// Writes the one line of a refused problem:
+//     <program>: line L, column C: <what was expected>
+inline void report(const ProblemError& error) {
+  std::fprintf(stderr, "%s: line %d, column %d: %s\n", SUITE_PROGRAM_NAME, error.line, error.column, error.what());
+}
+
+// GMP's and MPFR's memory, from the C heap: where none is left the run ends
+// as end_of_run ends it for operator new (status and message), not by GMP's
+// abort.
+inline void* allocate_numbers(std::size_t size) {
+  void* block = std::malloc(size);
+  if (block == nullptr) end_of_run::end_for_want_of_memory();
+  return block;
+}
+inline void* reallocate_numbers(void* block, std::size_t, std::size_t size) {
+  void* moved = std::realloc(block, size);
+  if (moved == nullptr) end_of_run::end_for_want_of_memory();
+  return moved;
+}
+inline void free_numbers(void* block, std::size_t) { std::free(block); }
+
+// Reads the problem from standard input, parses it with fields and hands it
+// to compute(problem), which checks all it needs before it writes anything.
+// A refused problem (ProblemError, from the parser or from compute) gives
+// the line of report() and bad_problem_status, nothing on standard output; a
+// failed read ends the run with nothing computed. Returns the exit status
+// (end_of_run's, which reports a failed stream).
+template <typename Compute>
+int run(const std::vector<Field>& fields, Compute&& compute) {
+  mp_set_memory_functions(allocate_numbers, reallocate_numbers, free_numbers);
+  std::string text;
+  try {
+    if (!read_problem_text(std::cin, text)) return end_of_run::exit_status(0);
+    const Problem problem = parse_problem(text, fields);
+    compute(problem);
+  } catch (const ProblemError& error) {
+    report(error);
+    return end_of_run::exit_status(bad_problem_status);
+  }
+  return end_of_run::exit_status(0);
+}
+
+}  // namespace lab
+
+#endif

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "expression.hpp"
+
+namespace {
+
+double at(const std::string& text, double x) { return lab::evaluate(lab::parse_expression(text), x); }
+
+std::string refusal(const std::string& text) {
+  try {
+    lab::parse_expression(text);
+  } catch (const lab::ExpressionError& error) {
+    return std::to_string(error.offset) + " " + error.what();
+  }
+  return "";
+}
+
+// ^ binds tighter than a unary minus and is right-associative; + - * / go
+// left to right, each rounded once in the order written.
+TEST(Expression, PrecedenceAndOrder) {
+  EXPECT_EQ(at("-x^2", 3), -9);
+  EXPECT_EQ(at("2^3^2", 0), 512);
+  EXPECT_EQ(at("2^-1", 0), 0.5);
+  EXPECT_EQ(at("(-x)^2", 3), 9);
+  EXPECT_EQ(at("8/4/2", 0), 1);
+  EXPECT_EQ(at("1 - 2 - 3", 0), -4);
+  EXPECT_EQ(at("x*--x", 2), 4);
+  // (0.1 + 0.2) + 0.3 and 0.1 + (0.2 + 0.3) differ in the last bit.
+  EXPECT_EQ(at("0.1 + 0.2 + 0.3", 0), (0.1 + 0.2) + 0.3);
+  EXPECT_NE(at("0.1 + 0.2 + 0.3", 0), at("0.1 + (0.2 + 0.3)", 0));
+  EXPECT_EQ(at("pi", 0), 3.141592653589793);
+  EXPECT_EQ(at("e", 0), 2.718281828459045);
+}
+
+// '^' and the functions are correctly rounded: x^3 is the double nearest the
+// exact cube (Python: float(Fraction(1.3) ** 3)), not (x*x)*x, which here is
+// one ulp off.
+TEST(Expression, PowerAndFunctionsCorrectlyRounded) {
+  const double x = 1.3;
+  const double cube = at("x^3", x);
+  EXPECT_EQ(cube, 2.197);
+  EXPECT_EQ((x * x) * x, 2.1970000000000005);
+  EXPECT_EQ(at("sqrt(2)", 0), std::sqrt(2.0));
+  EXPECT_EQ(at("log(1)", 0), 0);
+  EXPECT_EQ(at("exp(0)", 0), 1);
+  EXPECT_EQ(at("abs(-0.5)", 0), 0.5);
+  EXPECT_EQ(at("atan(1)*4", 0), 3.141592653589793);
+  EXPECT_EQ(at("2^-1074", 0), 4.9406564584124654e-324);  // subnormal, exactly
+  EXPECT_EQ(at("2^1024", 0), INFINITY);
+  EXPECT_TRUE(std::isnan(at("log(-1)", 0)));
+}
+
+TEST(Expression, RefusesAnythingElseWithItsOffset) {
+  EXPECT_EQ(refusal("x^^2"), "2 expected a number, x, pi, e, a function or '(', found '^'");
+  EXPECT_EQ(refusal("sinh(x)"), "0 unknown name 'sinh', expected x, pi, e or one of sqrt exp log sin cos tan atan abs");
+  EXPECT_EQ(refusal("y = x"), "0 unknown name 'y', expected x, pi, e or one of sqrt exp log sin cos tan atan abs");
+  EXPECT_EQ(refusal("2x"), "1 expected an operator (+ - * / ^) or the end of the expression, found 'x'");
+  EXPECT_EQ(refusal("(x + 1"), "6 expected ')', found the end of the expression");
+  EXPECT_EQ(refusal("sqrt x"), "5 expected '(' after sqrt, found 'x'");
+  EXPECT_EQ(refusal("1e400*x"), "0 the number 1e400 is beyond the double range");
+  EXPECT_EQ(refusal(""), "0 expected an expression in x");
+  EXPECT_EQ(refusal(std::string(100, '(') + "x" + std::string(100, ')')), "");
+  EXPECT_EQ(refusal(std::string(101, '(') + "x" + std::string(101, ')')), "100 the expression is nested more than 100 deep");
+  std::string longest = "x";
+  while (longest.size() + 2 <= lab::max_expression_length) longest += "+x";
+  longest += std::string(lab::max_expression_length - longest.size(), ' ');
+  EXPECT_EQ(refusal(longest), "");
+  EXPECT_EQ(refusal(longest + "1"), "1000 the expression is longer than 1000 characters");
+}
+
+// The derivative, written and read back, is the same tree: its text and its
+// values agree; the rules give the expected forms.
+TEST(Expression, DerivativeWrittenAndReadBack) {
+  struct Case {
+    const char* f;
+    const char* df;
+  };
+  const Case cases[] = {
+      {"x^3 - 2*x - 5", "3*x^2 - 2"},
+      {"x^2 + 1", "2*x"},
+      {"-x^2", "-(2*x)"},
+      {"sin(x)*x", "cos(x)*x + sin(x)"},
+      {"1/x", "-1/x^2"},
+      {"exp(2*x)", "exp(2*x)*2"},
+      {"log(x)", "1/x"},
+      {"sqrt(x)", "1/(2*sqrt(x))"},
+      {"x^x", "x^x*(log(x) + x/x)"},
+      {"atan(x)", "1/(1 + x^2)"},
+      {"x^1", "1"},
+      {"x^0.5", "0.5*x^(0.5 - 1)"},
+  };
+  for (const Case& c : cases) {
+    const lab::Expression derived = lab::derive(lab::parse_expression(c.f));
+    const std::string text = lab::write(derived);
+    EXPECT_EQ(text, c.df) << c.f;
+    const lab::Expression read_back = lab::parse_expression(text);
+    for (double x : {0.5, 1.25, 3.0}) EXPECT_EQ(lab::evaluate(read_back, x), lab::evaluate(derived, x)) << c.f;
+  }
+  // A derivative that doubles with every level of f is refused, not written.
+  EXPECT_EQ(lab::write(lab::derive(lab::parse_expression("x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x")), 1000), "");
+}
+
+}  // namespace

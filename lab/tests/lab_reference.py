@@ -1,0 +1,636 @@
+#!/usr/bin/env python3
+"""The expected outputs of the lab's golden cases, computed apart from the
+programs: Python's floats (IEEE-754 doubles, each operation rounded once, no
+fused multiply-add) for what the kernels compute in double, fractions.Fraction
+for every exact value and every correctly rounded one (a Fraction converts to
+the nearest float), decimal at 60 digits for logarithms, and the spectral
+radii from their closed forms.
+
+  lab_reference.py write    writes lab/golden: cases.tsv, <case>.in, .out, .err
+  lab_reference.py check    exits 1 where a file there is not what this computes
+
+The problem texts are made here from each case's values, so that the text
+the program reads and the values computed from are the same.
+"""
+import decimal
+import math
+import os
+import sys
+from fractions import Fraction
+
+GOLDEN = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "golden")
+REFUSED = 65
+decimal.getcontext().prec = 60
+if hasattr(sys, "set_int_max_str_digits"):
+    sys.set_int_max_str_digits(0)
+
+
+def g(value, digits):
+    """A double as the stream writes it with `digits` significant digits."""
+    if math.isnan(value):
+        return "-nan" if math.copysign(1, value) < 0 else "nan"
+    return "%.*g" % (digits, value)
+
+
+def correctly_rounded_power(a, n):
+    """a ^ n for a whole n, the nearest double to the exact power."""
+    exact = Fraction(a) ** n
+    try:
+        return float(exact)
+    except OverflowError:
+        return math.inf if exact > 0 else -math.inf
+
+
+def correctly_rounded_log(v):
+    return float(decimal.Decimal(v).ln())
+
+
+# ---------------------------------------------------------------- lab-iterate
+
+def iterate(case):
+    a = [[float(t) for t in row] for row in case["A"]]
+    b = [float(t) for t in case["b"]]
+    n = len(a)
+    x = [float(t) for t in case.get("x0", ["0"] * n)]
+    tol = float(case.get("tol", "1e-6"))
+    limit = int(case.get("max", "1000"))
+    digits = int(case.get("digits", "6"))
+    method = case["method"]
+    w = float(case.get("omega", "1"))
+    lines = []
+    sweeps = 0
+    overflow = 0
+    while True:
+        y = [0.0] * n
+        for i in range(n):
+            s = 0.0
+            for j in range(n):
+                if j == i:
+                    continue
+                if method == "jacobi":
+                    s = s + x[j] * a[i][j]
+                else:
+                    s = s + (y[j] if j < i else x[j]) * a[i][j]
+            g_value = (b[i] - s) / a[i][i]
+            if method == "sor":
+                p = g_value * w
+                q = 1.0 - w
+                r = q * x[i]
+                y[i] = p + r
+            else:
+                y[i] = g_value
+        sweeps += 1
+        change = 0.0
+        for i in range(n):
+            d = abs(y[i] - x[i])
+            if d > change:
+                change = d
+        lines.append(" ".join([str(sweeps)] + [g(v, digits) for v in y] + [g(change, digits)]))
+        if overflow == 0 and not all(math.isfinite(v) for v in y):
+            overflow = sweeps
+        x = y
+        if not (change > tol and sweeps < limit):
+            break
+    if overflow:
+        lines.append("overflowed to inf or nan at sweep %d" % overflow)
+    elif not change > tol:
+        lines.append("settled at sweep %d" % sweeps)
+    else:
+        lines.append("sweep limit reached after %d sweeps" % sweeps)
+    lines.append("rho = " + g(float(case["rho"]), digits))
+    row = next((i + 1 for i in range(n)
+                if not abs(Fraction(a[i][i])) > sum(abs(Fraction(a[i][j])) for j in range(n) if j != i)), 0)
+    lines.append("strictly diagonally dominant: " + ("yes" if row == 0 else "no (row %d)" % row))
+    return "\n".join(lines) + "\n"
+
+
+# ------------------------------------------------------------------ lab-solve
+
+def solve(case):
+    given = [[float(t) for t in row] for row in case["A"]]
+    b = [float(t) for t in case["b"]]
+    n = len(given)
+    digits = int(case.get("digits", "6"))
+    method = case["method"]
+    elimination = method in ("plain", "pivot")
+    pivoting = method in ("pivot", "lu-pivot")
+    a = [row[:] + [b[i]] for i, row in enumerate(given)] if elimination else [row[:] for row in given]
+    columns = n + 1 if elimination else n
+    largest_given = max(abs(v) for row in given for v in row)
+    largest = [largest_given]
+    lines = []
+
+    def write_array(stage):
+        for i in range(n):
+            pieces = []
+            for j in range(columns):
+                if elimination and j == n:
+                    pieces.append("|")
+                pieces.append(g(a[i][j], digits))
+                multiplier = not elimination and j < i and j <= stage
+                if j < n and not multiplier:
+                    largest[0] = max(largest[0], abs(a[i][j]))
+            lines.append("  " + " ".join(pieces))
+
+    permutation = list(range(1, n + 1))
+    zero_stage = 0
+    for k in range(n - 1):
+        p = k
+        if pivoting:
+            for i in range(k + 1, n):
+                if abs(a[i][k]) > abs(a[p][k]):
+                    p = i
+            if p != k:
+                a[k], a[p] = a[p], a[k]
+                permutation[k], permutation[p] = permutation[p], permutation[k]
+        if a[k][k] == 0:
+            zero_stage = k + 1
+            break
+        multipliers = []
+        for i in range(k + 1, n):
+            if elimination:
+                m = a[i][k] / a[k][k]
+                a[i][k] = 0.0
+                for j in range(k + 1, n + 1):
+                    a[i][j] = a[i][j] - a[k][j] * m
+            else:
+                a[i][k] = a[i][k] / a[k][k]
+                m = a[i][k]
+                for j in range(k + 1, n):
+                    a[i][j] = a[i][j] - a[i][k] * a[k][j]
+            multipliers.append(m)
+        lines.append("stage %d: pivot row %d, multipliers %s" % (k + 1, p + 1, " ".join(g(m, digits) for m in multipliers)))
+        write_array(k)
+    if zero_stage:
+        lines.append("stage %d: zero pivot, the %s stops" % (zero_stage, "elimination" if elimination else "factorisation"))
+        write_array(zero_stage - 1)
+    x = [0.0] * n
+    if elimination:
+        x[n - 1] = a[n - 1][n] / a[n - 1][n - 1]
+        for k in range(n - 2, -1, -1):
+            for j in range(k + 1, n):
+                a[k][n] = a[k][n] - a[k][j] * x[j]
+            x[k] = a[k][n] / a[k][k]
+    else:
+        lines.append("permutation " + " ".join(str(p) for p in permutation))
+        y = [0.0] * n
+        for i in range(n):
+            y[i] = b[permutation[i] - 1]
+            for j in range(i):
+                y[i] = y[i] - a[i][j] * y[j]
+        for i in range(n - 1, -1, -1):
+            x[i] = y[i]
+            for j in range(i + 1, n):
+                x[i] = x[i] - a[i][j] * x[j]
+            x[i] = x[i] / a[i][i]
+    lines.append("x = " + " ".join(g(v, digits) for v in x))
+    residual = []
+    for i in range(n):
+        s = 0.0
+        for j in range(n):
+            s = s + given[i][j] * x[j]
+        residual.append(b[i] - s)
+    lines.append("r = " + " ".join(g(v, digits) for v in residual))
+    lines.append("growth = " + g(largest[0] / largest_given, digits))
+    exact = exact_solution(case["A"], case["b"])
+    if exact is None:
+        lines.append("A is singular (rank %d)" % case["rank"])
+    else:
+        lines.append("x* = " + " ".join(str(v) for v in exact))
+        lines.append("error = " + " ".join(g(float(Fraction(x[i]) - exact[i]) if math.isfinite(x[i]) else x[i], digits)
+                                           for i in range(n)))
+    return "\n".join(lines) + "\n"
+
+
+def exact_solution(matrix, rhs):
+    """The typed system solved in fractions (Gauss-Jordan); None where singular."""
+    n = len(matrix)
+    a = [[Fraction(t) for t in row] + [Fraction(rhs[i])] for i, row in enumerate(matrix)]
+    for k in range(n):
+        pivot = next((i for i in range(k, n) if a[i][k] != 0), None)
+        if pivot is None:
+            return None
+        a[k], a[pivot] = a[pivot], a[k]
+        for i in range(n):
+            if i != k and a[i][k] != 0:
+                factor = a[i][k] / a[k][k]
+                a[i] = [a[i][j] - factor * a[k][j] for j in range(n + 1)]
+    return [a[i][n] / a[i][i] for i in range(n)]
+
+
+# ------------------------------------------------------------------ lab-roots
+
+def roots(case):
+    f = case["f_value"]
+    digits = int(case.get("digits", "6"))
+    tol = float(case.get("tol", "1e-10"))
+    limit = int(case.get("max", "100"))
+    method = case["method"]
+    lines = []
+    if "df_text" in case:
+        lines.append("df = " + case["df_text"])
+    changes = []
+    overflow = 0
+    steps = 0
+    settled = False
+    if method == "bisection":
+        a, b = float(case["a"]), float(case["b"])
+        left, right = (a, b) if f(a) < 0 else (b, a)
+        while steps < limit:
+            if not abs(right - left) > tol:
+                settled = True
+                break
+            steps += 1
+            m = (left + right) / 2
+            v = f(m)
+            if v > 0:
+                right = m
+            elif v < 0:
+                left = m
+            width = abs(right - left)
+            lines.append("%d %s %s %s %s" % (steps, g(left, digits), g(right, digits), g(v, digits), g(width, digits)))
+            changes.append(width)
+            if overflow == 0 and not math.isfinite(v):
+                overflow = steps
+    else:
+        x0 = float(case["x0"])
+        x1 = float(case.get("x1", "0"))
+        df = case.get("df_value")
+        while steps < limit:
+            steps += 1
+            if method == "newton":
+                q = f(x0) / df(x0)
+                new = x0 - q
+                change = abs(new - x0)
+                x0 = new
+                iterate = new
+            else:
+                f0, f1 = f(x0), f(x1)
+                new = (f1 * x0 - f0 * x1) / (f1 - f0)
+                change = abs(x1 - x0)
+                x0, x1 = x1, new
+                iterate = new
+            value = f(iterate)
+            lines.append("%d %s %s %s" % (steps, g(iterate, digits), g(value, digits), g(change, digits)))
+            changes.append(change)
+            if overflow == 0 and not (math.isfinite(iterate) and math.isfinite(value) and math.isfinite(change)):
+                overflow = steps
+            if change <= tol:
+                settled = True
+                break
+    if overflow:
+        lines.append("overflowed to inf or nan at step %d" % overflow)
+    elif settled:
+        lines.append("settled at step %d" % steps)
+    else:
+        lines.append("step limit reached after %d steps" % steps)
+    if not overflow and settled:
+        last = [c for c in changes if c > 0 and math.isfinite(c)][-3:]
+        if len(last) == 3:
+            order = correctly_rounded_log(last[2] / last[1]) / correctly_rounded_log(last[1] / last[0])
+            lines.append("order = " + g(order, digits))
+        else:
+            lines.append("order: too few nonzero changes to estimate")
+    return "\n".join(lines) + "\n"
+
+
+# ------------------------------------------------------------------ lab-float
+
+FORMATS = [("single", 24, 8, -149, 128, False), ("double", 53, 11, -1074, 1024, False),
+           ("extended", 64, 15, -16445, 16384, True)]
+
+
+def nearest(value, precision, smallest_exponent, top):
+    """The value of the format nearest the exact value (ties to even): None for
+    an overflow to infinity. smallest_exponent: the exponent of the smallest
+    subnormal; top: values are below 2^top."""
+    if value == 0:
+        return Fraction(0)
+    sign = -1 if value < 0 else 1
+    magnitude = abs(value)
+    e = magnitude.numerator.bit_length() - magnitude.denominator.bit_length()
+    if Fraction(2) ** e > magnitude:
+        e -= 1
+    # magnitude in [2^e, 2^(e+1)); quantum of the last bit:
+    quantum_exponent = max(e - precision + 1, smallest_exponent)
+    scaled = magnitude / Fraction(2) ** quantum_exponent
+    integer = scaled.numerator // scaled.denominator
+    rest = scaled - integer
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and integer % 2 == 1):
+        integer += 1
+    rounded = integer * Fraction(2) ** quantum_exponent
+    if top is not None and rounded >= Fraction(2) ** top:
+        return None
+    return sign * rounded
+
+
+def exact_text(value):
+    if value == 0:
+        return "0"
+    sign = "-" if value < 0 else ""
+    value = abs(value)
+    k = value.denominator.bit_length() - 1  # a binary value: the denominator is 2^k
+    digits = str((value * 10 ** k).numerator)
+    if k:
+        digits = digits.rjust(k + 1, "0")
+        digits = digits[:-k] + "." + digits[-k:]
+        digits = digits.rstrip("0").rstrip(".")
+    return sign + digits
+
+
+def float_case(case):
+    text = case["x"]
+    digits = int(case.get("digits", "6"))
+    typed = Fraction(text)
+    negative_zero = typed == 0 and text.startswith("-")
+    lines = ["x = " + text]
+    for name, precision, exponent_bits, smallest, top, explicit in FORMATS:
+        value = nearest(typed, precision, smallest, top)
+        if value is None:
+            lines.append("%s: %s (beyond the largest %s)" % (name, "inf" if typed > 0 else "-inf", name))
+            continue
+        bias = 2 ** (exponent_bits - 1) - 1
+        stored = precision if explicit else precision - 1
+        negative = value < 0 or (value == 0 and (negative_zero or typed < 0))
+        magnitude = abs(value)
+        subnormal = False
+        if magnitude == 0:
+            biased, fraction = 0, 0
+        else:
+            e = magnitude.numerator.bit_length() - magnitude.denominator.bit_length()
+            if Fraction(2) ** e > magnitude:
+                e -= 1
+            biased = e + bias
+            if biased <= 0:
+                subnormal = True
+                biased = 0
+                significand = magnitude / Fraction(2) ** (1 - bias - (precision - 1))
+            else:
+                significand = magnitude / Fraction(2) ** (e - (precision - 1))
+            significand = int(significand)
+            fraction = significand if explicit else significand % (2 ** (precision - 1))
+        lines.append("%s: sign %d, exponent %s, significand %s%s"
+                     % (name, 1 if negative else 0, format(biased, "0%db" % exponent_bits),
+                        format(fraction, "0%db" % stored), " (subnormal)" if subnormal else ""))
+        lines.append("  value = " + ("-" if negative and value == 0 else "") + exact_text(value))
+        lines.append("  error = " + g53(value - typed, digits))
+        if magnitude == 0:
+            ulp_exponent = smallest
+        else:
+            e = magnitude.numerator.bit_length() - magnitude.denominator.bit_length()
+            if Fraction(2) ** e > magnitude:
+                e -= 1
+            ulp_exponent = max(e - precision + 1, smallest)
+        lines.append("  ulp = " + g53(Fraction(2) ** ulp_exponent, digits))
+        tiny = Fraction(2) ** smallest
+        # The neighbours: the next values of the format up and down.
+        above = next_value(value, precision, smallest, top, up=True)
+        below = next_value(value, precision, smallest, top, up=False)
+        lines.append("  above = " + ("inf" if above is None else exact_text(above)))
+        lines.append("  below = " + ("-inf" if below is None else exact_text(below)))
+        del tiny
+    return "\n".join(lines) + "\n"
+
+
+def next_value(value, precision, smallest, top, up):
+    step_sign = 1 if up else -1
+    magnitude = abs(value)
+    if value == 0:
+        return step_sign * Fraction(2) ** smallest
+    e = magnitude.numerator.bit_length() - magnitude.denominator.bit_length()
+    if Fraction(2) ** e > magnitude:
+        e -= 1
+    quantum = Fraction(2) ** max(e - precision + 1, smallest)
+    away = (value > 0) == up
+    if not away and magnitude == Fraction(2) ** e and e - precision + 1 > smallest:
+        quantum /= 2  # stepping down across a power of two
+    result = value + step_sign * quantum
+    if abs(result) >= Fraction(2) ** top:
+        return None
+    return result
+
+
+def g53(value, digits):
+    """An exact value rounded to 53 bits, the exponent unbounded, written as
+    C's %.<digits>g writes it."""
+    if value == 0:
+        return "0"
+    rounded = nearest(value, 53, -10 ** 9, None)
+    with decimal.localcontext() as context:
+        context.prec = 20000
+        exact = decimal.Decimal(rounded.numerator) / decimal.Decimal(rounded.denominator)
+        scientific = format(exact, ".%de" % (digits - 1))
+    significand, power = scientific.split("e")
+    power = int(power)
+    if -4 <= power < digits:
+        with decimal.localcontext() as context:
+            context.prec = 20000
+            text = format(decimal.Decimal(scientific), "f")
+        if "." in text:
+            text = text.rstrip("0").rstrip(".")
+        return text
+    if "." in significand:
+        significand = significand.rstrip("0").rstrip(".")
+    return "%se%s%02d" % (significand, "-" if power < 0 else "+", abs(power))
+
+
+# ------------------------------------------------------------------ the cases
+
+def exp_cr(x):
+    return float(decimal.Decimal(x).exp())
+
+
+def cube_less(x):
+    return (correctly_rounded_power(x, 3) - 2 * x) - 5
+
+
+def decimal_cos(x):
+    """cos(x) in decimal, by its Taylor series to the context's precision."""
+    term, total, k = decimal.Decimal(1), decimal.Decimal(1), 0
+    while True:
+        k += 2
+        term = -term * x * x / (k * (k - 1))
+        if abs(term) < decimal.Decimal(10) ** -70:
+            return total
+        total += term
+
+
+def decimal_pi():
+    """pi in decimal (Machin: 16 atan(1/5) - 4 atan(1/239))."""
+    def atan_of_inverse(m):
+        total, power, k = decimal.Decimal(0), decimal.Decimal(1) / m, 1
+        while power > decimal.Decimal(10) ** -70:
+            total += (power / k) if k % 4 == 1 else -(power / k)
+            power /= m * m
+            k += 2
+        return total
+    return 16 * atan_of_inverse(5) - 4 * atan_of_inverse(239)
+
+
+# The 10x10 tridiagonal matrix of 4 and -1: Jacobi's eigenvalues are
+# cos(k pi / 11) / 2, Gauss-Seidel's their squares (consistently ordered).
+TEN = {"A": [[("4" if i == j else "-1" if abs(i - j) == 1 else "0") for j in range(10)] for i in range(10)],
+       "b": ["1"] * 10}
+COS_PI_OVER_11 = decimal_cos(decimal_pi() / 11)
+
+TRIDIAGONAL = {"A": [["4", "-1", "0"], ["-1", "4", "-1"], ["0", "-1", "4"]], "b": ["2", "4", "10"]}
+SQRT2_OVER_4 = decimal.Decimal(2).sqrt() / 4
+
+# name: (program, values, text order); a main case (named after its program)
+# is the sample input of programs.tsv.
+CASES = [
+    ("lab-iterate", "lab-iterate", dict(TRIDIAGONAL, method="jacobi", rho=SQRT2_OVER_4)),
+    ("lab-iterate-gauss-seidel", "lab-iterate",
+     dict(TRIDIAGONAL, x0=["1", "1", "1"], method="gauss-seidel", tol="1e-12", digits="10", rho=decimal.Decimal("0.125"))),
+    ("lab-iterate-sor", "lab-iterate", dict(TRIDIAGONAL, method="sor", omega="1.5", tol="1e-8", rho=decimal.Decimal("0.5"))),
+    # Under-relaxed (omega 0.5 below the best 1.03): the largest root of
+    # (l + w - 1)^2 = l w^2 mu^2 with mu^2 = 1/8, l = (33 + sqrt(65))/64.
+    ("lab-iterate-under-relaxed", "lab-iterate",
+     dict(TRIDIAGONAL, method="sor", omega="0.5", max="5", rho=(33 + decimal.Decimal(65).sqrt()) / 64)),
+    ("lab-iterate-ten", "lab-iterate",
+     dict(TEN, method="gauss-seidel", max="3", digits="10", rho=COS_PI_OVER_11 * COS_PI_OVER_11 / 4)),
+    ("lab-iterate-overflow", "lab-iterate",
+     {"A": [["1", "1e100"], ["1e100", "1"]], "b": ["1", "1"], "x0": ["1", "1"], "method": "jacobi", "max": "8",
+      "rho": decimal.Decimal(Fraction(float("1e100")).numerator)}),
+    ("lab-iterate-limit", "lab-iterate", dict(TRIDIAGONAL, method="jacobi", tol="0", max="3", rho=SQRT2_OVER_4)),
+    ("lab-solve", "lab-solve", {"A": [["0.0001", "1"], ["1", "1"]], "b": ["1", "2"], "method": "plain"}),
+    ("lab-solve-pivot", "lab-solve", {"A": [["0.0001", "1"], ["1", "1"]], "b": ["1", "2"], "method": "pivot", "digits": "17"}),
+    ("lab-solve-lu-pivot", "lab-solve",
+     {"A": [["2", "1", "1"], ["4", "3", "3"], ["8", "7", "9"]], "b": ["4", "10", "24"], "method": "lu-pivot"}),
+    ("lab-solve-lu", "lab-solve", {"A": [["0.1", "0.2"], ["0.3", "0.4"]], "b": ["0.5", "1.1"], "method": "lu", "digits": "17"}),
+    ("lab-solve-singular", "lab-solve",
+     {"A": [["0.1", "0.3"], ["0.3", "0.9"]], "b": ["0.4", "1.2"], "method": "plain", "rank": 1}),
+    ("lab-roots", "lab-roots", {"f": "x^3-2*x-5", "method": "newton", "x0": "2", "f_value": cube_less,
+                                "df_text": "3*x^2 - 2", "df_value": lambda x: 3 * correctly_rounded_power(x, 2) - 2}),
+    ("lab-roots-bisection", "lab-roots",
+     {"f": "x^2 - 2", "method": "bisection", "a": "2", "b": "0", "tol": "1e-6",
+      "f_value": lambda x: correctly_rounded_power(x, 2) - 2}),
+    ("lab-roots-secant", "lab-roots",
+     {"f": "x^3 + x^2 - 3*x - 3", "method": "secant", "x0": "1.5", "x1": "1.6", "tol": "1e-12", "digits": "10",
+      "f_value": lambda x: ((correctly_rounded_power(x, 3) + correctly_rounded_power(x, 2)) - 3 * x) - 3}),
+    ("lab-roots-newton-df", "lab-roots",
+     {"f": "exp(x) - 2", "df": "exp(x)", "method": "newton", "x0": "1", "digits": "17",
+      "f_value": lambda x: exp_cr(x) - 2, "df_value": exp_cr}),
+    ("lab-roots-limit", "lab-roots",
+     {"f": "x^2 + 1", "method": "newton", "x0": "0.5", "max": "5", "f_value": lambda x: correctly_rounded_power(x, 2) + 1,
+      "df_text": "2*x", "df_value": lambda x: 2 * x}),
+    ("lab-float", "lab-float", {"x": "0.1"}),
+    ("lab-float-subnormal", "lab-float", {"x": "1e-310", "digits": "17"}),
+    ("lab-float-overflow", "lab-float", {"x": "1e39"}),
+    ("lab-float-negative-zero", "lab-float", {"x": "-0"}),
+]
+
+# Refused problems: the text as typed and the one line expected.
+REFUSED_CASES = [
+    ("lab-iterate-ragged-row", "lab-iterate", "A = [4 1 0; 1 4; 0 1 4]\nb = [1 2 3]\nmethod = jacobi\n",
+     "line 1, column 13: A row 2 has 2 entries, expected 3"),
+    ("lab-iterate-unknown-method", "lab-iterate", "A = [2 1; 1 2]\nb = [1 1]\nmethod = newton  # not a sweep\n",
+     "line 3, column 10: method must be jacobi, gauss-seidel or sor, not 'newton'"),
+    ("lab-iterate-missing-b", "lab-iterate", "# no right-hand side\nA = [2 1; 1 2]\nmethod = jacobi\n",
+     "line 4, column 1: b is missing: expected a line b = [b1 b2 ...]"),
+    ("lab-solve-not-square", "lab-solve", "A = [1 2 3\n     4 5 6]\nb = [1 2]\nmethod = lu\n",
+     "line 1, column 5: A has 2 rows of 3 entries, expected a square matrix"),
+    ("lab-solve-unclosed", "lab-solve", "A = [1 2; 3 4\nb = [1 2]\nmethod = lu\n",
+     "line 2, column 1: expected a number, found 'b'"),
+    ("lab-roots-same-signs", "lab-roots", "f = x^2 + 1\nmethod = bisection\na = -1\nb = 1\n",
+     "line 3, column 5: f(a) = 2 and f(b) = 2 do not have opposite signs: expected a bracket [a, b] of a sign change"),
+    ("lab-roots-bad-expression", "lab-roots", "f = x^^2\nmethod = newton\nx0 = 1\n",
+     "line 1, column 7: f: expected a number, x, pi, e, a function or '(', found '^'"),
+    ("lab-roots-unknown-function", "lab-roots", "f = sinh(x)\nmethod = newton\nx0 = 1\n",
+     "line 1, column 5: f: unknown name 'sinh', expected x, pi, e or one of sqrt exp log sin cos tan atan abs"),
+    ("lab-float-not-decimal", "lab-float", "x = 0x10\n",
+     "line 1, column 6: expected a blank, ',', ';' or ']' after the number 0, found 'x'"),
+]
+
+ORDER = ["f", "df", "A", "b", "method", "x0", "x1", "a", "omega", "tol", "max", "digits", "x"]
+
+
+def problem_text(values, compact):
+    """The problem as lines; compact: as the table's sample writes it (no
+    blanks, matrix rows on lines of their own)."""
+    lines = []
+    for name in ORDER:
+        if name not in values or name in ("f_value", "df_value"):
+            continue
+        if name == "b" and "method" in values and values.get("method") == "bisection":
+            pass
+        value = values[name]
+        if name == "A":
+            rows = [("," if compact else " ").join(row) for row in value]
+            text = "[" + ("\n" if compact else "; ").join(rows) + "]"
+        elif isinstance(value, list):
+            text = "[" + ("," if compact else " ").join(value) + "]"
+        else:
+            text = value
+        lines.append(name + ("=" if compact else " = ") + text)
+    return "\n".join(lines) + "\n"
+
+
+def compute(program, values):
+    return {"lab-iterate": iterate, "lab-solve": solve, "lab-roots": roots, "lab-float": float_case}[program](values)
+
+
+def files():
+    """{file name in lab/golden: bytes}."""
+    result = {}
+    tsv = ["# The further golden cases of lab/, one a line: case<TAB>program<TAB>exit status.",
+           "# Each expected output is <case>.out here, its problem <case>.in; a refused",
+           "# problem's one line on standard error is <case>.err. Made by",
+           "# lab/tests/lab_reference.py (write), which computes them apart from the programs.", ""]
+    for name, program, values in CASES:
+        compact = name == program
+        if not compact:
+            result[name + ".in"] = problem_text(values, False).encode()
+            tsv.append("%s\t%s\t0" % (name, program))
+        result[name + ".out"] = compute(program, values).encode()
+    tsv.append("")
+    tsv.append("# Refused problems: one line on standard error, status %d, nothing computed." % REFUSED)
+    for name, program, text, line in REFUSED_CASES:
+        result[name + ".in"] = text.encode()
+        result[name + ".out"] = b""
+        result[name + ".err"] = ("%s: %s\n" % (program, line)).encode()
+        tsv.append("%s\t%s\t%d" % (name, program, REFUSED))
+    result["cases.tsv"] = ("\n".join(tsv) + "\n").encode()
+    return result
+
+
+def sample_texts():
+    """The main cases' texts, to compare with programs.tsv's samples."""
+    return {name: problem_text(values, True) for name, program, values in CASES if name == program}
+
+
+def main():
+    if len(sys.argv) != 2 or sys.argv[1] not in ("write", "check"):
+        sys.exit(__doc__)
+    wanted = files()
+    table = os.path.join(os.path.dirname(GOLDEN), "..", "programs.tsv")
+    problems = []
+    with open(table, encoding="utf-8") as programs:
+        for line in programs:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) == 6 and fields[0] in sample_texts():
+                typed = "".join(piece + "\n" for piece in fields[4].split())
+                if typed != sample_texts()[fields[0]]:
+                    problems.append("programs.tsv: the sample of %s reads %r, the reference computes %r"
+                                    % (fields[0], typed, sample_texts()[fields[0]]))
+    if sys.argv[1] == "write":
+        os.makedirs(GOLDEN, exist_ok=True)
+        for name, data in wanted.items():
+            with open(os.path.join(GOLDEN, name), "wb") as out:
+                out.write(data)
+    else:
+        for name, data in wanted.items():
+            path = os.path.join(GOLDEN, name)
+            if not os.path.exists(path) or open(path, "rb").read() != data:
+                problems.append("lab/golden/%s is not what lab_reference.py computes" % name)
+        for name in os.listdir(GOLDEN):
+            if name not in wanted:
+                problems.append("lab/golden/%s: not a file of lab_reference.py" % name)
+    for problem in problems:
+        print(problem)
+    print("%d passed, %d failed" % (len(wanted) - len(problems), len(problems)))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Hostile problem texts for a lab program: its golden problems (and the
+table's sample) mutated at random, byte by byte and line by line, and texts
+at and past the limits (a 100000-byte text, an expression of 1000 characters
+or nested 100 deep, numbers beyond the double range, bytes that are not
+ASCII). Each run must end in one of two ways:
+
+  - computed: status 0, nothing on standard error, output ending in a line end;
+  - refused: status 65, no output, exactly one line on standard error,
+        <program>: line L, column C: <what was expected>
+    with L and C within the text (L at most its lines + 1).
+Each golden problem is also written through a pipe a few bytes at a time:
+the run must be the same as from a file (a short read is not the end).
+
+  problem_fuzz.py --program PATH --name NAME [--count N] [--seed S] [build options]
+"""
+import argparse
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+
+from suitetools import golden_cases, program_table
+
+REFUSED = 65
+TIMEOUT_SECONDS = 60
+PIECES = ["[", "]", ";", ",", " ", "=", "#", "\n", "\t", "-", "+", ".", "e", "E", "0", "1", "9", "1e400", "1e-400",
+          "x", "^", "*", "/", "(", ")", "pi", "sqrt(", "log(", "A", "b", "x0", "method", "digits", "tol", "max",
+          "omega", "f", "df", "jacobi", "sor", "pivot", "lu", "newton", "secant", "bisection", "inf", "nan",
+          "0x10", "\r", "\x00", "\xff", "\u00e9", "\u6c42", "1e308", "-0", "00007", ".5", "5.", "1..2"]
+
+
+def seeds(name, source_dir):
+    """The program's golden problems and its sample, as texts."""
+    texts = []
+    cases = golden_cases.read_cases(source_dir)
+    for case in cases.values():
+        if case.program == name and case.input:
+            texts.append(case.input.decode("utf-8", errors="replace"))
+    return texts
+
+
+def mutate(text, rng):
+    lines = text.split("\n")
+    choice = rng.randrange(9)
+    if choice == 0 and text:
+        at = rng.randrange(len(text))
+        return text[:at] + text[at + 1:]
+    if choice == 1:
+        at = rng.randrange(len(text) + 1)
+        return text[:at] + rng.choice(PIECES) + text[at:]
+    if choice == 2 and text:
+        at = rng.randrange(len(text))
+        return text[:at] + rng.choice(PIECES) + text[at + 1:]
+    if choice == 3 and lines:
+        at = rng.randrange(len(lines))
+        return "\n".join(lines[:at] + [lines[at]] + lines[at:])
+    if choice == 4 and len(lines) > 1:
+        a, b = rng.randrange(len(lines)), rng.randrange(len(lines))
+        lines[a], lines[b] = lines[b], lines[a]
+        return "\n".join(lines)
+    if choice == 5:
+        return text[:rng.randrange(len(text) + 1)]
+    if choice == 6 and lines:
+        at = rng.randrange(len(lines))
+        return "\n".join(lines[:at] + lines[at + 1:])
+    if choice == 7:
+        return text + rng.choice(["digits = 17\n", "digits = 0\n", "digits = 18\n", "max = 1e9\n", "tol = -1\n",
+                                  "max = 2.5\n", "digits = 3 # fewer\n", "   \n# only a comment\n"])
+    return "".join(rng.choice(PIECES) for _ in range(rng.randrange(1, 30)))
+
+
+def limit_texts(name):
+    """Texts at and past the documented limits."""
+    deep = "(" * 100 + "x" + ")" * 100
+    deeper = "(" * 101 + "x" + ")" * 101
+    long_expression = "x" + "+x" * 499
+    longer_expression = long_expression + "+1"
+    return [
+        "",
+        "# " + "c" * 99990 + "\n",
+        "# " + "c" * 100000 + "\n",
+        "A = [" + " ".join(["1"] * 11) + "]\n",
+        "A = [" + "; ".join(" ".join(["1"] * 11) for _ in range(11)) + "]\nb = [" + " 1" * 11 + "]\nmethod = lu\n",
+        "f = " + deep + "\nmethod = newton\nx0 = 1\n",
+        "f = " + deeper + "\nmethod = newton\nx0 = 1\n",
+        "f = " + long_expression + "\nmethod = newton\nx0 = 1\n",
+        "f = " + longer_expression + "\nmethod = newton\nx0 = 1\n",
+        "f = x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x\nmethod = newton\nx0 = 1.5\nmax = 3\n",
+        "x = 1e99999\n",
+        "x = " + "9" * 5000 + "\n",
+        "x = 1e-20000\n",
+        "A = [1e400 1; 1 1]\nb = [1 1]\nmethod = plain\n",
+        "A = [1 2; 3 4]\nb = [1 2]\nmethod = jacobi\nmax = 100000\ntol = -1\n",
+    ]
+
+
+def check(name, text, result, line_end):
+    """The problems of one run (empty: it ended in one of the two ways)."""
+    status, stdout, stderr = result
+    if status == 0:
+        if stderr:
+            return ["status 0 with standard error %r" % stderr[:200]]
+        if not stdout.endswith(line_end):
+            return ["status 0 with an output that does not end in a line end: %r" % stdout[-200:]]
+        return []
+    if status != REFUSED:
+        return ["status %r, expected 0 or %d; standard error %r" % (status, REFUSED, stderr[:300])]
+    problems = []
+    if stdout:
+        problems.append("refused, yet it wrote %r" % stdout[:200])
+    pattern = re.compile(rb"^" + re.escape(name.encode()) + rb": line (\d+), column (\d+): [^\r\n]+"
+                         + re.escape(line_end) + rb"$")
+    found = pattern.match(stderr)
+    if not found:
+        problems.append("refused with standard error %r, expected one line 'line L, column C: ...'" % stderr[:300])
+    elif int(found.group(1)) > text.count("\n") + 1 or int(found.group(1)) < 1 or int(found.group(2)) < 1:
+        problems.append("refused at line %s, column %s: outside the text" % (found.group(1), found.group(2)))
+    return problems
+
+
+def through_pipe(command, data):
+    """The run with data written into a pipe in pieces of 7 bytes."""
+    import time
+    process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    for at in range(0, len(data), 7):
+        process.stdin.write(data[at:at + 7])
+        process.stdin.flush()
+        time.sleep(0.001)
+    process.stdin.close()
+    stdout, stderr = process.stdout.read(), process.stderr.read()
+    return (process.wait(timeout=TIMEOUT_SECONDS), stdout, stderr)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--name", required=True)
+    parser.add_argument("--count", type=int, default=300, help="mutated texts (default 300)")
+    parser.add_argument("--seed", type=int, default=26)
+    parser.add_argument("--source-dir", default=program_table.SOURCE_DIR)
+    golden_cases.add_build_options(parser)
+    args = parser.parse_args()
+    line_end = golden_cases.LINE_ENDS[args.line_end]
+
+    rng = random.Random(args.seed)
+    starts = seeds(args.name, args.source_dir)
+    texts = limit_texts(args.name)
+    for _ in range(args.count):
+        text = rng.choice(starts)
+        for _ in range(rng.randrange(1, 4)):
+            text = mutate(text, rng)
+        texts.append(text)
+
+    failures = 0
+    computed = refused = 0
+    command = golden_cases.command(args.emulator, args.program)
+    for text in texts:
+        data = text.encode("utf-8", errors="surrogateescape")
+        with tempfile.TemporaryFile() as stdin:
+            stdin.write(data)
+            stdin.seek(0)
+            try:
+                process = subprocess.run(command, stdin=stdin, capture_output=True, timeout=TIMEOUT_SECONDS)
+                result = (process.returncode, process.stdout, process.stderr)
+            except subprocess.TimeoutExpired:
+                result = ("no end within %d s" % TIMEOUT_SECONDS, b"", b"")
+        problems = check(args.name, text, result, line_end)
+        if problems:
+            failures += 1
+            print("FAILED on %r:\n  %s" % (text[:300], "\n  ".join(problems)))
+        elif result[0] == 0:
+            computed += 1
+        else:
+            refused += 1
+    for text in starts:
+        data = text.encode("utf-8", errors="surrogateescape")
+        with tempfile.TemporaryFile() as stdin:
+            stdin.write(data)
+            stdin.seek(0)
+            process = subprocess.run(command, stdin=stdin, capture_output=True, timeout=TIMEOUT_SECONDS)
+        piped = through_pipe(command, data)
+        if piped != (process.returncode, process.stdout, process.stderr):
+            failures += 1
+            print("FAILED on %r through a pipe: status %r, standard error %r; from a file status %r"
+                  % (text[:200], piped[0], piped[2][:200], process.returncode))
+    if computed == 0 or refused == 0:
+        print("FAILED: %d texts computed, %d refused: the fuzz must meet both" % (computed, refused))
+        failures += 1
+    print("%d computed, %d refused" % (computed, refused))
+    print("%d passed, %d failed" % (len(texts) - failures, failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "problem.hpp"
+
+namespace {
+
+using lab::Field;
+using lab::Shape;
+
+const std::vector<Field> fields = {{"A", Shape::matrix},
+                                   {"b", Shape::vector},
+                                   {"method", Shape::word, {"jacobi", "sor"}},
+                                   {"tol", Shape::number},
+                                   {"x", Shape::decimal},
+                                   {"f", Shape::expression}};
+
+// The position and message of the refusal of text ("" where it parses).
+std::string refusal(const std::string& text) {
+  try {
+    lab::parse_problem(text, fields);
+  } catch (const lab::ProblemError& error) {
+    return std::to_string(error.line) + ":" + std::to_string(error.column) + " " + error.what();
+  }
+  return "";
+}
+
+TEST(Problem, ReadsEveryShapeWithCommentsBlankLinesAndRowsOnLines) {
+  const lab::Problem problem = lab::parse_problem(
+      "# a system\n\nA = [4, 1   # first row\n     1 4]\nb=[1,2]\n  method = sor # factor below\ntol = 1e-3\n"
+      "f = x^2 - 2  # the rest of the line\n",
+      fields);
+  const lab::Value& a = problem.at("A");
+  ASSERT_EQ(a.rows.size(), 2u);
+  EXPECT_EQ(a.rows[1][0].text, "1");
+  EXPECT_EQ(a.rows[1][1].value, 4);
+  EXPECT_EQ(a.rows[1][0].at.line, 4);
+  EXPECT_EQ(a.rows[1][0].at.column, 6);
+  EXPECT_EQ(problem.vector("b")[1].value, 2);
+  EXPECT_EQ(problem.at("method").text, "sor");
+  EXPECT_EQ(problem.at("tol").number.value, 1e-3);
+  EXPECT_EQ(problem.at("f").text, "x^2 - 2");
+  EXPECT_EQ(problem.digits(), 6);
+}
+
+// Every number is the reader's token, converted as the reader converts it:
+// leading zeros kept as typed in the text, the value correctly rounded.
+TEST(Problem, NumbersByTheReadersRule) {
+  const lab::Problem problem = lab::parse_problem("b = [007 0.1 -2.5e-3 +4 1e-320]\nx = 1e400\n", fields);
+  const std::vector<lab::Number> b = problem.vector("b");
+  EXPECT_EQ(b[0].text, "007");
+  EXPECT_EQ(b[0].value, 7);
+  EXPECT_EQ(b[1].value, 0.1);
+  EXPECT_EQ(b[2].value, -2.5e-3);
+  EXPECT_EQ(b[3].value, 4);
+  EXPECT_EQ(b[4].value, 1e-320);
+  EXPECT_EQ(problem.at("x").number.text, "1e400");
+}
+
+TEST(Problem, RefusesWithLineColumnAndWhatWasExpected) {
+  struct Case {
+    const char* text;
+    const char* refused;
+  };
+  const Case cases[] = {
+      {"A = [4 1 0; 1 4; 0 1 4]\n", "1:13 A row 2 has 2 entries, expected 3"},
+      {"A = [1 2\n3]\n", "2:1 A row 2 has 1 entries, expected 2"},
+      {"b = [1 2; 3 4]\n", "1:5 b has 2 rows, expected a vector (one row, entries split by blanks or ',')"},
+      {"b = [1,,2]\n", "1:8 expected a number before ','"},
+      {"b = [1, 2,]\n", "1:11 expected a number after ','"},
+      {"b = [1 2\n", "1:5 the '[' here is not closed by a ']'"},
+      {"b = []\n", "1:5 b is empty, expected a vector [v1 v2 ...]"},
+      {"b = 1 2\n", "1:5 expected a vector [v1 v2 ...] after b =, found '1'"},
+      {"tol = 1e400\n", "1:7 the number 1e400 is beyond the double range"},
+      {"tol = 1e\n", "1:7 expected a number, found '1e'"},
+      {"tol = inf\n", "1:7 expected a number, found 'i'"},
+      {"tol = 1.5.2\n", "1:10 expected a blank, ',', ';' or ']' after the number 1.5, found '.'"},
+      {"tol = 1 2\n", "1:9 expected the end of the line after tol's value, found '2'"},
+      {"tol =\n", "1:6 expected a number after tol ="},
+      {"tol 1\n", "1:5 expected '=' after tol, found '1'"},
+      {"method = newton\n", "1:10 method must be jacobi or sor, not 'newton'"},
+      {"omega = 1\n", "1:1 unknown name 'omega', expected one of A, b, method, tol, x, f"},
+      {"tol = 1\ntol = 2\n", "2:1 tol is given twice (first on line 1)"},
+      {"= 1\n", "1:1 expected a name, found '='"},
+      {"\xe2\x80\x83tol = 1\n", "1:1 expected a name, found the byte 0xE2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(refusal(c.text), c.refused) << c.text;
+  EXPECT_EQ(refusal("tol = 1\n"), "");
+}
+
+TEST(Problem, WholeNumbersAndDigitsWithinTheirRanges) {
+  const std::vector<Field> counted = {{"max", Shape::number}, {"digits", Shape::number}};
+  EXPECT_EQ(lab::parse_problem("max = 1e3\ndigits = 17\n", counted).whole_number_or("max", 1, 100000, 5), 1000);
+  EXPECT_EQ(lab::parse_problem("digits = 17\n", counted).digits(), 17);
+  for (const char* text : {"digits = 0\n", "digits = 18\n", "digits = 2.5\n", "max = 100001\n"}) {
+    const lab::Problem problem = lab::parse_problem(text, counted);
+    EXPECT_THROW(
+        {
+          problem.digits();
+          problem.whole_number_or("max", 1, 100000, 5);
+        },
+        lab::ProblemError)
+        << text;
+  }
+}
+
+TEST(Problem, TheTextHasALimit) {
+  const std::vector<Field> none;
+  EXPECT_NO_THROW(lab::parse_problem(std::string(lab::largest_problem - 2, '#') + "\n", none));
+}
+
+}  // namespace
