@@ -19,8 +19,11 @@ read failed, the status is 0 and standard error is silent.
 Which read fails, what it stores and the token it met are taken from a probe (read-doubles)
 that reads with `std::cin >> double` of GCC's libstdc++, the rule the
 programs' reader follows in every build, not guessed. Where the build's own
-library is another, the probe is built for this machine and run without the
-emulator (--reader-emulator=).
+library is another, and in a cross build, the probe is built for this
+machine and run without the emulator (--reader-emulator=). A Windows
+program reads its standard input in text mode, where CR LF is read as LF and
+a Ctrl-Z byte ends the input: an input with a CR or a Ctrl-Z goes to the
+probe built for the target (--text-mode-reader), under the emulator.
 
 Two checks hold the program to more than itself:
   - golden rounds: every round, before the first failed read, whose numbers
@@ -42,6 +45,7 @@ and natively a fork per input.
 
   hostile_input.py --source-dir DIR --name NAME --program PATH --reader PATH
                    [--encoding gbk|utf-8] [--emulator PREFIX] [--reader-emulator PREFIX]
+                   [--text-mode-reader PATH]
                    [--batch process|preload:LIBRARY|node:DRIVER|wine] [--line-end lf|crlf]
                    [--nan-sign-free] [--seed N] [--cases N] [--case N] [--timeout S]
 """
@@ -141,26 +145,42 @@ class Runner:
 
     def probes(self, inputs, reads):
         """For each input, [(read ok, stored, number after the read, token)] for
-        each read (token: the bytes a failed read that stored met, else None). A probe built for the build machine (--reader-emulator given) runs
-        a process per input."""
+        each read (token: the bytes a failed read that stored met, else None).
+        A probe built for the build machine (--reader-emulator given) runs a
+        process per input; an input that a Windows program's text mode changes
+        (a CR or a Ctrl-Z byte) goes to the target's probe (--text-mode-reader)
+        under the emulator, in one batch."""
+        text_mode = [self.args.text_mode_reader is not None and (b"\r" in data or b"\x1a" in data)
+                     for data in inputs]
         if self.args.reader_emulator is None:
             batch, emulator = self.args.batch, self.args.emulator
         else:
             batch, emulator = "process", self.args.reader_emulator
-        results = []
-        for probe in batch_runs.run_batch(batch, emulator, self.args.reader, [str(reads)], inputs,
-                                          self.args.timeout):
-            if probe.returncode != 0 or probe.stderr:
-                raise RuntimeError("the probe %s failed: status %s, standard error %r"
-                                   % (self.args.reader, probe.returncode, probe.stderr[:500]))
-            lines = probe.stdout.splitlines()
-            reads_done = [(ok == b"ok", stored == b"stored", float.fromhex(value.decode()),
-                           None if token == b"-" else bytes.fromhex(token.decode()))
-                          for ok, stored, value, token in (line.split() for line in lines)]
-            if len(reads_done) != reads:
-                raise RuntimeError("the probe reported %d reads, not %d" % (len(reads_done), reads))
-            results.append(reads_done)
-        return results
+        probed = {}
+        for reader, batch, emulator, wanted in ((self.args.reader, batch, emulator, False),
+                                                (self.args.text_mode_reader, self.args.batch, self.args.emulator,
+                                                 True)):
+            numbers = [number for number, changed in enumerate(text_mode) if changed == wanted]
+            if not numbers:
+                continue
+            runs = batch_runs.run_batch(batch, emulator, reader, [str(reads)], [inputs[n] for n in numbers],
+                                        self.args.timeout)
+            for number, probe in zip(numbers, runs):
+                probed[number] = self.reads_of(reader, probe, reads)
+        return [probed[number] for number in range(len(inputs))]
+
+    @staticmethod
+    def reads_of(reader, probe, reads):
+        if probe.returncode != 0 or probe.stderr:
+            raise RuntimeError("the probe %s failed: status %s, standard error %r"
+                               % (reader, probe.returncode, probe.stderr[:500]))
+        lines = probe.stdout.splitlines()
+        reads_done = [(ok == b"ok", stored == b"stored", float.fromhex(value.decode()),
+                       None if token == b"-" else bytes.fromhex(token.decode()))
+                      for ok, stored, value, token in (line.split() for line in lines)]
+        if len(reads_done) != reads:
+            raise RuntimeError("the probe reported %d reads, not %d" % (len(reads_done), reads))
+        return reads_done
 
 
 def ended(runs, timeout):
@@ -298,6 +318,9 @@ def main():
     parser.add_argument("--program", required=True, help="the program's executable")
     parser.add_argument("--reader", required=True, help="the read-doubles probe")
     parser.add_argument("--reader-emulator", help="command line prefix that starts the probe (default: --emulator)")
+    parser.add_argument("--text-mode-reader",
+                        help="the probe built for a Windows target, for the inputs its text mode changes "
+                             "(CR, Ctrl-Z), run under --emulator")
     parser.add_argument("--seed", type=int, default=20261223)
     parser.add_argument("--cases", type=int, default=150)
     parser.add_argument("--case", type=int, help="run only this case number")
