@@ -42,6 +42,30 @@ if(BUILD_TESTING)
   if(CMAKE_EXECUTABLE_SUFFIX)
     list(APPEND SUITE_GOLDEN_COMMAND --suffix "${CMAKE_EXECUTABLE_SUFFIX}")
   endif()
+
+  # A hostile-input test (tests/hostile_input.py, lab/tests/problem_fuzz.py)
+  # runs a program on a few hundred inputs, each in a process of its own.
+  # Under node, qemu-user and wine a start costs a hundred times a native
+  # one, so there the inputs go as one batch to one start
+  # (python/suitetools/batch_runs.py): one node process giving each input a
+  # fresh instance of the program (tests/batch_node.js), one start of the
+  # program under qemu (and natively) with a preloaded library that forks
+  # once per input before main (tests/batch_fork.cpp), one wine session for
+  # all (wine-run.sh --batch). SUITE_BATCH_OPTIONS are those tests' --batch.
+  set(SUITE_BATCH_OPTIONS "")
+  if(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
+    set(SUITE_BATCH_OPTIONS --batch "node:${PROJECT_SOURCE_DIR}/tests/batch_node.js")
+  elseif(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
+    set(SUITE_BATCH_OPTIONS --batch wine)
+  elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize="
+         AND NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-static")
+    # Natively too: a fork costs a tenth of Python starting a program. Not
+    # under AddressSanitizer, whose runtime must be the first library loaded,
+    # nor for programs linked statically, which load no library.
+    add_library(suite_batch_fork MODULE "${PROJECT_SOURCE_DIR}/tests/batch_fork.cpp")
+    set(SUITE_BATCH_OPTIONS --batch "preload:$<TARGET_FILE:suite_batch_fork>")
+  endif()
+
   set(_suite_harness_file "# The golden harness of this build (cmake/modules/Golden.cmake).\n")
   string(APPEND _suite_harness_file "set(SUITE_GOLDEN_COMMAND")
   foreach(_suite_argument IN LISTS SUITE_GOLDEN_COMMAND)

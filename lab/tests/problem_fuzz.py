@@ -12,7 +12,12 @@ ASCII). Each run must end in one of two ways:
 Each golden problem is also written through a pipe a few bytes at a time:
 the run must be the same as from a file (a short read is not the end).
 
-  problem_fuzz.py --program PATH --name NAME [--count N] [--seed S] [build options]
+The runs from files go as one batch in the way --batch names
+(python/suitetools/batch_runs.py): one start for all under node, qemu-user
+or wine, where a start costs a hundred times a native one.
+
+  problem_fuzz.py --program PATH --name NAME [--count N] [--seed S]
+                  [--batch process|preload:LIBRARY|node:DRIVER|wine] [build options]
 """
 import argparse
 import os
@@ -20,9 +25,8 @@ import random
 import re
 import subprocess
 import sys
-import tempfile
 
-from suitetools import golden_cases, program_table
+from suitetools import batch_runs, golden_cases, program_table
 
 REFUSED = 65
 TIMEOUT_SECONDS = 60
@@ -142,6 +146,7 @@ def main():
     parser.add_argument("--seed", type=int, default=26)
     parser.add_argument("--source-dir", default=program_table.SOURCE_DIR)
     golden_cases.add_build_options(parser)
+    batch_runs.add_batch_option(parser)
     args = parser.parse_args()
     line_end = golden_cases.LINE_ENDS[args.line_end]
 
@@ -157,16 +162,13 @@ def main():
     failures = 0
     computed = refused = 0
     command = golden_cases.command(args.emulator, args.program)
-    for text in texts:
-        data = text.encode("utf-8", errors="surrogateescape")
-        with tempfile.TemporaryFile() as stdin:
-            stdin.write(data)
-            stdin.seek(0)
-            try:
-                process = subprocess.run(command, stdin=stdin, capture_output=True, timeout=TIMEOUT_SECONDS)
-                result = (process.returncode, process.stdout, process.stderr)
-            except subprocess.TimeoutExpired:
-                result = ("no end within %d s" % TIMEOUT_SECONDS, b"", b"")
+    encoded = [text.encode("utf-8", errors="surrogateescape") for text in texts + starts]
+    runs = batch_runs.run_batch(args.batch, args.emulator, args.program, [], encoded, TIMEOUT_SECONDS)
+    for text, run in zip(texts, runs):
+        if run.returncode is None:
+            result = ("no end within %d s" % TIMEOUT_SECONDS, b"", b"")
+        else:
+            result = tuple(run)
         problems = check(args.name, text, result, line_end)
         if problems:
             failures += 1
@@ -175,17 +177,12 @@ def main():
             computed += 1
         else:
             refused += 1
-    for text in starts:
-        data = text.encode("utf-8", errors="surrogateescape")
-        with tempfile.TemporaryFile() as stdin:
-            stdin.write(data)
-            stdin.seek(0)
-            process = subprocess.run(command, stdin=stdin, capture_output=True, timeout=TIMEOUT_SECONDS)
+    for text, data, from_file in zip(starts, encoded[len(texts):], runs[len(texts):]):
         piped = through_pipe(command, data)
-        if piped != (process.returncode, process.stdout, process.stderr):
+        if piped != tuple(from_file):
             failures += 1
             print("FAILED on %r through a pipe: status %r, standard error %r; from a file status %r"
-                  % (text[:200], piped[0], piped[2][:200], process.returncode))
+                  % (text[:200], piped[0], piped[2][:200], from_file.returncode))
     if computed == 0 or refused == 0:
         print("FAILED: %d texts computed, %d refused: the fuzz must meet both" % (computed, refused))
         failures += 1
