@@ -37,9 +37,15 @@ function(suite_gmp_mpfr target prefix_variable)
   if(cache STREQUAL "")
     set(cache "${CMAKE_BINARY_DIR}/gmp-mpfr")
   endif()
-  cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
-  if(cores GREATER 8)
-    set(cores 8)
+  # make's jobs: CMAKE_BUILD_PARALLEL_LEVEL where it is set (the builds' own
+  # share of the machine), else the machine's cores, at most 8.
+  if("$ENV{CMAKE_BUILD_PARALLEL_LEVEL}" MATCHES "^[1-9][0-9]*$")
+    set(cores "$ENV{CMAKE_BUILD_PARALLEL_LEVEL}")
+  else()
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+    if(cores GREATER 8)
+      set(cores 8)
+    endif()
   endif()
   set(result_file "${CMAKE_BINARY_DIR}/gmp-mpfr-${target}.prefix")
   execute_process(COMMAND bash "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/build_gmp_mpfr.sh"

@@ -146,7 +146,7 @@ if [ -z "$gmp_version" ] || [ -z "$mpfr_version" ]; then
 fi
 flock -u 8
 # The recipe: raise it when what the steps below build changes.
-recipe=1
+recipe=2
 key=$(echo "$target gmp $gmp_version mpfr4 $mpfr_version $compiler $recipe" | sha256sum | cut -c1-12)
 upstream() {  # a Debian version's upstream part: 2:6.2.1+dfsg1-1.1 -> 6.2.1
   local version=${1#*:}
@@ -208,7 +208,15 @@ step unpack "unpacking gmp $gmp_version and mpfr4 $mpfr_version" \
 sed -i 's| doc/Makefile | |' "$work/gmp-source/configure"
 sed -i 's|^\(SUBDIRS = .*\) doc$|\1|' "$work/gmp-source/Makefile.in"
 
-common=(--host="$host" --disable-assembly --disable-shared --enable-static --prefix="$prefix" CFLAGS=-O2)
+# Compiled as the suite's programs are: no contraction of a multiply and an
+# add into one rounding, and on 32-bit x86 double in SSE2 rather than in the
+# x87's wider registers, so that MPFR's conversions from and to double round
+# once, as on every other target.
+cflags="-O2 -ffp-contract=off"
+if [ "$target" = i686-w64-mingw32 ]; then
+  cflags="$cflags -msse2 -mfpmath=sse"
+fi
+common=(--host="$host" --disable-assembly --disable-shared --enable-static --prefix="$prefix" "CFLAGS=$cflags")
 gmp_parts=(SUBDIRS="mpn mpz mpq mpf printf scanf rand")
 mkdir -p "$work/gmp" "$work/mpfr"
 cd "$work/gmp"
