@@ -89,7 +89,7 @@ def sizes(web):
             total += len(data)
             total_gzip += packed
     print("%-26s %10d %10d   (what a page loads: run-panel.js carries the table, the loader"
-          " and the module, gzip in base64)" % ("page total", total, total_gzip))
+          " and the module, in base64)" % ("page total", total, total_gzip))
 
 
 def timings(args):
@@ -99,6 +99,12 @@ def timings(args):
         for case in golden_cases.cases_of(name, SOURCE, programs):
             cases.append((case.name, name, (case.input or b"").decode("ascii")))
     page = os.path.abspath(os.path.join(args.site, "index.html"))
+    # The same page without its run panels' script tag, wherever the tag
+    # stands and whatever its attributes (async, in the head).
+    with open(page, encoding="utf-8") as f:
+        without, removed = re.subn(r'<script\b[^>]*\bsrc="[^"]*run-panel\.js"[^>]*></script>\s*', "", f.read())
+    if removed != 1:
+        sys.exit("bench/web.py: %s has %d script tags of run-panel.js, not one" % (page, removed))
     blank = os.path.join(os.path.dirname(page), ".bench-blank.html")
     with open(blank, "w", encoding="utf-8") as f:
         f.write(BLANK_PAGE)
@@ -141,10 +147,8 @@ def timings(args):
     # The same page without run-panel.js, for what the browser and the page
     # take of themselves.
     plain = os.path.join(os.path.dirname(page), ".bench-without-run-panel.html")
-    with open(page, encoding="utf-8") as f:
-        text = f.read()
     with open(plain, "w", encoding="utf-8") as f:
-        f.write(re.sub(r'<script src="[^"]*run-panel\.js"></script>', "", text))
+        f.write(without)
     plain_ready = []
     try:
         with devtools.chromium_page(args.chromium, os.path.join(work, "profile-plain")) as tools:
