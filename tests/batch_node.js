@@ -11,11 +11,14 @@
 // standard output and error go into the next two, and once it has ended
 // its exit status is written into the fourth (python/suitetools/batch_runs.py).
 //
-// The streams are those of node_streams.js, in memory: each read() of the
-// program's C library gets what one 64 KiB read of the input file would
-// give, 0 bytes at its end; each byte written is kept. The exit status is
-// main's, or exit()'s; a program that aborts ends with status 1 and its
-// message on standard error, as under node alone.
+// The streams are node_streams.js's own (the program's pre-js, as under
+// node alone): each read() and write() of the program's C library is one
+// readSync or writeSync of its descriptor. Here the glue's require('fs')
+// gives descriptors 0, 1 and 2 of the run in memory: a read of 0 gets what
+// the same read of the input file would give (all that is asked, as far as
+// the file goes; 0 bytes at its end), each byte written to 1 or 2 is kept.
+// The exit status is main's, or exit()'s; a program that aborts ends with
+// status 1 and its message on standard error, as under node alone.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -28,32 +31,32 @@ const glue = new vm.Script('(function (Module, require, __filename, __dirname, p
                            fs.readFileSync(programPath, 'utf8') + '\n})', {filename: programPath})
   .runInThisContext();
 
-const READ_SIZE = 65536;
-
 function runOnce(input) {
   const stdout = [];
   const stderr = [];
   let inputOffset = 0;
-  let chunkEnd = 0;
-  let lastWasByte = false;
-  function reader() {
-    if (inputOffset < chunkEnd) {
-      lastWasByte = true;
-      return input[inputOffset++];
-    }
-    if (lastWasByte) {
-      lastWasByte = false;
-      return null;
-    }
-    chunkEnd = Math.min(input.length, inputOffset + READ_SIZE);
-    if (inputOffset === chunkEnd) return null;
-    lastWasByte = true;
-    return input[inputOffset++];
-  }
-  function writer(bytes) {
-    return function (byte) {
-      if (byte !== null) bytes.push(byte);
-    };
+  // fs as the glue sees it: the run's descriptors 0, 1 and 2 in memory.
+  const runFs = Object.create(fs, {
+    readSync: {value: function (fd, buffer, offset, length, position) {
+      if (fd !== 0) return fs.readSync(fd, buffer, offset, length, position);
+      const count = Math.max(0, Math.min(length, input.length - inputOffset));
+      // buffer: the module's memory, an Int8Array.
+      new Uint8Array(buffer.buffer, buffer.byteOffset, buffer.length)
+        .set(input.subarray(inputOffset, inputOffset + count), offset);
+      inputOffset += count;
+      return count;
+    }},
+    writeSync: {value: function (fd, buffer, offset, length, position) {
+      if (fd !== 1 && fd !== 2) return fs.writeSync(fd, buffer, offset, length, position);
+      const bytes = fd === 1 ? stdout : stderr;
+      const from = offset || 0;
+      const count = length === undefined ? buffer.length - from : length;
+      for (let i = from; i < from + count; i++) bytes.push(buffer[i] & 0xff);
+      return count;
+    }},
+  });
+  function runRequire(name) {
+    return name === 'fs' ? runFs : require(name);
   }
   function textWriter(bytes) {
     return function (text) {
@@ -70,9 +73,6 @@ function runOnce(input) {
   const Module = {
     arguments: programArguments,
     thisProgram: programPath,
-    stdin: reader,
-    stdout: writer(stdout),
-    stderr: writer(stderr),
     print: textWriter(stdout),
     printErr: textWriter(stderr),
     quit: function (code, toThrow) {
@@ -86,7 +86,7 @@ function runOnce(input) {
     },
   };
   try {
-    glue(Module, require, programPath, path.dirname(programPath), programProcess);
+    glue(Module, runRequire, programPath, path.dirname(programPath), programProcess);
   } catch (error) {
     if (!(error && error.name === 'ExitStatus')) {
       textWriter(stderr)('batch_node.js: the program threw ' + (error && error.stack || error));
