@@ -50,6 +50,8 @@ import tempfile
 from suitetools import golden_cases, program_table
 
 SOURCE_DIR = program_table.SOURCE_DIR
+# In every program that links GMP statically (its default allocator's failure).
+GMP_MESSAGE = b"GNU MP: Cannot allocate memory"
 TERMINAL_TEST = os.path.join(SOURCE_DIR, "tests", "terminal_test.py")
 LOCALE_VARIABLES = ("LC_ALL", "LC_CTYPE", "LANG", "LANGUAGE")
 
@@ -292,6 +294,13 @@ def check_contents(package, check):
             check.expect(dump.returncode == 0 and dlls and all(system_dll.match(dll) for dll in dlls),
                          "%s does not run alone: it loads %s" % (os.path.basename(path), dlls))
     check.expect(os.path.exists(licence), "missing: the licence")
+    # What the programs hold, not what the build says: GMP's message of
+    # exhausted memory is in every program that links GMP statically.
+    embedding = sorted(os.path.relpath(path, root) for path in program_paths
+                       if os.path.exists(path) and GMP_MESSAGE in open(path, "rb").read())
+    check.expect(bool(embedding) == package.static_mpfr,
+                 "the build says MPFR and GMP are linked statically: %s; the programs that hold GMP: %s"
+                 % (package.static_mpfr, embedding or "none"))
     for notice in third_party:
         there = os.path.exists(os.path.join(root, notice))
         if package.static_mpfr:

@@ -8,8 +8,8 @@
 # on Windows: that shell's own compiler, and the programs run as they are.
 #
 # Every program is linked with -static, so that each .exe runs alone: it
-# imports from KERNEL32 and msvcrt only, with no C++ runtime, libgcc or
-# winpthread DLL beside it.
+# imports from KERNEL32 and msvcrt only, with no C++ runtime, libgcc,
+# winpthread, MPFR or GMP DLL beside it.
 #
 # On Linux, GMP and MPFR for the target (static archives, headers and .pc
 # files) are built from Debian's sources once for these versions and kept
@@ -55,6 +55,9 @@ if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Windows")
 endif()
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# MPFR and GMP too, from their archives, which the packages' notice then
+# names (Packaging.cmake).
+set(SUITE_EXTENDED_STATIC_MPFR ON CACHE BOOL "Link the software extended type and the lab with the static MPFR and GMP archives")
 
 # GMP and MPFR for the target, found by pkg-config and find_* alone. A
 # try_compile reads this file again in the same process: it leaves them as
