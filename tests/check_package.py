@@ -199,6 +199,16 @@ def expect_same_file(check, packaged, source):
         check.expect(a.read() == b.read(), "%s is not a copy of %s" % (packaged, source))
 
 
+def expect_docs(check, folder):
+    """folder holds the pages README.md links to: every docs/*.md of the tree,
+    each a copy, and nothing else."""
+    pages = sorted(os.path.basename(path) for path in glob.glob(os.path.join(SOURCE_DIR, "docs", "*.md")))
+    found = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    check.expect(pages and found == pages, "%s holds %s; expected the tree's docs/*.md: %s" % (folder, found, pages))
+    for page in set(pages) & set(found):
+        expect_same_file(check, os.path.join(folder, page), os.path.join(SOURCE_DIR, "docs", page))
+
+
 def needed_libraries(program):
     """The shared libraries an ELF program loads by name (NEEDED entries)."""
     dump = subprocess.run(["objdump", "-p", program], stdout=subprocess.PIPE, check=True).stdout.decode()
@@ -228,6 +238,7 @@ def check_contents(package, check):
                      "on the PATH: %s; expected the launcher usr/bin/%s alone" % (on_path, name))
         doc = os.path.join(root, "share", "doc", name)
         expect_same_file(check, os.path.join(doc, "README.md"), os.path.join(SOURCE_DIR, "README.md"))
+        expect_docs(check, os.path.join(doc, "docs"))
         expect_same_file(check, os.path.join(doc, "programs.tsv"), os.path.join(SOURCE_DIR, "programs.tsv"))
         for document in ("changelog.gz", "copyright"):
             check.expect(os.path.exists(os.path.join(doc, document)),
@@ -248,6 +259,7 @@ def check_contents(package, check):
     licence = os.path.join(root, "LICENSE")
     if package.kind == "portable":
         expect_same_file(check, os.path.join(root, "README.md"), os.path.join(SOURCE_DIR, "README.md"))
+        expect_docs(check, os.path.join(root, "docs"))
         expect_same_file(check, os.path.join(root, "programs.tsv"), os.path.join(SOURCE_DIR, "programs.tsv"))
         expect_same_file(check, licence, os.path.join(SOURCE_DIR, "LICENSE"))
         check.expect(os.path.exists(package.launcher), "missing: the launcher %s" % name)
@@ -269,6 +281,7 @@ def check_contents(package, check):
         with open(crlf_copy, "wb") as f:
             f.write(crlf_licence)
         expect_same_file(check, licence, crlf_copy)
+        expect_docs(check, os.path.join(root, "docs"))
         # The guide, for Notepad on Chinese Windows and any other: UTF-8 behind
         # a byte-order mark, every line feed after a carriage return, naming
         # each folder with its code page and how to switch to it.
