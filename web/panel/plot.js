@@ -1,0 +1,160 @@
+// The plot of a panel's rounds: each round's values (the largest change per
+// sweep, or the error per step) against the sweep or step number, on a log
+// scale, every round of the run on one plot in its own colour, with a legend
+// below naming each round. Values that are 0, negative or not finite have no
+// place on a log scale and are left out (the round's verdict says why a round
+// stopped).
+(function (space) {
+  'use strict';
+
+  // Colours told apart also by readers with a colour vision deficiency
+  // (Okabe and Ito's, then four of Paul Tol's), one per round.
+  const COLOURS = ['#0072b2', '#d55e00', '#009e73', '#cc79a7', '#e69f00', '#56b4e9', '#000000', '#999933',
+                   '#882255', '#44aa99'];
+
+  function colourOf(index) {
+    return COLOURS[index % COLOURS.length];
+  }
+
+  // The scale of a plot width x height (margins inside) for series, each
+  // {values, level}: x from step 1 to the longest series' last step (on a
+  // log scale beyond LINEAR_STEPS steps, so that a round of ten sweeps stays
+  // visible beside one of 5000), y in whole decades around every positive
+  // finite value and level.
+  //   {low, high}: the decades at the bottom and the top (high > low; at
+  //     most CEILING_DECADES above the highest first value or level);
+  //   steps: the last step on the x axis (at least 2);
+  //   x(step), y(log10 of a value): the position in the plot;
+  //   decades: the decades to label, at most seven;
+  //   xTicks: the steps to label (1, 10, 100, ... and the last);
+  //   empty: true when no value can be drawn.
+  const LINEAR_STEPS = 100;
+  // A value that grows without bound (a round that overflows) leaves the
+  // plot at its top, CEILING_DECADES above where the rounds start, so that it
+  // does not flatten the rounds that settle.
+  const CEILING_DECADES = 3;
+
+  function ceiling(series) {
+    const starts = [];
+    series.forEach(function (one) {
+      const first = one.values.find(function (value) { return value > 0 && isFinite(value); });
+      if (first !== undefined) starts.push(Math.log10(first));
+      if (one.level > 0 && isFinite(one.level)) starts.push(Math.log10(one.level));
+    });
+    return starts.length ? Math.ceil(Math.max.apply(null, starts)) + CEILING_DECADES : Infinity;
+  }
+  function plotScale(series, width, height, margins) {
+    const logs = [];
+    let steps = 2;
+    series.forEach(function (one) {
+      steps = Math.max(steps, one.values.length);
+      one.values.forEach(function (value) { if (value > 0 && isFinite(value)) logs.push(Math.log10(value)); });
+      if (one.level > 0 && isFinite(one.level)) logs.push(Math.log10(one.level));
+    });
+    const empty = logs.length === 0;
+    const low = empty ? 0 : Math.floor(Math.min.apply(null, logs));
+    const high = empty ? 1 : Math.max(Math.min(Math.ceil(Math.max.apply(null, logs)), ceiling(series)), low + 1);
+    const plotWidth = width - margins.left - margins.right;
+    const plotHeight = height - margins.top - margins.bottom;
+    const decadeStep = Math.max(1, Math.ceil((high - low) / 6));
+    const decades = [];
+    for (let d = low; d <= high; d += decadeStep) decades.push(d);
+    const logSteps = steps > LINEAR_STEPS;
+    const xTicks = [1];
+    if (logSteps) for (let tick = 10; tick < steps; tick *= 10) xTicks.push(tick);
+    xTicks.push(steps);
+    return {
+      low: low, high: high, steps: steps, decades: decades, xTicks: xTicks, logSteps: logSteps, empty: empty,
+      x: function (step) {
+        const along = logSteps ? Math.log10(step) / Math.log10(steps) : (step - 1) / (steps - 1);
+        return margins.left + along * plotWidth;
+      },
+      y: function (logValue) { return margins.top + (high - logValue) / (high - low) * plotHeight; },
+    };
+  }
+
+  // The points of one series on a scale: [[x, y]...] of its drawable values.
+  function plotPoints(values, scale) {
+    const points = [];
+    values.forEach(function (value, k) {
+      if (value > 0 && isFinite(value)) points.push([scale.x(k + 1), scale.y(Math.log10(value))]);
+    });
+    return points;
+  }
+
+  let figureCount = 0;
+
+  // A figure of series [{values, level, legend}] width px wide: the title
+  // above, the x axis labelled xLabel, the legend below (one entry a
+  // series, in its colour); emptyNote is shown when nothing can be drawn.
+  function drawPlot(series, options) {
+    const htmlNode = space.dom.element;
+    const svgNode = space.dom.svgNode;
+    const width = Math.max(280, Math.round(options.width));
+    const height = Math.round(Math.min(320, Math.max(200, width * 0.45)));
+    const margins = {left: 52, right: 14, top: 12, bottom: 36};
+    const scale = plotScale(series, width, height, margins);
+    const figure = htmlNode('figure', 'run-figure');
+    figure.appendChild(htmlNode('figcaption', 'run-figure-title', options.title));
+    const svg = svgNode('svg', {viewBox: '0 0 ' + width + ' ' + height, width: width, height: height, role: 'img',
+                                'aria-label': options.title});
+    figure.appendChild(svg);
+    const frame = {x: margins.left, y: margins.top, width: width - margins.left - margins.right,
+                   height: height - margins.top - margins.bottom};
+    svg.appendChild(svgNode('rect', Object.assign({class: 'run-figure-frame'}, frame)));
+    // The curves are cut at the frame (a value above its top leaves it there).
+    const clipId = 'run-figure-clip-' + (++figureCount);
+    const clip = svgNode('clipPath', {id: clipId});
+    clip.appendChild(svgNode('rect', frame));
+    svg.appendChild(clip);
+    const curves = svgNode('g', {'clip-path': 'url(#' + clipId + ')'});
+    svg.appendChild(curves);
+    scale.decades.forEach(function (d) {
+      svg.appendChild(svgNode('line', {x1: margins.left - 4, x2: margins.left, y1: scale.y(d), y2: scale.y(d),
+                                       class: 'run-figure-axis'}));
+      svg.appendChild(svgNode('text', {x: margins.left - 6, y: scale.y(d) + 4, 'text-anchor': 'end'}, '1e' + d));
+    });
+    const bottom = height - margins.bottom;
+    scale.xTicks.forEach(function (step, index) {
+      const anchor = index === 0 ? 'start' : index === scale.xTicks.length - 1 ? 'end' : 'middle';
+      svg.appendChild(svgNode('line', {x1: scale.x(step), x2: scale.x(step), y1: bottom, y2: bottom + 4,
+                                       class: 'run-figure-axis'}));
+      svg.appendChild(svgNode('text', {x: scale.x(step), y: bottom + 15, 'text-anchor': anchor}, String(step)));
+    });
+    svg.appendChild(svgNode('text', {x: (margins.left + width - margins.right) / 2, y: height - 3,
+                                     'text-anchor': 'middle'},
+                            options.xLabel + (scale.logSteps ? ' (' + options.logScale + ')' : '')));
+    const legend = htmlNode('ol', 'run-legend');
+    series.forEach(function (one, index) {
+      const colour = colourOf(index);
+      if (one.level > 0 && isFinite(one.level)) {
+        const level = scale.y(Math.log10(one.level));
+        curves.appendChild(svgNode('line', {x1: margins.left, x2: width - margins.right, y1: level, y2: level,
+                                         class: 'run-figure-level', stroke: colour}));
+      }
+      const points = plotPoints(one.values, scale);
+      if (points.length > 1) {
+        curves.appendChild(svgNode('polyline', {points: points.map(function (p) { return p[0].toFixed(1) + ',' + p[1].toFixed(1); }).join(' '),
+                                             class: 'run-figure-line', stroke: colour}));
+      }
+      points.forEach(function (p) {
+        if (points.length === 1 || points.length <= 40) {
+          curves.appendChild(svgNode('circle', {cx: p[0].toFixed(1), cy: p[1].toFixed(1), r: 2.5, fill: colour,
+                                             class: 'run-figure-point'}));
+        }
+      });
+      const entry = htmlNode('li', 'run-legend-entry');
+      if (one.verdict) entry.setAttribute('data-verdict', one.verdict);
+      const swatch = htmlNode('span', 'run-legend-swatch');
+      swatch.style.background = colour;
+      entry.appendChild(swatch);
+      entry.appendChild(document.createTextNode(one.legend));
+      legend.appendChild(entry);
+    });
+    if (scale.empty) figure.appendChild(htmlNode('p', 'run-figure-note', options.emptyNote));
+    figure.appendChild(legend);
+    return figure;
+  }
+
+  space.plot = {plotScale: plotScale, plotPoints: plotPoints, drawPlot: drawPlot, colourOf: colourOf};
+})(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);
