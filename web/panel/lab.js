@@ -185,7 +185,36 @@
     return kept.join('\n') + '\n';
   }
 
-  space.lab = {PROGRAMS: PROGRAMS, problemText: problemText, parseIterate: parseIterate, parseRoots: parseRoots,
+  // {A, b} of a text whose A and b stand each on one line as the form writes
+  // them (A = [a b; c d], b = [e f]), in numbers; null for any other layout.
+  function systemOf(text) {
+    const a = /^\s*A\s*=\s*\[([^\]#]*)\]\s*$/m.exec(text);
+    const b = /^\s*b\s*=\s*\[([^\]#]*)\]\s*$/m.exec(text);
+    if (!a || !b) return null;
+    function entries(row) { return row.trim().split(/[\s,]+/).filter(function (e) { return e !== ''; }).map(Number); }
+    const A = a[1].split(';').map(entries);
+    const rhs = entries(b[1]);
+    const n = A.length;
+    const square = A.every(function (row) { return row.length === n; }) && rhs.length === n;
+    const finite = A.concat([rhs]).every(function (row) { return row.every(isFinite); });
+    return square && finite ? {A: A, b: rhs} : null;
+  }
+
+  // The segments a root finder's printed steps draw on f: Newton's tangent
+  // from (x_k, f(x_k)) to where it meets the axis, the next iterate; the
+  // secant's chord through (x_(k-1), f(x_(k-1))) and (x_k, f(x_k)) to the
+  // next iterate on the axis. [[x, y, x, y]...] of the first `count` steps.
+  function tangentSegments(steps, method, count) {
+    const segments = [];
+    for (let k = 0; k + 1 < Math.min(count, steps.length); ++k) {
+      const next = steps[k + 1].x;
+      if (method === 'secant' && k > 0) segments.push([steps[k - 1].x, steps[k - 1].f, next, 0]);
+      segments.push([steps[k].x, steps[k].f, next, 0]);
+    }
+    return segments.filter(function (s) { return s.every(isFinite); });
+  }
+
+  space.lab = {PROGRAMS: PROGRAMS, systemOf: systemOf, tangentSegments: tangentSegments, problemText: problemText, parseIterate: parseIterate, parseRoots: parseRoots,
                derivativeOf: derivativeOf, labHash: labHash, parseLabHash: parseLabHash, rhoCurve: rhoCurve,
                withMethod: withMethod, printedNumber: printedNumber};
 
@@ -204,6 +233,8 @@
     rhoCurve: function (rho) { return 'ρ^k（ρ = ' + rho + '），过第 1 次的变化'; },
     shown: function (k, n) { return '显示 ' + k + ' / ' + n + ' 步'; }, change: '变化', width: '区间宽度',
     left: '左端', right: '右端', fmid: 'f(中点)', fx: 'f(x)', logScale: '对数坐标', none: '没有可画的值',
+    plane: '(x1, x2) 平面上的迭代点与两个方程的直线', tangents: '打印出的点 (x, f(x)) 与每条切线',
+    chords: '打印出的点 (x, f(x)) 与每条割线',
     methodOf: {jacobi: '雅可比', 'gauss-seidel': '高斯-赛德尔', sor: '超松弛'}, settledAt: '收敛于第 ',
   } : {
     program: 'Program', n: 'Order n', method: 'Method', omega: 'Relaxation factor ω', tol: 'Tolerance tol',
@@ -216,6 +247,8 @@
     rhoCurve: function (rho) { return 'ρ^k (ρ = ' + rho + '), through sweep 1\u2019s change'; },
     shown: function (k, n) { return 'showing ' + k + ' of ' + n + ' steps'; }, change: 'change', width: 'width',
     left: 'left', right: 'right', fmid: 'f(midpoint)', fx: 'f(x)', logScale: 'log scale', none: 'no value to draw',
+    plane: 'The iterates in the (x1, x2) plane with the two equations\u2019 lines',
+    tangents: 'The printed points (x, f(x)) with each tangent', chords: 'The printed points (x, f(x)) with each chord',
     methodOf: {jacobi: 'Jacobi', 'gauss-seidel': 'Gauss-Seidel', sor: 'SOR'}, settledAt: 'settled at ',
   };
 
@@ -377,6 +410,95 @@
     }};
   }
 
+  // A figure on linear axes over the points' box: draw(group, x, y) adds its
+  // marks, with x(value) and y(value) the positions.
+  function linearFigure(className, title, points, width, draw, labels) {
+    const svgNode = space.dom.svgNode;
+    const height = Math.round(Math.min(360, Math.max(220, width * 0.6)));
+    const margin = {left: 56, right: 14, top: 12, bottom: 32};
+    const xs = points.map(function (p) { return p[0]; }).filter(isFinite);
+    const ys = points.map(function (p) { return p[1]; }).filter(isFinite);
+    function range(values) {
+      let low = Math.min.apply(null, values), high = Math.max.apply(null, values);
+      if (!(high > low)) { low -= 1; high += 1; }
+      const pad = (high - low) * 0.08;
+      return [low - pad, high + pad];
+    }
+    const rx = range(xs), ry = range(ys);
+    const x = function (v) { return margin.left + (v - rx[0]) / (rx[1] - rx[0]) * (width - margin.left - margin.right); };
+    const y = function (v) { return margin.top + (ry[1] - v) / (ry[1] - ry[0]) * (height - margin.top - margin.bottom); };
+    const figure = element('figure', 'run-figure ' + className);
+    figure.appendChild(element('figcaption', 'run-figure-title', title));
+    const svg = svgNode('svg', {viewBox: '0 0 ' + width + ' ' + height, width: width, height: height, role: 'img',
+                                'aria-label': title});
+    const frame = {x: margin.left, y: margin.top, width: width - margin.left - margin.right,
+                   height: height - margin.top - margin.bottom};
+    svg.appendChild(svgNode('rect', Object.assign({class: 'run-figure-frame'}, frame)));
+    const clipId = 'lab-clip-' + className + '-' + (++figures);
+    const clip = svgNode('clipPath', {id: clipId});
+    clip.appendChild(svgNode('rect', frame));
+    svg.appendChild(clip);
+    const group = svgNode('g', {'clip-path': 'url(#' + clipId + ')'});
+    svg.appendChild(group);
+    [[rx[0], 'start'], [rx[1], 'end']].forEach(function (tick) {
+      svg.appendChild(svgNode('text', {x: x(tick[0]), y: height - 16, 'text-anchor': tick[1]}, tick[0].toPrecision(4)));
+    });
+    [ry[0], ry[1]].forEach(function (value) {
+      svg.appendChild(svgNode('text', {x: margin.left - 4, y: y(value) + 4, 'text-anchor': 'end'}, value.toPrecision(3)));
+    });
+    svg.appendChild(svgNode('text', {x: (margin.left + width - margin.right) / 2, y: height - 3, 'text-anchor': 'middle'},
+                            labels[0]));
+    svg.appendChild(svgNode('text', {x: 4, y: margin.top + 10}, labels[1]));
+    draw(group, x, y, rx, ry);
+    figure.appendChild(svg);
+    return figure;
+  }
+  let figures = 0;
+
+  function polyline(points, x, y, colour, className) {
+    return space.dom.svgNode('polyline', {class: className || 'run-figure-line', stroke: colour, fill: 'none',
+      points: points.map(function (p) { return x(p[0]).toFixed(1) + ',' + y(p[1]).toFixed(1); }).join(' ')});
+  }
+
+  // For n = 2: the iterates in the (x1, x2) plane with the two equations' lines.
+  function planeFigure(system, steps, width) {
+    const points = steps.map(function (s) { return s.x; }).filter(function (p) { return p.every(isFinite); });
+    return linearFigure('lab-plane', LABELS.plane, points, width, function (group, x, y, rx, ry) {
+      system.A.forEach(function (row, i) {
+        // a1 x1 + a2 x2 = b, across the box.
+        const ends = Math.abs(row[1]) >= Math.abs(row[0])
+          ? [[rx[0], (system.b[i] - row[0] * rx[0]) / row[1]], [rx[1], (system.b[i] - row[0] * rx[1]) / row[1]]]
+          : [[(system.b[i] - row[1] * ry[0]) / row[0], ry[0]], [(system.b[i] - row[1] * ry[1]) / row[0], ry[1]]];
+        if (ends.every(function (p) { return p.every(isFinite); })) {
+          group.appendChild(polyline(ends, x, y, '#999', 'lab-equation'));
+        }
+      });
+      group.appendChild(polyline(points, x, y, space.plot.colourOf(0)));
+      points.forEach(function (p) {
+        group.appendChild(space.dom.svgNode('circle', {cx: x(p[0]).toFixed(1), cy: y(p[1]).toFixed(1), r: 2.5,
+                                                     fill: space.plot.colourOf(0), class: 'run-figure-point'}));
+      });
+    }, ['x1', 'x2']);
+  }
+
+  // The root finder's iterates (x_k, f(x_k)) as printed, each tangent or chord to the next.
+  function rootsFigure(steps, method, width) {
+    const points = steps.map(function (s) { return [s.x, s.f]; }).filter(function (p) { return p.every(isFinite); });
+    const segments = tangentSegments(steps, method, steps.length);
+    const box = points.concat(segments.map(function (s) { return [s[2], s[3]]; }));
+    return linearFigure('lab-tangents', method === 'secant' ? LABELS.chords : LABELS.tangents, box, width,
+      function (group, x, y, rx) {
+        group.appendChild(polyline([[rx[0], 0], [rx[1], 0]], x, y, '#999', 'lab-axis'));
+        segments.forEach(function (s) {
+          group.appendChild(polyline([[s[0], s[1]], [s[2], s[3]]], x, y, space.plot.colourOf(1), 'lab-tangent'));
+        });
+        points.forEach(function (p) {
+          group.appendChild(space.dom.svgNode('circle', {cx: x(p[0]).toFixed(1), cy: y(p[1]).toFixed(1), r: 2.5,
+                                                       fill: space.plot.colourOf(0), class: 'run-figure-point'}));
+        });
+      }, ['x', 'f(x)']);
+  }
+
   // The steps' table, its first `count` rows shown.
   function stepTable(program, parsed, count) {
     const table = element('table', 'lab-steps');
@@ -485,6 +607,14 @@
         xLabel: last.program === 'lab-iterate' ? LABELS.sweep : LABELS.stepUnit, logScale: LABELS.logScale,
         emptyNote: LABELS.none}));
       result.appendChild(drawing);
+      const method = /^\s*method\s*=\s*(\S+)/m.exec(last.text);
+      if (last.program === 'lab-iterate' && steps.length && steps[0].x.length === 2) {
+        const system = systemOf(last.text);
+        if (system) result.appendChild(planeFigure(system, steps, width));
+      }
+      if (last.program === 'lab-roots' && steps.length && steps[0].x !== null && method) {
+        result.appendChild(rootsFigure(steps, method[1], width));
+      }
       if (last.compared) {
         const compare = element('div', 'run-drawing lab-compare');
         compare.appendChild(space.plot.drawPlot(last.compared, {width: width, title: LABELS.compare,

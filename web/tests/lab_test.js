@@ -91,3 +91,14 @@ test("the lab page's own link carries the text's bytes and reads back", function
 test('rho^k is drawn through the first change', function () {
   assert.deepEqual(lab.rhoCurve(0.5, 2, 4), [2, 1, 0.5, 0.25]);
 });
+
+test("the plane's system is read from the form's layout only; the tangents end at the next printed iterate", function () {
+  assert.deepEqual(lab.systemOf('A = [4 -1; 2, 5]\nb = [1 2]\nmethod = jacobi\n'), {A: [[4, -1], [2, 5]], b: [1, 2]});
+  assert.equal(lab.systemOf('A = [4 -1\n2 5]\nb = [1 2]\n'), null);
+  assert.equal(lab.systemOf('A = [4 -1; 2]\nb = [1 2]\n'), null);
+  const steps = [{x: 2.1, f: 0.061}, {x: 2.09457, f: 0.000185723}, {x: 2.09455, f: 1.7e-9}];
+  assert.deepEqual(lab.tangentSegments(steps, 'newton', 3), [[2.1, 0.061, 2.09457, 0], [2.09457, 0.000185723, 2.09455, 0]]);
+  assert.deepEqual(lab.tangentSegments(steps, 'secant', 3),
+                   [[2.1, 0.061, 2.09457, 0], [2.1, 0.061, 2.09455, 0], [2.09457, 0.000185723, 2.09455, 0]]);
+  assert.deepEqual(lab.tangentSegments(steps, 'newton', 2), [[2.1, 0.061, 2.09457, 0]]);
+});
