@@ -62,13 +62,14 @@ def caption(ed, name):
             t("Relative error (max norm) of S4's solution against the 256-bit pivoted reference, by working "
               "type; the dashes mark each type's unit roundoff u. Plain elimination in extended precision, "
               "as elim-plain-4 runs it, is off by %s; with column pivoting (elim-pivot-4) the extended error "
-              "is %s, in float %s. The same plain elimination in 256 bits is off by only %s: the digits the "
+              "is %s (the multipliers and unknowns rounded to double, as the programs store them; kept in the "
+              "extended type: %s), in float %s. The same plain elimination in 256 bits is off by only %s: the digits the "
               "pivot of %s swamps are there, lost only to rounding.",
               "S4 的解相对 256 位列主元参考解的相对误差（最大范数），按运算类型；虚线为各类型的单位舍入误差 u。"
-              "扩展精度下的顺序消去（即 elim-plain-4）误差为 %s；列主元消去（elim-pivot-4）扩展精度误差为 %s，"
-              "单精度为 %s。同样的顺序消去在 256 位下误差只有 %s：被 %s 的主元淹没的数字仍在，只是被舍入丢失。")
+              "扩展精度下的顺序消去（即 elim-plain-4）误差为 %s；列主元消去（elim-pivot-4）扩展精度误差为 %s（乘数与未知数按程序的做法舍入为双精度存储；"
+              "若保留为扩展精度：%s），单精度为 %s。同样的顺序消去在 256 位下误差只有 %s：被 %s 的主元淹没的数字仍在，只是被舍入丢失。")
             % (n("error_power_plain_extended"), n("error_literal_pivoted_extended", 3),
-               n("error_literal_pivoted_float", 3), n("error_power_plain_256-bit", 2), n("a00_power", 2))
+               n("error_literal_pivoted_extended_kept", 2), n("error_literal_pivoted_float", 3), n("error_power_plain_256-bit", 2), n("a00_power", 2))
             + not_drawn(ed))
 
 
@@ -105,9 +106,10 @@ def errors_table(ed):
     return Table(t(
         "S4 by the elimination kernel in four types. a00 = e · 0.3 with e the power factor (elim-plain-4) or "
         "the literal 1e-15 (elim-pivot-4). Relative error in the max norm against the 256-bit pivoted run; NaN "
-        "or ∞ where an unknown is; growth = largest |entry| of U / largest |entry| of A.",
+        "or ∞ where an unknown is; extended: the multipliers and unknowns rounded to double when stored, as the "
+        "programs do; growth = largest |entry| of U / largest |entry| of A.",
         "消去核心程序在四种类型下解 S4。a00 = e · 0.3，e 为幂因子（elim-plain-4）或字面值 1e-15（elim-pivot-4）。"
-        "相对误差为相对 256 位列主元解的最大范数误差；某个未知数为 NaN 或 ∞ 时，相对误差亦为 NaN 或 ∞；增长因子 = U 的最大 |元素| / A 的最大 |元素|。"),
+        "相对误差为相对 256 位列主元解的最大范数误差；某个未知数为 NaN 或 ∞ 时，相对误差亦为 NaN 或 ∞；扩展精度：乘数与未知数按程序的做法舍入为双精度存储；增长因子 = U 的最大 |元素| / A 的最大 |元素|。"),
         [t("a00", "a00"), t("method", "方法"), t("type", "类型"), "x0, x1, x2, x3",
          t("relative error", "相对误差"), t("growth", "增长因子")], rows, True)
 

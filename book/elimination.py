@@ -31,13 +31,18 @@ def content(ed, name):
             t("With column pivoting the growth factor is %s, and the extended result agrees with the "
               "256-bit reference %s, %s, %s, %s to every printed digit (relative error %s). S4 itself is "
               "well conditioned: its condition number is %s in the 2-norm (Eigen's SVD), %s in the "
-              "infinity norm.",
+              "infinity norm. The programs round each multiplier and each unknown to double when they store "
+              "it, so elim-pivot-4's extended error is double's own, %s; with the multipliers and unknowns kept "
+              "in the extended type it would be %s.",
               "列主元消去的增长因子为 %s，扩展精度结果与 256 位参考解 %s, %s, %s, %s 的每一位打印数字都相同"
-              "（相对误差 %s）。S4 本身性态良好：其条件数在 2-范数下为 %s（Eigen 的奇异值分解），在无穷范数下为 %s。")
+              "（相对误差 %s）。S4 本身性态良好：其条件数在 2-范数下为 %s（Eigen 的奇异值分解），在无穷范数下为 %s。"
+              "程序在存储时把每个乘数和每个未知数舍入为双精度，所以 elim-pivot-4 的扩展精度误差与双精度相同，为 %s；"
+              "若乘数与未知数都保留为扩展精度，误差将为 %s。")
             % (n("growth_literal_pivoted_extended"), g(f["reference_literal_x0"], 6),
                g(f["reference_literal_x1"], 6), g(f["reference_literal_x2"], 6),
                g(f["reference_literal_x3"], 6), n("error_literal_pivoted_extended", 2), n("cond2_s4"),
-               n("condinf_s4")), ["direct_errors"], [])
+               n("condinf_s4"), n("error_literal_pivoted_double", 2), n("error_literal_pivoted_extended_kept", 2)),
+            ["direct_errors"], [])
     if name in ("elim-plain-3", "elim-pivot-3"):
         return Content(
             t("S3 has condition number %s (2-norm, Eigen; %s in the infinity norm), so a double solution "

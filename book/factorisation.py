@@ -113,10 +113,10 @@ def theorems(ed):
         (t("A has an LU factorisation without pivoting when every leading principal minor is non-zero; PA = LU "
            "exists for every non-singular A with partial pivoting.",
            "当 A 的各阶顺序主子式都不为零时，A 不选主元即有 LU 分解；对任意非奇异 A，列主元给出 PA = LU。"),
-         t("S4's first minor a00 = 3e-16 is not zero, so the plain factors exist, but they grow by %s (factor-print); "
-           "the pivoted factors of factor-pivot-solve grow by %s." % (n("growth_factor_plain", 3), n("growth_factor_pivoted")),
-           "S4 的一阶主子式 a00 = 3e-16 不为零，所以不选主元的因子存在，但增长 %s 倍（factor-print）；"
-           "factor-pivot-solve 的列主元因子增长因子为 %s。" % (n("growth_factor_plain", 3), n("growth_factor_pivoted")))),
+         t("S4's first minor a00 = 3e-16 is not zero, so the plain factors exist, but their growth factor is %s "
+           "(factor-print); that of factor-pivot-solve's pivoted factors is %s: no entry of U exceeds A's largest." % (n("growth_factor_plain", 3), n("growth_factor_pivoted")),
+           "S4 的一阶主子式 a00 = 3e-16 不为零，所以不选主元的因子存在，但其增长因子为 %s（factor-print）；"
+           "factor-pivot-solve 的列主元因子增长因子为 %s：U 的元素都不超过 A 的最大元素。" % (n("growth_factor_plain", 3), n("growth_factor_pivoted")))),
         (t("det A = (−1)ˢ u₁₁ u₂₂ ⋯ uₙₙ, s the number of row swaps.", "det A = (−1)ˢ u₁₁ u₂₂ ⋯ uₙₙ，s 为行交换次数。"),
          t("factor-det-inverse prints −1906.52 from the pivoted factors; the unpivoted diagonal of factor-solve gives "
            "the same to three digits (its exercise 2).",

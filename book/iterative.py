@@ -240,7 +240,7 @@ def prediction_table(ed):
                    "从 (1, ..., 1) 出发、精度 1e-6 所需的迭代次数：由谱半径预测的 ln(10⁻⁶)/ln ρ 与观测值（最大改变量首次不超过 "
                    "1e-6 的那次迭代，即程序在该精度下打印的次数），以及二者不同的原因。"),
                  [t("program", "程序"), t("method", "方法"), t("system", "方程组"), "ρ", t("predicted", "预测"),
-                  t("observed", "观测"), t("why they differ", "差别的原因")], rows, True)
+                  t("observed", "观测"), t("why they differ", "差别的原因")], rows, True, (6,))
 
 
 def content(ed, name):
@@ -364,13 +364,18 @@ def exercises(ed, name):
     t = ed.t
     if name == "relax-4":
         return [
-            Exercise(t("In the figure, which factor ω of the grid 0.05, 0.10, …, 2.5 needs the fewest sweeps for "
-                       "tolerance 1e-6?", "在图中，网格 0.05, 0.10, …, 2.5 上哪个因子 ω 在精度 1e-6 下所需次数最少？"),
-                     t("ω = 1.25, with %s sweeps; Gauss-Seidel (ω = 1) needs %s." % (
-                         ed.n("relaxation_best_sweeps"), relaxation_sweeps_at(ed, 1.0)),
-                       "ω = 1.25，%s 次；高斯-赛德尔迭代（ω = 1）需 %s 次。" % (
-                         ed.n("relaxation_best_sweeps"), relaxation_sweeps_at(ed, 1.0))),
-                     float(ed.f["relaxation_best_factor"]), 3),
+            Exercise(t("With tolerance %s in place of the figure's 1e-6: which factor ω of the grid 0.05, 0.10, …, "
+                       "2.5 needs the fewest sweeps, and how many does it need? Run relax-4 and type the sweeps."
+                       % g(ed.f["relaxation_exercise_tolerance"]),
+                       "把图中的精度 1e-6 换成 %s：网格 0.05, 0.10, …, 2.5 上哪个因子 ω 所需次数最少？需要多少次？"
+                       "运行 relax-4，键入次数。" % g(ed.f["relaxation_exercise_tolerance"])),
+                     t("ω = %s again, as for 1e-6, with %s sweeps; Gauss-Seidel (ω = 1) needs %s." % (
+                         ed.n("relaxation_exercise_best_factor"), ed.n("relaxation_exercise_best_sweeps"),
+                         ed.n("relaxation_exercise_gauss_seidel_sweeps")),
+                       "仍是 ω = %s（与精度 1e-6 时相同），%s 次；高斯-赛德尔迭代（ω = 1）需 %s 次。" % (
+                         ed.n("relaxation_exercise_best_factor"), ed.n("relaxation_exercise_best_sweeps"),
+                         ed.n("relaxation_exercise_gauss_seidel_sweeps"))),
+                     float(ed.f["relaxation_exercise_best_sweeps"]), 0),
             Exercise(t("Kahan's theorem: ρ(B(ω)) ≥ |1 − ω|, since det B(ω) = (1 − ω)⁴. From which factor ω > 1 on "
                        "can no round converge?",
                        "Kahan 定理：因为 det B(ω) = (1 − ω)⁴，所以 ρ(B(ω)) ≥ |1 − ω|。ω > 1 时自哪个因子起没有一轮能收敛？"),

@@ -71,6 +71,7 @@ def templates():
                                      autoescape=True, trim_blocks=True, lstrip_blocks=True,
                                      keep_trailing_newline=True, undefined=jinja2.StrictUndefined)
     environment.filters["powers"] = text.powers
+    environment.filters["whole"] = text.whole
     return environment
 
 

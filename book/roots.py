@@ -3,7 +3,7 @@ Heron's iteration, their errors per step in double and in 256 bits, their
 observed orders and constants, and the basins of Newton's method."""
 import math
 
-from text import Content, Exercise, Items, Paragraph, Table, Trial, g, powers
+from text import Content, Exercise, Items, Paragraph, Table, Trial, g
 
 NAME = "roots"
 TITLE = ("Root finders", "非线性方程求根")
@@ -142,7 +142,7 @@ def orders_table(ed):
             constant = closed_constant(ed, key)
         rows.append([ed.link("#%s" % program, program), t(*what), order, order_double,
                      observed, "%s = %s" % (constant_text, g(constant, 4)), ed.n("double_steps_" + key)])
-    return Table(powers(t(
+    return Table(t(
         "Observed order of convergence log(e_{k+1}/e_{k}) / log(e_{k}/e_{k−1}) at the deepest step above 1e-70 of "
         "the 256-bit run and above 1e-13 of the double run, and the asymptotic constant at that step beside its "
         "closed form: e_{k+1}/e_{k}² for Newton's method, e_{k+1}/(e_{k} e_{k−1}) for the secant, the signed ratio "
@@ -150,10 +150,10 @@ def orders_table(ed):
         "mean ratio for bisection.",
         "收敛阶的观测值 log(e_{k+1}/e_{k}) / log(e_{k}/e_{k−1})，取 256 位运行中误差大于 1e-70、双精度运行中大于 "
         "1e-13 的最深一步；该步的渐近常数及其闭式：牛顿法为 e_{k+1}/e_{k}²，割线法为 e_{k+1}/(e_{k} e_{k−1})，"
-        "固定端点弦截法为带符号的比 e_{k+1}/e_{k}（负号：迭代值在根两侧交替），二分法为几何平均比。")),
+        "固定端点弦截法为带符号的比 e_{k+1}/e_{k}（负号：迭代值在根两侧交替），二分法为几何平均比。"),
         [t("program", "程序"), t("expected", "理论"), t("order, 256-bit", "收敛阶，256 位"),
          t("order, double", "收敛阶，双精度"), t("constant, observed", "常数，观测"),
-         t("constant, closed form", "常数，闭式"), t("double steps to 1e-13", "双精度到 1e-13 的步数")], rows, True)
+         t("constant, closed form", "常数，闭式"), t("double steps to 1e-13", "双精度到 1e-13 的步数")], rows, True, (1,))
 
 
 def content(ed, name):

@@ -42,8 +42,10 @@ Exercise.__new__.__defaults__ = (None, 0)
 # what the student should see, a text its output holds.
 Trial = collections.namedtuple("Trial", "program stdin label what expect")
 # A table: its caption (outside the scroll box), its head and its rows of cells.
-Table = collections.namedtuple("Table", "caption head rows wrap")
-Table.__new__.__defaults__ = (False,)  # wrap: its cells' text may break (a table of sentences and formulas)
+# wrap: its cells' text may break (a table of sentences and formulas);
+# sentences: the columns of words, set flush left.
+Table = collections.namedtuple("Table", "caption head rows wrap sentences")
+Table.__new__.__defaults__ = (False, ())
 for _block, _kind in ((Paragraph, "paragraph"), (Items, "items"), (System, "system"), (Table, "table")):
     _block.kind = _kind
 
@@ -64,15 +66,38 @@ def signed(x):
     return "−" + x[1:] if x.startswith("-") else x
 
 
-SINGLE_SUBSCRIPT = re.compile(r"(?<=[A-Za-z])_([a-z0-9])(?![A-Za-z0-9_])")
+SINGLE_SUBSCRIPT = re.compile(r"(?<=[A-Za-z])_([A-Za-z0-9])(?![A-Za-z0-9_])")
+
+
+# The characters of a number or a program's name (not Chinese, not a blank).
+LATIN_WORD = r"A-Za-z0-9.,;:!?()'+−&#"
 
 
 def powers(text):
-    """The text escaped, with B^3 as B with a superscript 3 and e_{k+1}, e_k
-    as e with a subscript."""
-    marked = re.sub(r"B\^(\d+)", r"B<sup>\1</sup>", str(escape(text)))
+    """The text escaped, with B^3, 10^-15 and 5^(N−5) as superscripts and
+    e_{k+1}, e_k, I_N as subscripts; a word with a digit and a hyphen (3e-16,
+    simult-3a) in a span that does not break at the hyphen."""
+    marked = re.sub(r"\^\(([^()]*)\)|\^([−-]?\d+)", lambda m: "<sup>%s</sup>" % (m.group(1) or m.group(2)),
+                    str(escape(text)))
     marked = re.sub(r"_\{([^{}]*)\}", r"<sub>\1</sub>", marked)
-    return Markup(SINGLE_SUBSCRIPT.sub(r"<sub>\1</sub>", marked))
+    marked = SINGLE_SUBSCRIPT.sub(r"<sub>\1</sub>", marked)
+    return Markup(keep_whole(marked, "(?<![-{0}])(?=[-{0}]*[0-9])(?=[-{0}]*-)[-{0}]+".format(LATIN_WORD)))
+
+
+def keep_whole(marked, word):
+    """Markup with each word matching the pattern, outside tags, in a span
+    that does not break."""
+    parts = re.split(r"(<[^>]*>)", marked)
+    return "".join(part if part.startswith("<") else
+                   re.sub(word, r'<span class="whole">\g<0></span>', part) for part in parts)
+
+
+def whole(text):
+    """The text escaped and typeset as by powers, each word that holds a
+    digit or a hyphen (16.6, 1.19e-07, simult-3a, chord-anchored) in a span
+    that does not break: a narrow table cell breaks only between words."""
+    return Markup(keep_whole(re.sub(r'<span class="whole">([^<]*)</span>', r"\1", str(powers(text))),
+                             "(?<![-{0}])(?=[-{0}]*[-0-9])[-{0}]+".format(LATIN_WORD)))
 
 
 def read_facts(data):

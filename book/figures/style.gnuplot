@@ -11,6 +11,9 @@ set grid lc rgb "#dddddd"
 # The key above the plot area, where no data can be (below it would meet the
 # x label), one entry a row.
 set key above center box font ",13" maxcols 1
+# gnuplot reckons a Chinese character wider than the font draws it, so a
+# Chinese key's box came out wider than the figure: narrowed by 4 characters.
+if (lang eq "zh") set key width -4
 # No minor tics: on log axes spanning many decades they crowd into blocks.
 unset mytics
 set datafile missing "NaN"

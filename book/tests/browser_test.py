@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """The book in a real browser: headless Chromium, driven over its DevTools
 protocol, opens every page of both editions (Chinese at the site's root,
-English in en/) from file://, at a desktop width of 1200 px and at a phone's
+English in en/) from file://, at a desktop width of 1280 px and at a phone's
 390 px, and checks that
 
   - every resource the page asks for is a local file, and none fails to load;
   - nothing is written to the console as an error, no exception is thrown;
   - every figure's image is decoded (natural size) and laid out with a size;
   - every text of every figure, its legend's included, lies inside the figure;
-  - every table fits its column (no scroll box scrolls) at 1200 px, and at
-    390 px in the Chinese edition (English words do not break);
+  - every table fits its column (no scroll box scrolls) at 1280 px and at
+    390 px, both editions, and no number in a table cell is broken across
+    lines;
   - with run panels, every "Try this" run link shows what it says;
   - every exercise's answer field says "wrong" to a wrong answer and
     "right" to the answer the page shows;
@@ -42,6 +43,7 @@ from suitetools.devtools import chromium_page, fresh_work_folder
 CJK = re.compile("[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
 CJK_FONT = re.compile("WenQuanYi|CJK|Hei|Ming|Song|Kai|Gothic", re.IGNORECASE)
 
+DESKTOP_WIDTH = 1280
 PHONE_WIDTH = 390
 SMALLEST_TEXT = 8
 
@@ -100,7 +102,7 @@ def check_page(tools, path, screenshots, site):
     url = "file://" + os.path.abspath(path)
     name = os.path.relpath(path, site)
     tools.events.clear()
-    tools.call("Emulation.setDeviceMetricsOverride", width=1200, height=900, deviceScaleFactor=1, mobile=False)
+    tools.call("Emulation.setDeviceMetricsOverride", width=DESKTOP_WIDTH, height=900, deviceScaleFactor=1, mobile=False)
     tools.call("Page.navigate", url=url)
     tools.wait_for("Page.loadEventFired")
     # Let late events (image decoding, font loads) arrive.
@@ -136,7 +138,7 @@ def check_page(tools, path, screenshots, site):
             failures.append("%s: figure %s not rendered (natural %sx%s, laid out %sx%s)"
                             % (name, src, natural_width, natural_height, width, height))
 
-    failures += tables_in_column(tools, name, "1200 px")
+    failures += tables_in_column(tools, name, "%d px" % DESKTOP_WIDTH)
     # The exercises' answers are drawn (opened) while their fonts are checked.
     set_answers_open = "document.querySelectorAll('details.answer').forEach(d => { d.open = %s; })"
     tools.call("Runtime.evaluate", expression=set_answers_open % "true")
@@ -158,19 +160,38 @@ def check_page(tools, path, screenshots, site):
     tools.call("Emulation.setDeviceMetricsOverride", width=PHONE_WIDTH, height=844, deviceScaleFactor=1, mobile=True)
     tools.call("Runtime.evaluate", expression="new Promise(r => setTimeout(r, 300))", awaitPromise=True)
     failures += phone_layout(tools, name)
-    if not name.startswith("en/"):  # English words do not break: its wide tables scroll in their boxes
-        failures += tables_in_column(tools, name, "390 px")
+    failures += tables_in_column(tools, name, "%d px" % PHONE_WIDTH)
     screenshot(tools, os.path.join(screenshots, shot_name + ".phone.png"))
     return failures, len(images), cjk_blocks
 
 
 def tables_in_column(tools, name, width):
-    """Every table fits its column: no scroll box has to scroll."""
+    """Every table fits its column: no scroll box has to scroll, and every
+    number in a cell is laid out on one line (one box; 16.6 never split)."""
     boxes = tools.call("Runtime.evaluate", returnByValue=True, expression="""
         Array.from(document.querySelectorAll('div.table')).filter(d => d.scrollWidth > d.clientWidth + 1)
           .map(d => (d.previousElementSibling ? d.previousElementSibling.textContent : '').slice(0, 60))""")[
         "result"]["value"]
-    return ["%s: a table wider than its column at %s (after %r)" % (name, width, box) for box in boxes]
+    broken = tools.call("Runtime.evaluate", returnByValue=True, expression=r"""
+        (() => {
+          const broken = [];
+          document.querySelectorAll('div.table td, div.table th').forEach(cell => {
+            const walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+              for (const m of node.data.matchAll(/[-−+]?[0-9][0-9.,]*(e[-+]?[0-9]+)?/g)) {
+                const range = document.createRange();
+                range.setStart(node, m.index);
+                range.setEnd(node, m.index + m[0].length);
+                const lines = new Set(Array.from(range.getClientRects()).filter(r => r.width > 0).map(r => Math.round(r.top)));
+                if (lines.size > 1) broken.push([m[0], cell.textContent.slice(0, 60)]);
+              }
+            }
+          });
+          return broken;
+        })()""")["result"]["value"]
+    return (["%s: a table wider than its column at %s (after %r)" % (name, width, box) for box in boxes]
+            + ["%s: the number %r broken across lines in a table at %s (in %r)" % (name, text, width, cell)
+               for text, cell in broken])
 
 
 def answer_fields(tools, name):
@@ -253,27 +274,34 @@ def check_figure_text(tools, path, site):
 
 
 def figure_text_inside(tools, name):
-    """A figure opened as a document: every text (the legend's included) lies
-    inside the figure's box."""
+    """A figure opened as a document: every text and every line drawn (the
+    legend and its box included) lies inside the figure's box and off its
+    edges (gnuplot cuts a line that would run off at the edge)."""
     outside = tools.call("Runtime.evaluate", returnByValue=True, expression="""
         (() => {
           const frame = document.documentElement.getBoundingClientRect();
-          return Array.from(document.querySelectorAll('text')).filter(t => {
-            const b = t.getBoundingClientRect();
-            return b.width > 0 && (b.left < frame.left - 0.5 || b.top < frame.top - 0.5 ||
-                                   b.right > frame.right + 0.5 || b.bottom > frame.bottom + 0.5);
-          }).map(t => t.textContent.slice(0, 40));
+          return Array.from(document.querySelectorAll('text, path, polyline')).filter(e => {
+            if (e.closest('defs')) return false;
+            const b = e.getBoundingClientRect();
+            return (b.width > 0 || b.height > 0) && (b.left < frame.left + 0.5 || b.top < frame.top + 0.5 ||
+                                   b.right > frame.right - 0.5 || b.bottom > frame.bottom - 0.5);
+          }).map(e => e.tagName === 'text' ? 'the text ' + JSON.stringify(e.textContent.slice(0, 40))
+                                           : 'a line at ' + (e.getAttribute('d') || '').slice(0, 40));
         })()""")["result"]["value"]
-    return ["%s: the text %r runs off the figure" % (name, text) for text in outside]
+    return ["%s: %s runs off the figure" % (name, what) for what in outside]
 
 
 def screenshot(tools, path):
+    """The whole page, in pieces of at most 16000 px (Chromium's largest
+    capture): path, then path with .2.png, .3.png ... for the rest."""
     metrics = tools.call("Page.getLayoutMetrics")["cssContentSize"]
-    shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
-                      clip={"x": 0, "y": 0, "width": metrics["width"], "height": min(metrics["height"], 16000),
-                            "scale": 1})
-    with open(path, "wb") as f:
-        f.write(base64.b64decode(shot["data"]))
+    piece = 16000
+    for k, top in enumerate(range(0, int(metrics["height"] + 0.5), piece)):
+        shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
+                          clip={"x": 0, "y": top, "width": metrics["width"],
+                                "height": min(metrics["height"] - top, piece), "scale": 1})
+        with open(path if k == 0 else path[:-len(".png")] + ".%d.png" % (k + 1), "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
 
 
 def main():

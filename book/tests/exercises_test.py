@@ -24,6 +24,7 @@
 import argparse
 import decimal
 from fractions import Fraction
+import html
 import html.parser
 import math
 import os
@@ -180,13 +181,14 @@ def independent_values(runs):
     rho, _ = spectral_radius("t3c", "gauss_seidel")
     values["succ-3a-1"] = rho
     values["succ-3a-2"] = runs.first_count("succ-3a", "0\n") - 1
-    # relax-4 over the figure's grid, five factors a run.
+    # relax-4 over the figure's grid with the exercise's tolerance 1e-10, five
+    # factors a run: the fewest sweeps.
     factors = [k / 20 for k in range(1, 51)]
     sweeps = []
     for start in range(0, len(factors), 5):
-        text = runs.output("relax-4", "".join("0.000001\n%r\n" % w for w in factors[start:start + 5]))
+        text = runs.output("relax-4", "".join("0.0000000001\n%r\n" % w for w in factors[start:start + 5]))
         sweeps += [int(n) for n in re.findall(r"次数：(\d+)", text)]
-    values["relax-4-1"] = factors[sweeps.index(min(sweeps))]
+    values["relax-4-1"] = min(sweeps)
     values["relax-4-2"] = 2  # |1 - w| >= 1 exactly when w >= 2 (w > 1)
 
     values["halving-1"] = math.ceil(math.log2(Fraction(4, 10) / Fraction(1, 10 ** 6)))
@@ -256,11 +258,16 @@ def independent_values(runs):
 DATA = None
 
 
+def prose(path):
+    """A page's text: its markup left out, its character references read."""
+    return html.unescape(re.sub(r"<[^>]+>", "", open(path, encoding="utf-8").read()))
+
+
 def halving_growth(site):
     """The roots page's statement of the step at which the midpoint's error
     grows most, against bisection of [1.4, 1.8] for x^3 + x^2 - 3x - 3 in
     exact fractions, the error against sqrt(3) in 60-digit decimals."""
-    text = open(os.path.join(site, "en", "roots.html"), encoding="utf-8").read()
+    text = prose(os.path.join(site, "en", "roots.html"))
     stated = re.search(r"from step (\d+) to step (\d+) it grows ([\d.]+)-fold", text)
     if not stated:
         return ["en/roots.html: no statement of the step where halving's error grows"]
@@ -279,6 +286,27 @@ def halving_growth(site):
         return ["en/roots.html: halving's error grows %s-fold from step %s, computed here %.3g-fold from step %d"
                 % (stated.group(3), stated.group(1), ratio, k)]
     return []
+
+def pivoted_extended_error(site):
+    """The elimination page's statement, in both editions, of elim-pivot-4's
+    extended error as the programs compute it (multipliers and unknowns
+    rounded to double) and with both kept in the extended type, against that
+    elimination of S4 in fractions rounded to 64 and 53 bits."""
+    a00 = properties_test.round_to_bits(Fraction(1e-15) * Fraction(0.3), 64)
+    expected = tuple("%.2g" % properties_test.pivoted_solve_error(a00, 64, bits, bits) for bits in (53, 64))
+    statements = {"en": r"extended error is double's own, (\S+); with the multipliers and unknowns kept in the "
+                        r"extended type it would be (\S+)\.",
+                  "zh": r"扩展精度误差与双精度相同，为 (\S+)；若乘数与未知数都保留为扩展精度，误差将为 (\S+)。"}
+    failures = []
+    for lang, statement in statements.items():
+        path = EDITIONS[lang] + "elimination.html"
+        stated = re.search(statement, prose(os.path.join(site, path)))
+        if not stated:
+            failures.append("%s: no statement of the pivoted extended error with the multipliers kept" % path)
+        elif stated.groups() != expected:
+            failures.append("%s: the pivoted extended error %s, kept in extended %s; computed here %s and %s"
+                            % ((path,) + stated.groups() + expected))
+    return failures
 
 # What the table's sentences say a program prints on its sample input.
 SHOWN = {
@@ -353,11 +381,12 @@ def main():
     if not os.path.isdir(os.path.join(args.site, "web")):
         for lang, folder in EDITIONS.items():
             for page in PAGES:
-                prose = re.sub(r"<[^>]+>", "", open(os.path.join(args.site, folder, page + ".html"), encoding="utf-8").read())
-                for match in INSTRUCTION.finditer(prose):
+                text = prose(os.path.join(args.site, folder, page + ".html"))
+                for match in INSTRUCTION.finditer(text):
                     failures.append("%s%s.html: an instruction written as a statement: %r"
-                                    % (folder, page, prose[match.start():match.end() + 30]))
+                                    % (folder, page, text[match.start():match.end() + 30]))
     failures += halving_growth(args.site)
+    failures += pivoted_extended_error(args.site)
     programs = set(editions["en"].exercises)
     if len(programs) < 30:
         failures.append("exercises on %d programs' sections only" % len(programs))

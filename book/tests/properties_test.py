@@ -377,6 +377,39 @@ def growth(a, pivoting):
     return max(abs(u[i][j]) for i in range(n) for j in range(i, n)) / max(abs(x) for row in a for x in row)
 
 
+def pivoted_solve_error(a00, real_bits, multiplier_bits, solution_bits):
+    """The relative error (max norm) of S4's pivoted solution by the suite's
+    elimination in a binary type of real_bits significant bits (64: the
+    extended type, 53: double), every operation rounded to it, the
+    multipliers and unknowns rounded to multiplier_bits and solution_bits
+    when stored, in the kernel's order of operations; against the exact
+    solution, all in fractions."""
+    r = lambda x: round_to_bits(x, real_bits)
+    rhs = [Fraction(x) for x in (59.17, 46.78, 1, 2)]
+    m = [[r(x) for x in row] + [b] for row, b in zip(s4(a00), rhs)]
+    n = 4
+    for k in range(n - 1):
+        # the kernel compares the magnitudes rounded to double, a strict '>'
+        p = k
+        for i in range(k + 1, n):
+            if abs(float(m[i][k])) > abs(float(m[p][k])):
+                p = i
+        m[k], m[p] = m[p], m[k]
+        for i in range(k + 1, n):
+            multiplier = round_to_bits(r(m[i][k] / m[k][k]), multiplier_bits)
+            m[i][k] = Fraction(0)
+            for j in range(k + 1, n + 1):
+                m[i][j] = r(m[i][j] - r(m[k][j] * multiplier))
+    x = [Fraction(0)] * n
+    x[n - 1] = round_to_bits(r(m[n - 1][n] / m[n - 1][n - 1]), solution_bits)
+    for k in range(n - 2, -1, -1):
+        for j in range(k + 1, n):
+            m[k][n] = r(m[k][n] - r(m[k][j] * x[j]))
+        x[k] = round_to_bits(r(m[k][n] / m[k][k]), solution_bits)
+    solution = exact.solve(s4(a00), rhs)
+    return float(max(abs(a - b) for a, b in zip(x, solution)) / max(abs(b) for b in solution))
+
+
 def condition_2(a):
     # sigma_max / sigma_min from the eigenvalues of A^T A, the roots of its
     # exact characteristic polynomial (all real and positive).
@@ -420,6 +453,17 @@ def direct_exact(f):
                 value = float(f["growth_%s_%s_%s" % (name, pivoting, kind)])
                 check(abs(value / expected - 1) < tolerance, "growth %s %s %s: %s, exactly %.17g"
                       % (name, pivoting, kind, value, expected))
+    # The pivoted errors in double, in the extended type as the programs
+    # compute it (multipliers and unknowns rounded to double) and with both
+    # kept in the extended type, against the same elimination done here in
+    # fractions rounded to 53 or 64 bits; the tracer's reference is 256 bits,
+    # not exact: 1e-6 relative is ample.
+    for name in ("power", "literal"):
+        for key, bits in (("error_%s_pivoted_double" % name, (53, 53, 53)),
+                          ("error_%s_pivoted_extended" % name, (64, 53, 53)),
+                          ("error_%s_pivoted_extended_kept" % name, (64, 64, 64))):
+            expected = pivoted_solve_error(a00[name], *bits)
+            check(abs(float(f[key]) / expected - 1) < 1e-6, "%s: %s, in fractions %.6g" % (key, f[key], expected))
     for pivoting, key in ((False, "growth_factor_plain"), (True, "growth_factor_pivoted")):
         expected = float(growth(s4(a00["literal"]), pivoting))
         check(abs(float(f[key]) / expected - 1) < 1e-12, "%s: %s, exactly %.17g" % (key, f[key], expected))

@@ -3,7 +3,9 @@
 // extended type (rounded through double multipliers and unknowns, as the
 // programs do) and a 256-bit binary reference; each result's relative error
 // against the reference, the growth of the entries, and the condition
-// numbers of S4 and S3 from Eigen.
+// numbers of S4 and S3 from Eigen. Besides, the pivoted extended solve with
+// multipliers and unknowns kept in the extended type, to show what the
+// programs' two roundings to double cost.
 //
 // Writes direct_solutions.dat (one row per a00, pivoting and type) and
 // direct_facts.tsv.
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
         facts.fact("growth_" + key, run.solve.growth);
       }
     }
+    const Solve kept = solve_s4<extended, extended, extended>(factor.e, pivoting::column);
+    facts.fact(std::string("error_") + factor.name + "_pivoted_extended_kept", relative_error(kept.x, exact.x));
     for (int i = 0; i < 4; ++i)
       facts.fact(std::string("reference_") + factor.name + "_x" + std::to_string(i), exact.x[i].str(30));
   }

@@ -237,19 +237,22 @@ int main(int argc, char** argv) {
   double first_radius_above_one = NAN;
   double last_settled = NAN;
   double radius_at_two = NAN;
-  const double tolerance = 1e-6;
-  int best_sweeps = iterative::sweep_limit + 1;
-  double best_factor = 0;
-  for (int k = 1; k <= 50; ++k) {
-    const double w = k / 20.0;
+  // The sweeps of a round at factor w and their verdict: settled with a finite iterate.
+  const auto run = [](double w, double tolerance) {
     double x[4];
     double y[4];
     const iterative::Outcome outcome = iterative::sweep_until_settled(
         [w](const double (&x)[4], double (&y)[4]) { iterative::relaxation_sweep(s::t4_matrix, s::t4_rhs, w, x, y); },
         tolerance, x, y);
-    const int sweeps = outcome.steps;
-    const bool settled = outcome.settled && std::isfinite(y[0]) && std::isfinite(y[1]) && std::isfinite(y[2]) &&
-                         std::isfinite(y[3]);
+    return std::make_pair(outcome.steps, outcome.settled && std::isfinite(y[0]) && std::isfinite(y[1]) &&
+                                             std::isfinite(y[2]) && std::isfinite(y[3]));
+  };
+  const double tolerance = 1e-6;
+  int best_sweeps = iterative::sweep_limit + 1;
+  double best_factor = 0;
+  for (int k = 1; k <= 50; ++k) {
+    const double w = k / 20.0;
+    const auto [sweeps, settled] = run(w, tolerance);
     const rational exact_w(w);
     const int index = nilpotency_index(relaxation_matrix(exact_t4, exact_w));
     const double radius = index > 0 ? 0.0 : spectral_radius(relaxation_matrix(t4, w));
@@ -264,6 +267,22 @@ int main(int argc, char** argv) {
       best_factor = w;
     }
   }
+  // The exercise's tolerance, which the page does not state the answer for:
+  // the grid's fastest factor and its sweeps, and Gauss-Seidel's.
+  const double exercise_tolerance = 1e-10;
+  int exercise_sweeps = iterative::sweep_limit + 1;
+  double exercise_factor = 0;
+  for (int k = 1; k <= 50; ++k) {
+    const auto [sweeps, settled] = run(k / 20.0, exercise_tolerance);
+    if (settled && sweeps < exercise_sweeps) {
+      exercise_sweeps = sweeps;
+      exercise_factor = k / 20.0;
+    }
+  }
+  facts.fact("relaxation_exercise_tolerance", exercise_tolerance);
+  facts.fact("relaxation_exercise_best_factor", exercise_factor);
+  facts.fact("relaxation_exercise_best_sweeps", exercise_sweeps);
+  facts.fact("relaxation_exercise_gauss_seidel_sweeps", run(1.0, exercise_tolerance).first);
   facts.fact("relaxation_tolerance", tolerance);
   facts.fact("relaxation_best_factor", best_factor);
   facts.fact("relaxation_best_sweeps", best_sweeps);
