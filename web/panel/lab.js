@@ -9,16 +9,21 @@
 // button that shows one more step at a time, the largest change on a log
 // scale (with rho^k for the sweeps), and a Copy link button whose links (the
 // lab page's own, lab.html#lab=NAME&input=BYTES, and the run link
-// index.html#run=NAME&input=BYTES) reproduce the run. Every figure is drawn
-// from the lines the program printed (parseIterate, parseRoots), never from
-// a computation of the page's own: for the iterative methods the same
-// system is also run by Jacobi, Gauss-Seidel and SOR and their printed
-// changes drawn on one plot.
+// index.html#run=NAME&input=BYTES) reproduce the run.
 //
-// The pure parts (problemText, parseIterate, parseRoots, derivativeOf,
-// labHash, parseLabHash) are space.lab, tested under node
-// (web/tests/lab_test.js); the page's part runs only where there is a
-// document with a [data-lab] element.
+// Every figure is drawn from numbers a program printed, never from a
+// computation of the page's own: the sweeps and steps as lab-iterate and
+// lab-roots printed them; the same system run again by Jacobi, Gauss-Seidel
+// and SOR for the methods' plot; and for the root finders f itself, each
+// value printed by lab-roots in a run of one Newton step from x with
+// df = 1/0 (f(x)/inf is 0, so the step leaves x where it is and the line
+// prints f(x) to 17 digits). What the page draws that no program printed
+// is what the student typed: the equations' lines for n = 2, the start x0.
+// Each drawn point carries the printed tokens it stands for (data-printed).
+//
+// The pure parts are space.lab, tested under node (web/tests/lab_test.js);
+// the page's part runs only where there is a document with a [data-lab]
+// element.
 (function (space) {
   'use strict';
 
@@ -97,15 +102,11 @@
   const STEP_LINE = /^[0-9]+( \S+)+$/;
   const NUMBER = /^[+-]?(inf|nan|[0-9.]+(e[+-]?[0-9]+)?)$/;
 
-  function stepsOf(lines, width) {
-    const steps = [];
-    lines.forEach(function (text) {
-      if (!STEP_LINE.test(text)) return;
-      const tokens = text.split(' ');
-      if ((width && tokens.length !== width) || !tokens.every(function (t) { return NUMBER.test(t); })) return;
-      steps.push(tokens.map(printedNumber));
+  // The lines of text that are a step's: a whole number, then numbers, split by single blanks.
+  function stepLines(text) {
+    return text.split('\n').filter(function (line) {
+      return STEP_LINE.test(line) && line.split(' ').every(function (token) { return NUMBER.test(token); });
     });
-    return steps;
   }
 
   // {kind: 'settled' | 'limit' | 'overflow', at} of a verdict line, or null.
@@ -121,29 +122,34 @@
     return null;
   }
 
-  // lab-iterate's output: {steps: [{sweep, x: [n entries], change}], verdict,
-  // rho (a number, or null where undefined), rhoText (as printed), dominant}.
+  // lab-iterate's output: {steps: [{sweep, x: [n entries], change, tokens:
+  // the line's tokens}], verdict, rho (a number, or null where undefined),
+  // rhoText (its value as printed), dominant}.
   function parseIterate(text) {
     const lines = text.split('\n');
-    const steps = stepsOf(lines, 0).map(function (numbers) {
-      return {sweep: numbers[0], x: numbers.slice(1, numbers.length - 1), change: numbers[numbers.length - 1]};
+    const steps = stepLines(text).map(function (line) {
+      const tokens = line.split(' ');
+      const numbers = tokens.map(printedNumber);
+      return {sweep: numbers[0], x: numbers.slice(1, numbers.length - 1), change: numbers[numbers.length - 1],
+              tokens: tokens};
     });
-    const rhoLine = lines.find(function (l) { return /^rho[ =]/.test(l); });
-    const rhoMatch = rhoLine && /^rho = (\S+)$/.exec(rhoLine);
+    const rhoMatch = lines.map(function (l) { return /^rho = (\S+)$/.exec(l); }).find(Boolean);
     const dominantLine = lines.find(function (l) { return l.indexOf('strictly diagonally dominant: ') === 0; });
     return {steps: steps, verdict: verdictOf(lines, 'sweep'), rho: rhoMatch ? printedNumber(rhoMatch[1]) : null,
-            rhoText: rhoLine || '', dominant: dominantLine ? dominantLine.slice(30) : ''};
+            rhoText: rhoMatch ? rhoMatch[1] : '', dominant: dominantLine ? dominantLine.slice(30) : ''};
   }
 
   // lab-roots' output: {df: the derivative it printed or null, steps: [{step,
-  // x (bisection: null), left, right (bisection only), f, change}], verdict,
-  // order (a number, or null)}.
+  // x, f, change, tokens} (bisection: {step, left, right, f at the midpoint,
+  // change: the width, tokens}, x null)], verdict, order (a number, or null)}.
   function parseRoots(text) {
     const lines = text.split('\n');
-    const steps = stepsOf(lines, 0).filter(function (n) { return n.length === 4 || n.length === 5; })
-      .map(function (n) {
-        return n.length === 5 ? {step: n[0], x: null, left: n[1], right: n[2], f: n[3], change: n[4]}
-                              : {step: n[0], x: n[1], f: n[2], change: n[3]};
+    const steps = stepLines(text).map(function (line) { return line.split(' '); })
+      .filter(function (tokens) { return tokens.length === 4 || tokens.length === 5; })
+      .map(function (tokens) {
+        const n = tokens.map(printedNumber);
+        return tokens.length === 5 ? {step: n[0], x: null, left: n[1], right: n[2], f: n[3], change: n[4], tokens: tokens}
+                                   : {step: n[0], x: n[1], f: n[2], change: n[3], tokens: tokens};
       });
     const orderLine = lines.find(function (l) { return /^order = /.test(l); });
     return {df: derivativeOf(text), steps: steps, verdict: verdictOf(lines, 'step'),
@@ -154,6 +160,50 @@
   function derivativeOf(text) {
     const match = /^df = (.*)$/m.exec(text);
     return match ? match[1] : null;
+  }
+
+  // The value of statement `name = value` in a problem text as the programs
+  // read it (the rest of the line, up to a #, blanks around it dropped), or
+  // null where there is no such line.
+  function valueOf(text, name) {
+    const match = new RegExp('^[ \\t]*' + name + '[ \\t]*=([^#\\n]*)', 'm').exec(text);
+    return match ? match[1].trim() : null;
+  }
+
+  // The problem that has lab-roots print f at x (the decimal x, written as
+  // typed, read by the program's reader): one Newton step with df = 1/0,
+  // whose quotient f(x)/inf is 0, so the step leaves x where it is and its
+  // line is `1 x f(x) 0`, printed to 17 digits.
+  function sampleProblem(f, x) {
+    return 'f = ' + f + '\nmethod = newton\nx0 = ' + x + '\ndf = 1/0\nmax = 1\ndigits = 17\n';
+  }
+
+  // {x, f, tokens: [x, f as printed]} of a sample run's output (sampleProblem), or null.
+  function sampledPoint(output) {
+    const line = stepLines(output)[0];
+    if (!line) return null;
+    const tokens = line.split(' ');
+    if (tokens.length !== 4) return null;
+    return {x: printedNumber(tokens[1]), f: printedNumber(tokens[2]), tokens: [tokens[1], tokens[2]]};
+  }
+
+  // count decimals evenly across [low, high], as JavaScript writes a double
+  // (the shortest text that reads back as the same double).
+  function sampleAbscissae(range, count) {
+    const values = [];
+    for (let k = 0; k < count; ++k) values.push(String(range[0] + (range[1] - range[0]) * k / (count - 1)));
+    return values;
+  }
+
+  // [low, high] of the finite values, widened by 8% of its width on each
+  // side (by 1 where all are the same); [-1, 1] where none is finite.
+  function paddedRange(values) {
+    const finite = values.filter(isFinite);
+    if (finite.length === 0) return [-1, 1];
+    let low = Math.min.apply(null, finite), high = Math.max.apply(null, finite);
+    if (!(high > low)) { low -= 1; high += 1; }
+    const pad = (high - low) * 0.08;
+    return [low - pad, high + pad];
   }
 
   // The lab page's own link of a problem: #lab=NAME&input=BYTES, its bytes
@@ -185,38 +235,65 @@
     return kept.join('\n') + '\n';
   }
 
-  // {A, b} of a text whose A and b stand each on one line as the form writes
-  // them (A = [a b; c d], b = [e f]), in numbers; null for any other layout.
-  function systemOf(text) {
-    const a = /^\s*A\s*=\s*\[([^\]#]*)\]\s*$/m.exec(text);
-    const b = /^\s*b\s*=\s*\[([^\]#]*)\]\s*$/m.exec(text);
-    if (!a || !b) return null;
-    function entries(row) { return row.trim().split(/[\s,]+/).filter(function (e) { return e !== ''; }).map(Number); }
-    const A = a[1].split(';').map(entries);
-    const rhs = entries(b[1]);
-    const n = A.length;
-    const square = A.every(function (row) { return row.length === n; }) && rhs.length === n;
-    const finite = A.concat([rhs]).every(function (row) { return row.every(isFinite); });
-    return square && finite ? {A: A, b: rhs} : null;
+  // The rows of the bracket `name = [...]` in a problem text, each row its
+  // entries as typed: rows split by ';' or by line ends, entries by blanks
+  // or ',', comments to the end of a line dropped. null where there is none
+  // or it is not closed.
+  function bracketOf(text, name) {
+    const opening = new RegExp('^[ \\t]*' + name + '[ \\t]*=[ \\t]*\\[', 'm').exec(text);
+    if (!opening) return null;
+    const rest = text.slice(opening.index + opening[0].length);
+    const inside = rest.split('\n').map(function (line) { return line.replace(/#.*$/, ''); }).join('\n');
+    const end = inside.indexOf(']');
+    if (end < 0) return null;
+    return inside.slice(0, end).split(/[;\n]/).map(function (row) {
+      return row.trim().split(/[ \t,]+/).filter(function (e) { return e !== ''; });
+    }).filter(function (row) { return row.length > 0; });
   }
 
-  // The segments a root finder's printed steps draw on f: Newton's tangent
-  // from (x_k, f(x_k)) to where it meets the axis, the next iterate; the
-  // secant's chord through (x_(k-1), f(x_(k-1))) and (x_k, f(x_k)) to the
-  // next iterate on the axis. [[x, y, x, y]...] of the first `count` steps.
-  function tangentSegments(steps, method, count) {
+  // {A, b, x0} of a problem text as typed (entries as text), x0 zeros where
+  // it is left out; null where A is not square, or b or x0 not one row of n.
+  function typedSystemOf(text) {
+    const A = bracketOf(text, 'A');
+    const b = bracketOf(text, 'b');
+    const x0 = bracketOf(text, 'x0') || (A ? [A.map(function () { return '0'; })] : null);
+    if (!A || !b || !x0 || b.length !== 1 || x0.length !== 1) return null;
+    const n = A.length;
+    const square = A.every(function (row) { return row.length === n; }) && b[0].length === n && x0[0].length === n;
+    return square ? {A: A, b: b[0], x0: x0[0]} : null;
+  }
+
+  // typedSystemOf's system in numbers, or null where an entry is not a finite number.
+  function systemOf(text) {
+    const typed = typedSystemOf(text);
+    if (!typed) return null;
+    const numbers = function (row) { return row.map(Number); };
+    const system = {A: typed.A.map(numbers), b: numbers(typed.b), x0: numbers(typed.x0)};
+    const finite = system.A.concat([system.b, system.x0]).every(function (row) { return row.every(isFinite); });
+    return finite ? system : null;
+  }
+
+  // The segments a root finder's points draw on f, points being the start
+  // values with f at them and then the printed steps, each {x, f}: Newton's
+  // tangent at each point to where it meets the axis, the next point's x;
+  // the secant's chord through two points, drawn from each of them to where
+  // it meets the axis, the x of the point after them. [[x, y, x, 0]...].
+  function tangentSegments(points, method) {
     const segments = [];
-    for (let k = 0; k + 1 < Math.min(count, steps.length); ++k) {
-      const next = steps[k + 1].x;
-      if (method === 'secant' && k > 0) segments.push([steps[k - 1].x, steps[k - 1].f, next, 0]);
-      segments.push([steps[k].x, steps[k].f, next, 0]);
+    const reach = method === 'secant' ? 2 : 1;
+    for (let k = 0; k + reach < points.length; ++k) {
+      const axis = points[k + reach].x;
+      for (let j = k; j < k + reach; ++j) segments.push([points[j].x, points[j].f, axis, 0]);
     }
     return segments.filter(function (s) { return s.every(isFinite); });
   }
 
-  space.lab = {PROGRAMS: PROGRAMS, systemOf: systemOf, tangentSegments: tangentSegments, problemText: problemText, parseIterate: parseIterate, parseRoots: parseRoots,
-               derivativeOf: derivativeOf, labHash: labHash, parseLabHash: parseLabHash, rhoCurve: rhoCurve,
-               withMethod: withMethod, printedNumber: printedNumber};
+  space.lab = {PROGRAMS: PROGRAMS, problemText: problemText, parseIterate: parseIterate, parseRoots: parseRoots,
+               derivativeOf: derivativeOf, valueOf: valueOf, sampleProblem: sampleProblem, sampledPoint: sampledPoint,
+               sampleAbscissae: sampleAbscissae, paddedRange: paddedRange, labHash: labHash,
+               parseLabHash: parseLabHash, rhoCurve: rhoCurve, withMethod: withMethod, systemOf: systemOf,
+               typedSystemOf: typedSystemOf,
+               tangentSegments: tangentSegments, printedNumber: printedNumber, stepLines: stepLines};
 
   if (typeof document === 'undefined') return;
 
@@ -229,33 +306,51 @@
     copyLink: '复制链接', copied: '链接已复制：', copyThis: '复制这个链接：', runLink: '运行链接：',
     status: '退出状态', output: '标准输出（原样）', derive: '求导', f: 'f(x) =', df: "f'(x) =",
     a: 'a', b: 'b', x0: 'x0', x1: 'x1', x: 'x =', A: 'A', bVector: 'b', x0Vector: 'x0',
-    changes: '每次迭代的最大变化（对数坐标）', sweep: '迭代次数', stepUnit: '步数', compare: '同一方程组：雅可比、高斯-赛德尔与超松弛迭代',
-    rhoCurve: function (rho) { return 'ρ^k（ρ = ' + rho + '），过第 1 次的变化'; },
+    sweepChanges: '每次迭代的最大变化（对数坐标）', stepChanges: '每一步的变化（对数坐标）',
+    widths: '每一步后区间的宽度（对数坐标）', sweep: '迭代次数', stepUnit: '步数',
+    compare: '同一方程组：雅可比、高斯-赛德尔与超松弛迭代',
+    largestChange: '最大变化', rhoCurve: function (rho) { return 'ρ^k（ρ = ' + rho + '），过第 1 次的变化'; },
     shown: function (k, n) { return '显示 ' + k + ' / ' + n + ' 步'; }, change: '变化', width: '区间宽度',
     left: '左端', right: '右端', fmid: 'f(中点)', fx: 'f(x)', logScale: '对数坐标', none: '没有可画的值',
-    plane: '(x1, x2) 平面上的迭代点与两个方程的直线', tangents: '打印出的点 (x, f(x)) 与每条切线',
-    chords: '打印出的点 (x, f(x)) 与每条割线',
-    methodOf: {jacobi: '雅可比', 'gauss-seidel': '高斯-赛德尔', sor: '超松弛'}, settledAt: '收敛于第 ',
+    plane: '(x1, x2) 平面上的迭代点与两个方程的直线（空心圆为初值 x0）',
+    tangents: 'f(x) 与每条切线：打印出的点 (x, f(x))，空心圆为初值 x0',
+    chords: 'f(x) 与每条割线：打印出的点 (x, f(x))，空心圆为初值 x0, x1',
+    brackets: 'f(x) 与每一步后的区间 [左端, 右端]（自上而下），空心圆为 a, b',
+    methodOf: {jacobi: '雅可比', 'gauss-seidel': '高斯-赛德尔', sor: '超松弛'},
+    verdict: function (v) {
+      return v.kind === 'settled' ? '第 ' + v.at + ' 次收敛' : v.kind === 'limit' ? v.at + ' 次未收敛'
+                                  : '第 ' + v.at + ' 次溢出';
+    },
   } : {
     program: 'Program', n: 'Order n', method: 'Method', omega: 'Relaxation factor ω', tol: 'Tolerance tol',
     max: 'Limit max', digits: 'Digits', text: 'The problem text the program reads (editable)', run: 'Run',
     step: 'Step', all: 'All', copyLink: 'Copy link', copied: 'Link copied: ', copyThis: 'Copy this link: ',
     runLink: 'Run link: ', status: 'exit status', output: 'Standard output, exactly', derive: 'Derive',
     f: 'f(x) =', df: "f'(x) =", a: 'a', b: 'b', x0: 'x0', x1: 'x1', x: 'x =', A: 'A', bVector: 'b',
-    x0Vector: 'x0', changes: 'The largest change per sweep (log scale)', sweep: 'sweep', stepUnit: 'step',
-    compare: 'The same system by Jacobi, Gauss-Seidel and SOR',
-    rhoCurve: function (rho) { return 'ρ^k (ρ = ' + rho + '), through sweep 1\u2019s change'; },
+    x0Vector: 'x0', sweepChanges: 'The largest change per sweep (log scale)',
+    stepChanges: 'The change per step (log scale)', widths: 'The bracket\u2019s width after each step (log scale)',
+    sweep: 'sweep', stepUnit: 'step', compare: 'The same system by Jacobi, Gauss-Seidel and SOR',
+    largestChange: 'largest change', rhoCurve: function (rho) { return 'ρ^k (ρ = ' + rho + '), through sweep 1\u2019s change'; },
     shown: function (k, n) { return 'showing ' + k + ' of ' + n + ' steps'; }, change: 'change', width: 'width',
     left: 'left', right: 'right', fmid: 'f(midpoint)', fx: 'f(x)', logScale: 'log scale', none: 'no value to draw',
-    plane: 'The iterates in the (x1, x2) plane with the two equations\u2019 lines',
-    tangents: 'The printed points (x, f(x)) with each tangent', chords: 'The printed points (x, f(x)) with each chord',
-    methodOf: {jacobi: 'Jacobi', 'gauss-seidel': 'Gauss-Seidel', sor: 'SOR'}, settledAt: 'settled at ',
+    plane: 'The iterates in the (x1, x2) plane with the two equations\u2019 lines (hollow: the start x0)',
+    tangents: 'f(x) with each tangent: the printed points (x, f(x)), hollow the start x0',
+    chords: 'f(x) with each chord: the printed points (x, f(x)), hollow the starts x0, x1',
+    brackets: 'f(x) with the bracket [left, right] after each step (top down), hollow the ends a, b',
+    methodOf: {jacobi: 'Jacobi', 'gauss-seidel': 'Gauss-Seidel', sor: 'SOR'},
+    verdict: function (v) {
+      return v.kind === 'settled' ? 'settled at ' + v.at : v.kind === 'limit' ? 'limit after ' + v.at
+                                  : 'overflowed at ' + v.at;
+    },
   };
 
   const element = space.dom.element;
+  const svgNode = space.dom.svgNode;
   const engine = space.engine;
   const encoder = new TextEncoder();
   const decoder = new TextDecoder('utf-8');
+  // f is drawn through this many of its values, each printed by lab-roots.
+  const CURVE_POINTS = 61;
 
   function button(className, text) {
     const node = element('button', className, text);
@@ -264,13 +359,14 @@
   }
 
   // A labelled field: {node (the label holding it), input}.
-  function field(label, value, className, attributes) {
-    const node = element('label', 'lab-field ' + (className || ''));
+  function field(label, value, name, attributes) {
+    const node = element('label', 'lab-field ' + name);
     node.appendChild(element('span', 'lab-label', label + ' '));
     const input = element('input', 'lab-input');
-    input.value = value;
-    input.setAttribute('data-name', className || label);
+    input.setAttribute('data-name', name);
+    // A range's value is held to its min, max and step: they come first.
     for (const key in attributes || {}) input.setAttribute(key, attributes[key]);
+    input.value = value;
     node.appendChild(input);
     return {node: node, input: input};
   }
@@ -293,51 +389,55 @@
   // The sample system of order n: 4 on the diagonal, -1 beside it.
   function sampleEntry(i, j) { return i === j ? '4' : Math.abs(i - j) === 1 ? '-1' : '0'; }
 
-  // The form of a system: n, the grid of A with b (and x0) beside it.
+  // The form of a system: n, the grid of A with b (and x0) beside it, in a
+  // frame that scrolls sideways where the grid is wider than the page.
   function systemForm(form, withStart, changed) {
     const n = choice(LABELS.n, ['1', '2', '3', '4', '5', '6', '7', '8', '9', '10'], '3', 'n');
     form.appendChild(n.node);
+    const frame = element('div', 'lab-grid-frame');
     const grid = element('table', 'lab-grid');
-    form.appendChild(grid);
+    frame.appendChild(grid);
+    form.appendChild(frame);
     const cells = {A: [], b: [], x0: []};
+    function cellValues() {
+      return {A: cells.A.map(function (row) { return row.map(function (c) { return c.value; }); }),
+              b: cells.b.map(function (c) { return c.value; }), x0: cells.x0.map(function (c) { return c.value; })};
+    }
+    // A cell of column `column` (A, b or x0), named data-cell=name.
+    function cell(column, name, label, value, list) {
+      const input = element('input', 'lab-cell');
+      input.setAttribute('data-cell', name);
+      input.setAttribute('aria-label', label);
+      input.inputMode = 'decimal';
+      input.value = value;
+      list.push(input);
+      const td = element('td', column === 'A' ? '' : 'lab-' + column);
+      td.appendChild(input);
+      return td;
+    }
     function build() {
       const size = Number(n.input.value);
-      const old = {A: cells.A.map(function (row) { return row.map(function (c) { return c.value; }); }),
-                   b: cells.b.map(function (c) { return c.value; }), x0: cells.x0.map(function (c) { return c.value; })};
+      const old = cellValues();
       grid.textContent = '';
       const head = element('tr');
-      head.appendChild(element('th', '', LABELS.A));
-      for (let j = 1; j < size; ++j) head.appendChild(element('th'));
-      head.appendChild(element('th', '', LABELS.bVector));
-      if (withStart) head.appendChild(element('th', '', LABELS.x0Vector));
+      const matrixHead = element('th', '', LABELS.A);
+      matrixHead.colSpan = size;
+      head.appendChild(matrixHead);
+      head.appendChild(element('th', 'lab-b', LABELS.bVector));
+      if (withStart) head.appendChild(element('th', 'lab-x0', LABELS.x0Vector));
       grid.appendChild(head);
       const A = [], b = [], x0 = [];
       for (let i = 0; i < size; ++i) {
         const tr = element('tr');
         A.push([]);
         for (let j = 0; j < size; ++j) {
-          const cell = element('input', 'lab-cell');
-          cell.setAttribute('data-cell', 'A' + (i + 1) + (j + 1));
-          cell.setAttribute('aria-label', 'a' + (i + 1) + ',' + (j + 1));
-          cell.inputMode = 'decimal';
-          cell.value = old.A[i] && old.A[i][j] !== undefined ? old.A[i][j] : sampleEntry(i, j);
-          A[i].push(cell);
-          const td = element('td');
-          td.appendChild(cell);
-          tr.appendChild(td);
+          const kept = old.A[i] && old.A[i][j] !== undefined ? old.A[i][j] : sampleEntry(i, j);
+          tr.appendChild(cell('A', 'A' + (i + 1) + (j + 1), 'a' + (i + 1) + ',' + (j + 1), kept, A[i]));
         }
-        [['b', b, String(i + 1)], ['x0', x0, '0']].forEach(function (column) {
-          if (column[0] === 'x0' && !withStart) return;
-          const cell = element('input', 'lab-cell lab-' + column[0]);
-          cell.setAttribute('data-cell', column[0] + (i + 1));
-          cell.setAttribute('aria-label', column[0] + ',' + (i + 1));
-          cell.inputMode = 'decimal';
-          cell.value = old[column[0]][i] !== undefined ? old[column[0]][i] : column[2];
-          column[1].push(cell);
-          const td = element('td');
-          td.appendChild(cell);
-          tr.appendChild(td);
-        });
+        tr.appendChild(cell('b', 'b' + (i + 1), 'b' + (i + 1), old.b[i] !== undefined ? old.b[i] : String(i + 1), b));
+        if (withStart) {
+          tr.appendChild(cell('x0', 'x0' + (i + 1), 'x0,' + (i + 1), old.x0[i] !== undefined ? old.x0[i] : '0', x0));
+        }
         grid.appendChild(tr);
       }
       cells.A = A; cells.b = b; cells.x0 = x0;
@@ -346,13 +446,22 @@
     n.input.addEventListener('change', build);
     grid.addEventListener('input', changed);
     build();
-    return function values() {
-      return {A: cells.A.map(function (row) { return row.map(function (c) { return c.value; }); }),
-              b: cells.b.map(function (c) { return c.value; }), x0: cells.x0.map(function (c) { return c.value; })};
-    };
+    // The grid holding a typed system (typedSystemOf), n set to its order.
+    function fill(system) {
+      n.input.value = String(system.A.length);
+      cells.A = []; cells.b = []; cells.x0 = [];
+      build();
+      system.A.forEach(function (row, i) { row.forEach(function (entry, j) { cells.A[i][j].value = entry; }); });
+      cells.b.forEach(function (c, i) { c.value = system.b[i]; });
+      cells.x0.forEach(function (c, i) { c.value = system.x0[i]; });
+    }
+    return {values: cellValues, fill: fill};
   }
 
-  // The form of `program` into form; returns values(), the form's values.
+  // The form of `program` into form: {inputs, values(), fill(text)}: the
+  // form's fields, its values, and the fields set to a problem text's values
+  // where the text has them in a shape the form holds (optional values it
+  // leaves out blank, so that the program's defaults hold).
   function buildForm(program, form, changed, deriveInto) {
     form.textContent = '';
     const inputs = {};
@@ -371,8 +480,8 @@
       const shown = element('output', 'lab-omega-value', omega.input.value);
       omega.node.appendChild(shown);
       omega.input.addEventListener('input', function () { shown.textContent = omega.input.value; });
-      add('tol', field(LABELS.tol, '1e-6', 'tol', {inputmode: 'decimal'}));
-      add('max', field(LABELS.max, '1000', 'max', {inputmode: 'numeric'}));
+      add('tol', field(LABELS.tol, '1e-6', 'tol', {inputmode: 'decimal', size: '8', placeholder: '1e-6'}));
+      add('max', field(LABELS.max, '1000', 'max', {inputmode: 'numeric', size: '8', placeholder: '1000'}));
     } else if (program === 'lab-solve') {
       add('method', choice(LABELS.method, ['plain', 'pivot', 'lu', 'lu-pivot'], 'plain', 'method'));
     } else if (program === 'lab-roots') {
@@ -382,16 +491,17 @@
       const derive = button('lab-derive', LABELS.derive);
       df.node.appendChild(derive);
       derive.addEventListener('click', function () { deriveInto(inputs.df); });
-      add('a', field(LABELS.a, '2', 'a', {inputmode: 'decimal'}));
-      add('b', field(LABELS.b, '3', 'b', {inputmode: 'decimal'}));
-      add('x0', field(LABELS.x0, '2', 'x0', {inputmode: 'decimal'}));
-      add('x1', field(LABELS.x1, '3', 'x1', {inputmode: 'decimal'}));
-      add('tol', field(LABELS.tol, '1e-10', 'tol', {inputmode: 'decimal'}));
-      add('max', field(LABELS.max, '100', 'max', {inputmode: 'numeric'}));
+      add('a', field(LABELS.a, '2', 'a', {inputmode: 'decimal', size: '8'}));
+      add('b', field(LABELS.b, '3', 'b', {inputmode: 'decimal', size: '8'}));
+      add('x0', field(LABELS.x0, '2', 'x0', {inputmode: 'decimal', size: '8'}));
+      add('x1', field(LABELS.x1, '3', 'x1', {inputmode: 'decimal', size: '8'}));
+      add('tol', field(LABELS.tol, '1e-10', 'tol', {inputmode: 'decimal', size: '8', placeholder: '1e-10'}));
+      add('max', field(LABELS.max, '100', 'max', {inputmode: 'numeric', size: '8', placeholder: '100'}));
     } else {
       add('x', field(LABELS.x, '0.1', 'x', {inputmode: 'decimal', size: '30'}));
     }
-    add('digits', field(LABELS.digits, '6', 'digits', {inputmode: 'numeric'}));
+    // A blank optional field leaves the name out: its placeholder is the program's default.
+    add('digits', field(LABELS.digits, '6', 'digits', {inputmode: 'numeric', size: '8', placeholder: '6'}));
     // Only the fields the method reads are shown.
     function shownFields() {
       const method = inputs.method ? inputs.method.value : '';
@@ -403,28 +513,43 @@
     }
     if (inputs.method) inputs.method.addEventListener('change', shownFields);
     shownFields();
-    return {inputs: inputs, values: function () {
-      const values = system ? system() : {};
+    function fill(text) {
+      const typed = system && typedSystemOf(text);
+      if (typed && typed.A.length <= 10) system.fill(typed);
+      for (const name in inputs) {
+        const value = valueOf(text, name);
+        const input = inputs[name];
+        if (value === null) {
+          if (['tol', 'max', 'digits', 'df'].indexOf(name) >= 0) input.value = '';
+        } else if (input.tagName !== 'SELECT' || Array.from(input.options).some(function (o) { return o.value === value; })) {
+          input.value = value;
+          if (input.type === 'range' && input.value !== value && isFinite(Number(value))) {
+            // A factor off the slider's steps or beyond its ends: the slider takes it as it is.
+            input.step = 'any';
+            input.min = String(Math.min(Number(input.min), Number(value)));
+            input.max = String(Math.max(Number(input.max), Number(value)));
+            input.value = value;
+          }
+          input.dispatchEvent(new Event('input'));
+        }
+      }
+      shownFields();
+    }
+    return {inputs: inputs, fill: fill, values: function () {
+      const values = system ? system.values() : {};
       for (const name in inputs) if (!(name in values)) values[name] = inputs[name].value;
       return values;
     }};
   }
 
-  // A figure on linear axes over the points' box: draw(group, x, y) adds its
-  // marks, with x(value) and y(value) the positions.
-  function linearFigure(className, title, points, width, draw, labels) {
-    const svgNode = space.dom.svgNode;
+  // A figure on linear axes over the box {x: [low, high], y: [low, high]}:
+  // draw(group, x, y) adds its marks, with x(value) and y(value) the
+  // positions, cut at the frame.
+  let figures = 0;
+  function linearFigure(className, title, box, width, draw, labels) {
     const height = Math.round(Math.min(360, Math.max(220, width * 0.6)));
     const margin = {left: 56, right: 14, top: 12, bottom: 32};
-    const xs = points.map(function (p) { return p[0]; }).filter(isFinite);
-    const ys = points.map(function (p) { return p[1]; }).filter(isFinite);
-    function range(values) {
-      let low = Math.min.apply(null, values), high = Math.max.apply(null, values);
-      if (!(high > low)) { low -= 1; high += 1; }
-      const pad = (high - low) * 0.08;
-      return [low - pad, high + pad];
-    }
-    const rx = range(xs), ry = range(ys);
+    const rx = box.x, ry = box.y;
     const x = function (v) { return margin.left + (v - rx[0]) / (rx[1] - rx[0]) * (width - margin.left - margin.right); };
     const y = function (v) { return margin.top + (ry[1] - v) / (ry[1] - ry[0]) * (height - margin.top - margin.bottom); };
     const figure = element('figure', 'run-figure ' + className);
@@ -449,21 +574,35 @@
     svg.appendChild(svgNode('text', {x: (margin.left + width - margin.right) / 2, y: height - 3, 'text-anchor': 'middle'},
                             labels[0]));
     svg.appendChild(svgNode('text', {x: 4, y: margin.top + 10}, labels[1]));
-    draw(group, x, y, rx, ry);
+    draw(group, x, y, rx, ry, frame);
     figure.appendChild(svg);
     return figure;
   }
-  let figures = 0;
 
   function polyline(points, x, y, colour, className) {
-    return space.dom.svgNode('polyline', {class: className || 'run-figure-line', stroke: colour, fill: 'none',
+    return svgNode('polyline', {class: className || 'run-figure-line', stroke: colour, fill: 'none',
       points: points.map(function (p) { return x(p[0]).toFixed(1) + ',' + y(p[1]).toFixed(1); }).join(' ')});
   }
 
-  // For n = 2: the iterates in the (x1, x2) plane with the two equations' lines.
-  function planeFigure(system, steps, width) {
-    const points = steps.map(function (s) { return s.x; }).filter(function (p) { return p.every(isFinite); });
-    return linearFigure('lab-plane', LABELS.plane, points, width, function (group, x, y, rx, ry) {
+  // A point at (px, py); printed: the tokens it stands for, or null for a typed start (drawn hollow).
+  function point(px, py, x, y, printed) {
+    const colour = space.plot.colourOf(0);
+    const attributes = {cx: x(px).toFixed(1), cy: y(py).toFixed(1), r: printed ? 2.5 : 3.5,
+                        class: printed ? 'run-figure-point' : 'lab-start', fill: printed ? colour : '#fff',
+                        stroke: colour};
+    if (printed) attributes['data-printed'] = printed.join(' ');
+    return svgNode('circle', attributes);
+  }
+
+  // For n = 2: the first `shown` printed iterates in the (x1, x2) plane
+  // from the typed start, with the two equations' lines; the box holds them all.
+  function planeFigure(system, steps, shown, width) {
+    const finite = function (s) { return s.x.every(isFinite); };
+    const every = [system.x0].concat(steps.filter(finite).map(function (s) { return s.x; }));
+    const box = {x: paddedRange(every.map(function (p) { return p[0]; })), y: paddedRange(every.map(function (p) { return p[1]; }))};
+    const points = steps.slice(0, shown).filter(finite);
+    const xs = [system.x0].concat(points.map(function (s) { return s.x; }));
+    return linearFigure('lab-plane', LABELS.plane, box, width, function (group, x, y, rx, ry) {
       system.A.forEach(function (row, i) {
         // a1 x1 + a2 x2 = b, across the box.
         const ends = Math.abs(row[1]) >= Math.abs(row[0])
@@ -473,54 +612,121 @@
           group.appendChild(polyline(ends, x, y, '#999', 'lab-equation'));
         }
       });
-      group.appendChild(polyline(points, x, y, space.plot.colourOf(0)));
-      points.forEach(function (p) {
-        group.appendChild(space.dom.svgNode('circle', {cx: x(p[0]).toFixed(1), cy: y(p[1]).toFixed(1), r: 2.5,
-                                                     fill: space.plot.colourOf(0), class: 'run-figure-point'}));
-      });
+      group.appendChild(polyline(xs, x, y, space.plot.colourOf(0)));
+      group.appendChild(point(system.x0[0], system.x0[1], x, y, null));
+      points.forEach(function (s) { group.appendChild(point(s.x[0], s.x[1], x, y, s.tokens.slice(1, 3))); });
     }, ['x1', 'x2']);
   }
 
-  // The root finder's iterates (x_k, f(x_k)) as printed, each tangent or chord to the next.
-  function rootsFigure(steps, method, width) {
-    const points = steps.map(function (s) { return [s.x, s.f]; }).filter(function (p) { return p.every(isFinite); });
-    const segments = tangentSegments(steps, method, steps.length);
-    const box = points.concat(segments.map(function (s) { return [s[2], s[3]]; }));
-    return linearFigure('lab-tangents', method === 'secant' ? LABELS.chords : LABELS.tangents, box, width,
-      function (group, x, y, rx) {
-        group.appendChild(polyline([[rx[0], 0], [rx[1], 0]], x, y, '#999', 'lab-axis'));
-        segments.forEach(function (s) {
-          group.appendChild(polyline([[s[0], s[1]], [s[2], s[3]]], x, y, space.plot.colourOf(1), 'lab-tangent'));
-        });
-        points.forEach(function (p) {
-          group.appendChild(space.dom.svgNode('circle', {cx: x(p[0]).toFixed(1), cy: y(p[1]).toFixed(1), r: 2.5,
-                                                       fill: space.plot.colourOf(0), class: 'run-figure-point'}));
-        });
-      }, ['x', 'f(x)']);
+  // The root finder's figure: f through the values lab-roots printed
+  // (curve), the start values with f at them (starts, printed by lab-roots
+  // too), the printed steps, and Newton's tangents, the secant's chords or
+  // bisection's brackets, below the axis, one a step, top down; the first
+  // `shown` steps, in a box that holds them all.
+  function rootsFigure(method, starts, curve, allSteps, shown, width) {
+    const bisection = method === 'bisection';
+    const pointsOf = function (steps) {
+      return bisection ? [] : steps.map(function (s) { return {x: s.x, f: s.f, tokens: s.tokens.slice(1, 3)}; });
+    };
+    const every = starts.concat(pointsOf(allSteps));
+    const xs = every.map(function (p) { return p.x; });
+    allSteps.forEach(function (s) { if (bisection) xs.push(s.left, s.right); });
+    const ys = every.map(function (p) { return p.f; }).concat([0]);
+    const steps = allSteps.slice(0, shown);
+    const points = pointsOf(steps);
+    const path = starts.concat(points);
+    const core = paddedRange(ys);
+    const span = core[1] - core[0];
+    curve.forEach(function (p) { if (p.f >= core[0] - span && p.f <= core[1] + span) ys.push(p.f); });
+    // Room below the axis for the brackets.
+    if (bisection) ys.push(Math.min.apply(null, ys) - 0.3 * (Math.max.apply(null, ys) - Math.min.apply(null, ys)));
+    const box = {x: paddedRange(xs), y: paddedRange(ys)};
+    if (curve.length) box.x = [curve[0].x, curve[curve.length - 1].x];
+    const title = bisection ? LABELS.brackets : method === 'secant' ? LABELS.chords : LABELS.tangents;
+    return linearFigure('lab-roots-figure', title, box, width, function (group, x, y, rx) {
+      group.appendChild(polyline([[rx[0], 0], [rx[1], 0]], x, y, '#999', 'lab-axis'));
+      const drawn = curve.filter(function (p) { return isFinite(p.x) && isFinite(p.f); });
+      const line = polyline(drawn.map(function (p) { return [p.x, p.f]; }), x, y, space.plot.colourOf(2), 'lab-f');
+      line.setAttribute('data-printed', drawn.map(function (p) { return p.tokens.join(' '); }).join(';'));
+      group.appendChild(line);
+      (bisection ? [] : tangentSegments(path, method)).forEach(function (s) {
+        group.appendChild(polyline([[s[0], s[1]], [s[2], s[3]]], x, y, space.plot.colourOf(1), 'lab-tangent'));
+      });
+      steps.forEach(function (s, k) {
+        if (!bisection || !isFinite(s.left) || !isFinite(s.right)) return;
+        const level = y(0) + 6 + 4 * k;
+        const bar = svgNode('line', {x1: x(s.left).toFixed(1), x2: x(s.right).toFixed(1), y1: level, y2: level,
+                                     stroke: space.plot.colourOf(1), class: 'lab-bracket',
+                                     'data-printed': s.tokens.slice(1, 3).join(' ')});
+        group.appendChild(bar);
+      });
+      starts.forEach(function (p) { if (isFinite(p.x) && isFinite(p.f)) group.appendChild(point(p.x, p.f, x, y, null)); });
+      points.forEach(function (p) { if (isFinite(p.x) && isFinite(p.f)) group.appendChild(point(p.x, p.f, x, y, p.tokens)); });
+    }, ['x', 'f(x)']);
   }
 
-  // The steps' table, its first `count` rows shown.
-  function stepTable(program, parsed, count) {
+  // The steps' table: one row a printed step line, its tokens as printed.
+  function stepTable(program, lines) {
     const table = element('table', 'lab-steps');
     const head = element('tr');
+    const width = lines.length ? lines[0].split(' ').length : 0;
     let columns;
     if (program === 'lab-iterate') {
-      const n = parsed.steps.length ? parsed.steps[0].x.length : 0;
       columns = [LABELS.sweep];
-      for (let i = 1; i <= n; ++i) columns.push('x' + i);
-      columns.push(LABELS.change);
+      for (let i = 1; i + 1 < width; ++i) columns.push('x' + i);
+      columns.push(LABELS.largestChange);
     } else {
-      const bisection = parsed.steps.length && parsed.steps[0].x === null;
-      columns = bisection ? [LABELS.stepUnit, LABELS.left, LABELS.right, LABELS.fmid, LABELS.width]
-                          : [LABELS.stepUnit, 'x', LABELS.fx, LABELS.change];
+      columns = width === 5 ? [LABELS.stepUnit, LABELS.left, LABELS.right, LABELS.fmid, LABELS.width]
+                            : [LABELS.stepUnit, 'x', LABELS.fx, LABELS.change];
     }
     columns.forEach(function (c) { head.appendChild(element('th', '', c)); });
     table.appendChild(head);
-    return {table: table, rows: columns.length};
+    lines.forEach(function (line) {
+      const tr = element('tr');
+      line.split(' ').forEach(function (token) { tr.appendChild(element('td', '', token)); });
+      table.appendChild(tr);
+    });
+    return table;
   }
 
-  function printedRows(text) {
-    return text.split('\n').filter(function (l) { return STEP_LINE.test(l) && l.split(' ').every(function (t) { return NUMBER.test(t); }); });
+  function runOf(name, text) { return engine.run(name, encoder.encode(text)); }
+
+  // The values of f that lab-roots prints at the decimals xs: [{x, f, tokens}], a point where a run printed none left out.
+  function sampled(f, xs) {
+    return Promise.all(xs.map(function (x) { return runOf('lab-roots', sampleProblem(f, x)); })).then(function (runs) {
+      return runs.map(function (done) { return sampledPoint(decoder.decode(done.output)); }).filter(Boolean);
+    });
+  }
+
+  // What the roots figure needs beyond the run's own lines, each value
+  // printed by lab-roots: f at the start values typed (x0, x1; a, b) and f
+  // across the figure's width. null where the text has no f or no start.
+  function rootsFigureData(text, method, steps) {
+    const f = valueOf(text, 'f');
+    const names = method === 'bisection' ? ['a', 'b'] : method === 'secant' ? ['x0', 'x1'] : ['x0'];
+    const typed = names.map(function (name) { return valueOf(text, name); });
+    if (!f || typed.some(function (v) { return !v; })) return Promise.resolve(null);
+    return sampled(f, typed).then(function (starts) {
+      const xs = starts.map(function (p) { return p.x; });
+      steps.forEach(function (s) { if (s.x === null) xs.push(s.left, s.right); else xs.push(s.x); });
+      return sampled(f, sampleAbscissae(paddedRange(xs), CURVE_POINTS)).then(function (curve) {
+        return {starts: starts, curve: curve};
+      });
+    });
+  }
+
+  // The same system by the three methods, each run by lab-iterate, as the series of one plot.
+  function compareMethods(text, omega) {
+    const methods = ['jacobi', 'gauss-seidel', 'sor'];
+    return Promise.all(methods.map(function (method) { return runOf('lab-iterate', withMethod(text, method, omega)); }))
+      .then(function (runs) {
+        return runs.map(function (done, k) {
+          const parsed = parseIterate(decoder.decode(done.output));
+          const verdict = parsed.verdict ? ' (' + LABELS.verdict(parsed.verdict) + ')' : '';
+          return {values: parsed.steps.map(function (s) { return s.change; }),
+                  legend: LABELS.methodOf[methods[k]] + (methods[k] === 'sor' ? ' ω = ' + omega : '') + verdict};
+        });
+      });
   }
 
   function start() {
@@ -556,24 +762,33 @@
     exact.appendChild(output);
     [top, form, textLabel, controls, copied, status, errors, exact, result].forEach(function (n) { host.appendChild(n); });
 
-    let current = null;  // {program, values()}
-    let last = null;     // {program, text, parsed, shown}
+    let current = null;  // the form: {inputs, values()}
+    let last = null;     // the run shown: {program, text, printed, lines, parsed, shown, compared, roots}
     function program() { return programChoice.input.value; }
     function refreshText() { textArea.value = problemText(program(), current.values()); }
+    function showErrors(done) {
+      errors.textContent = decoder.decode(done.errors);
+      errors.hidden = done.errors.length === 0;
+    }
+    // "Derive": f' as lab-roots itself derives it, from its line `df = ...`.
     function derive(into) {
       const values = current.values();
       values.df = '';
       values.method = 'newton';
-      engine.run('lab-roots', encoder.encode(problemText('lab-roots', values))).then(function (done) {
+      runOf('lab-roots', problemText('lab-roots', values)).then(function (done) {
         const df = derivativeOf(decoder.decode(done.output));
         if (df !== null) {
           into.value = df;
           refreshText();
+        } else {
+          showErrors(done);
         }
       });
     }
     function newForm() {
-      current = buildForm(program(), form, function () { if (current) refreshText(); }, derive);
+      current = null;
+      const made = buildForm(program(), form, function () { if (current) refreshText(); }, derive);
+      current = made;
       refreshText();
     }
     programChoice.input.addEventListener('change', function () { newForm(); result.textContent = ''; });
@@ -584,36 +799,31 @@
       if (!last || !last.parsed) return;
       const parsed = last.parsed;
       const steps = parsed.steps.slice(0, last.shown);
+      const iterate = last.program === 'lab-iterate';
+      const bisection = parsed.steps.length > 0 && parsed.steps[0].x === null;
       shownCount.textContent = LABELS.shown(last.shown, parsed.steps.length);
       shownCount.setAttribute('data-shown', String(last.shown));
-      const made = stepTable(last.program, parsed, last.shown);
-      const rows = printedRows(last.printed).slice(0, last.shown);
-      rows.forEach(function (line) {
-        const tr = element('tr');
-        line.split(' ').forEach(function (token) { tr.appendChild(element('td', '', token)); });
-        made.table.appendChild(tr);
-      });
       const scroll = element('div', 'lab-steps-frame');
-      scroll.appendChild(made.table);
+      scroll.appendChild(stepTable(last.program, last.lines.slice(0, last.shown)));
       result.appendChild(scroll);
       const width = Math.min(720, result.clientWidth || 720);
-      const series = [{values: steps.map(function (s) { return s.change; }), legend: last.program === 'lab-iterate'
-        ? LABELS.changes : (steps.length && steps[0].x === null ? LABELS.width : LABELS.change)}];
-      if (last.program === 'lab-iterate' && parsed.rho !== null && isFinite(parsed.rho) && steps.length) {
-        series.push({values: rhoCurve(parsed.rho, steps[0].change, steps.length), legend: LABELS.rhoCurve(parsed.rhoText.slice(6))});
+      const series = [{values: steps.map(function (s) { return s.change; }),
+                       legend: iterate ? LABELS.largestChange : bisection ? LABELS.width : LABELS.change}];
+      if (iterate && parsed.rho !== null && isFinite(parsed.rho) && steps.length) {
+        series.push({values: rhoCurve(parsed.rho, steps[0].change, steps.length), legend: LABELS.rhoCurve(parsed.rhoText)});
       }
       const drawing = element('div', 'run-drawing lab-changes');
-      drawing.appendChild(space.plot.drawPlot(series, {width: width, title: LABELS.changes,
-        xLabel: last.program === 'lab-iterate' ? LABELS.sweep : LABELS.stepUnit, logScale: LABELS.logScale,
-        emptyNote: LABELS.none}));
+      drawing.appendChild(space.plot.drawPlot(series, {width: width,
+        title: iterate ? LABELS.sweepChanges : bisection ? LABELS.widths : LABELS.stepChanges,
+        xLabel: iterate ? LABELS.sweep : LABELS.stepUnit, logScale: LABELS.logScale, emptyNote: LABELS.none}));
       result.appendChild(drawing);
-      const method = /^\s*method\s*=\s*(\S+)/m.exec(last.text);
-      if (last.program === 'lab-iterate' && steps.length && steps[0].x.length === 2) {
+      if (iterate && steps.length && steps[0].x.length === 2) {
         const system = systemOf(last.text);
-        if (system) result.appendChild(planeFigure(system, steps, width));
+        if (system) result.appendChild(planeFigure(system, parsed.steps, last.shown, width));
       }
-      if (last.program === 'lab-roots' && steps.length && steps[0].x !== null && method) {
-        result.appendChild(rootsFigure(steps, method[1], width));
+      if (last.roots) {
+        result.appendChild(rootsFigure(valueOf(last.text, 'method'), last.roots.starts, last.roots.curve, parsed.steps,
+                                       last.shown, width));
       }
       if (last.compared) {
         const compare = element('div', 'run-drawing lab-compare');
@@ -623,42 +833,35 @@
       }
     }
 
-    // The same system by the three methods, each run by the program, drawn on one plot.
-    function compareMethods(text, omega) {
-      const methods = ['jacobi', 'gauss-seidel', 'sor'];
-      return Promise.all(methods.map(function (method) {
-        return engine.run('lab-iterate', encoder.encode(withMethod(text, method, omega || '1.25')));
-      })).then(function (runs) {
-        return runs.map(function (done, k) {
-          const parsed = parseIterate(decoder.decode(done.output));
-          const verdict = parsed.verdict ? ' (' + parsed.verdict.kind + ' ' + parsed.verdict.at + ')' : '';
-          return {values: parsed.steps.map(function (s) { return s.change; }),
-                  legend: LABELS.methodOf[methods[k]] + (methods[k] === 'sor' ? ' ω = ' + (omega || '1.25') : '') + verdict};
-        });
-      });
-    }
-
     function runText(name, text) {
       copied.textContent = '';
-      const input = encoder.encode(text);
-      return engine.run(name, input).then(function (done) {
+      result.textContent = '';
+      shownCount.textContent = '';
+      return runOf(name, text).then(function (done) {
         const printed = decoder.decode(done.output);
         output.textContent = printed;
         output.setAttribute('data-output', '');
-        errors.textContent = decoder.decode(done.errors);
-        errors.hidden = done.errors.length === 0;
+        showErrors(done);
         status.textContent = LABELS.status + ' ' + done.status;
         status.setAttribute('data-status', String(done.status));
-        const parsed = name === 'lab-iterate' ? parseIterate(printed) : name === 'lab-roots' ? parseRoots(printed) : null;
-        last = {program: name, text: text, printed: printed, parsed: parsed, shown: parsed ? parsed.steps.length : 0};
+        // The time from opening a lab link to its output, for bench/lab.py.
+        if (self.performance && performance.mark) performance.mark('suite-lab-shown');
+        const parsed = done.status !== 0 ? null
+          : name === 'lab-iterate' ? parseIterate(printed) : name === 'lab-roots' ? parseRoots(printed) : null;
+        last = {program: name, text: text, printed: printed, lines: stepLines(printed), parsed: parsed,
+                shown: parsed ? parsed.steps.length : 0, compared: null, roots: null};
         step.disabled = all.disabled = !parsed || parsed.steps.length === 0;
-        const method = /^\s*method\s*=\s*(\S+)/m.exec(text);
-        const omega = /^\s*omega\s*=\s*(\S+)/m.exec(text);
-        const waits = name === 'lab-iterate' && done.status === 0 && method
-          ? compareMethods(text, omega ? omega[1] : current.inputs.omega && current.inputs.omega.value)
-          : Promise.resolve(null);
-        return waits.then(function (compared) {
-          last.compared = compared;
+        const method = valueOf(text, 'method');
+        let more = Promise.resolve();
+        if (parsed && name === 'lab-iterate' && method) {
+          const omega = valueOf(text, 'omega') || current.inputs.omega.value;
+          more = compareMethods(text, omega).then(function (compared) { last.compared = compared; });
+        } else if (parsed && name === 'lab-roots' && method && parsed.steps.length) {
+          more = rootsFigureData(text, method, parsed.steps).then(function (roots) { last.roots = roots; });
+        }
+        const shownRun = last;
+        return more.then(function () {
+          if (last !== shownRun) return;
           drawShown();
           host.setAttribute('data-done', String(Number(host.getAttribute('data-done') || 0) + 1));
         });
@@ -666,6 +869,7 @@
     }
     run.addEventListener('click', function () { runText(program(), textArea.value); });
     step.disabled = all.disabled = true;
+    // Step: from all the steps back to the first, then one more each press.
     step.addEventListener('click', function () {
       if (!last || !last.parsed) return;
       last.shown = last.shown >= last.parsed.steps.length ? 1 : last.shown + 1;
@@ -707,8 +911,14 @@
       if (!linked || linked.error || PROGRAMS.indexOf(linked.name) < 0) return;
       programChoice.input.value = linked.name;
       newForm();
-      textArea.value = decoder.decode(linked.input);
-      runText(linked.name, textArea.value);
+      const text = decoder.decode(linked.input);
+      // The form shows the linked problem; the text stays as the link has it.
+      const made = current;
+      current = null;
+      made.fill(text);
+      current = made;
+      textArea.value = text;
+      runText(linked.name, text);
     }
     window.addEventListener('hashchange', openLink);
     openLink();

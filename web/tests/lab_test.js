@@ -43,7 +43,8 @@ test("lab-iterate's lines give its sweeps, verdict, rho and dominance", function
                   'settled at sweep 15\nrho = 0.353553\nstrictly diagonally dominant: no (row 2)\n';
   const parsed = lab.parseIterate(printed);
   assert.equal(parsed.steps.length, 4);
-  assert.deepEqual(parsed.steps[1], {sweep: 2, x: [0.75, 1.75, 2.75], change: 0.75});
+  assert.deepEqual(parsed.steps[1], {sweep: 2, x: [0.75, 1.75, 2.75], change: 0.75,
+                                     tokens: ['2', '0.75', '1.75', '2.75', '0.75']});
   assert.equal(parsed.steps[2].change, 7.15256e-07);
   assert.equal(parsed.steps[3].x[0], Infinity);
   assert.ok(Number.isNaN(parsed.steps[3].x[1]));
@@ -61,12 +62,13 @@ test("lab-roots' lines give its derivative, steps (bisection's bracket), verdict
                  'settled at step 5\norder = 2.0003\n';
   const parsed = lab.parseRoots(newton);
   assert.equal(parsed.df, '3*x^2 - 2');
-  assert.deepEqual(parsed.steps[0], {step: 1, x: 2.1, f: 0.061, change: 0.1});
+  assert.deepEqual(parsed.steps[0], {step: 1, x: 2.1, f: 0.061, change: 0.1, tokens: ['1', '2.1', '0.061', '0.1']});
   assert.equal(parsed.steps[2].f, -8.88178e-16);
   assert.deepEqual(parsed.verdict, {kind: 'settled', at: 5});
   assert.equal(parsed.order, 2.0003);
   const bisection = lab.parseRoots('1 2 2.5 5.625 0.5\n2 2 2.25 1.89062 0.25\nstep limit reached after 2 steps\n');
-  assert.deepEqual(bisection.steps[1], {step: 2, x: null, left: 2, right: 2.25, f: 1.89062, change: 0.25});
+  assert.deepEqual(bisection.steps[1], {step: 2, x: null, left: 2, right: 2.25, f: 1.89062, change: 0.25,
+                                       tokens: ['2', '2', '2.25', '1.89062', '0.25']});
   assert.deepEqual(bisection.verdict, {kind: 'limit', at: 2});
   assert.equal(bisection.df, null);
   assert.equal(bisection.order, null);
@@ -92,13 +94,41 @@ test('rho^k is drawn through the first change', function () {
   assert.deepEqual(lab.rhoCurve(0.5, 2, 4), [2, 1, 0.5, 0.25]);
 });
 
-test("the plane's system is read from the form's layout only; the tangents end at the next printed iterate", function () {
-  assert.deepEqual(lab.systemOf('A = [4 -1; 2, 5]\nb = [1 2]\nmethod = jacobi\n'), {A: [[4, -1], [2, 5]], b: [1, 2]});
-  assert.equal(lab.systemOf('A = [4 -1\n2 5]\nb = [1 2]\n'), null);
+test('a system is read back as typed from any layout the programs take; x0 zeros where left out', function () {
+  assert.deepEqual(lab.systemOf('A = [4 -1; 2, 5]\nb = [1 2]\nmethod = jacobi\n'),
+                   {A: [[4, -1], [2, 5]], b: [1, 2], x0: [0, 0]});
+  assert.deepEqual(lab.typedSystemOf('A = [4, -1  # mine\n  2 5e0]\nb=[1 2]\nx0 = [1 -0.5]\n'),
+                   {A: [['4', '-1'], ['2', '5e0']], b: ['1', '2'], x0: ['1', '-0.5']});
   assert.equal(lab.systemOf('A = [4 -1; 2]\nb = [1 2]\n'), null);
-  const steps = [{x: 2.1, f: 0.061}, {x: 2.09457, f: 0.000185723}, {x: 2.09455, f: 1.7e-9}];
-  assert.deepEqual(lab.tangentSegments(steps, 'newton', 3), [[2.1, 0.061, 2.09457, 0], [2.09457, 0.000185723, 2.09455, 0]]);
-  assert.deepEqual(lab.tangentSegments(steps, 'secant', 3),
-                   [[2.1, 0.061, 2.09457, 0], [2.1, 0.061, 2.09455, 0], [2.09457, 0.000185723, 2.09455, 0]]);
-  assert.deepEqual(lab.tangentSegments(steps, 'newton', 2), [[2.1, 0.061, 2.09457, 0]]);
+  assert.equal(lab.systemOf('A = [4 -1; 2 5]\nb = [1 2]\nx0 = [1]\n'), null);
+  assert.equal(lab.systemOf('A = [4 -1; 2 5\nb = [1 2]\n'), null);
+  assert.equal(lab.systemOf('A = [4 -1; 2 x]\nb = [1 2]\n'), null);
+});
+
+test('a value is read as the programs read it: the rest of its line up to a #', function () {
+  const text = 'f = x^2 - 2*sin(x)   # mine\n  x0=1.5\nmethod = newton\n';
+  assert.equal(lab.valueOf(text, 'f'), 'x^2 - 2*sin(x)');
+  assert.equal(lab.valueOf(text, 'x0'), '1.5');
+  assert.equal(lab.valueOf(text, 'x1'), null);
+});
+
+test('f at x is one Newton step with df = 1/0, its printed x and f(x) read back', function () {
+  assert.equal(lab.sampleProblem('x^2 - 2', '0.5'),
+               'f = x^2 - 2\nmethod = newton\nx0 = 0.5\ndf = 1/0\nmax = 1\ndigits = 17\n');
+  assert.deepEqual(lab.sampledPoint('1 0.5 -1.75 0\nsettled at step 1\norder: too few nonzero changes to estimate\n'),
+                   {x: 0.5, f: -1.75, tokens: ['0.5', '-1.75']});
+  assert.ok(Number.isNaN(lab.sampledPoint('1 nan nan nan\noverflowed to inf or nan at step 1\n').f));
+  assert.equal(lab.sampledPoint(''), null);
+  assert.deepEqual(lab.sampleAbscissae([-1, 1], 5), ['-1', '-0.5', '0', '0.5', '1']);
+  assert.deepEqual(lab.paddedRange([1, 2, Infinity, NaN]), [0.92, 2.08]);
+  assert.deepEqual(lab.paddedRange([3, 3]), [1.84, 4.16]);
+});
+
+test("a tangent runs from each point to the next point's x on the axis, a chord from the two before it", function () {
+  const points = [{x: 2, f: -1}, {x: 2.1, f: 0.061}, {x: 2.09457, f: 0.000185723}, {x: NaN, f: NaN}];
+  assert.deepEqual(lab.tangentSegments(points.slice(0, 3), 'newton'),
+                   [[2, -1, 2.1, 0], [2.1, 0.061, 2.09457, 0]]);
+  assert.deepEqual(lab.tangentSegments(points.slice(0, 3), 'secant'), [[2, -1, 2.09457, 0], [2.1, 0.061, 2.09457, 0]]);
+  assert.deepEqual(lab.tangentSegments(points, 'newton'), [[2, -1, 2.1, 0], [2.1, 0.061, 2.09457, 0]]);
+  assert.deepEqual(lab.tangentSegments(points.slice(0, 1), 'newton'), []);
 });
