@@ -97,6 +97,19 @@ Forwarding<ValueOf, std::decay_t<Observer>> forwarding(int round, ValueOf value_
   return {round, value_of, std::forward<Observer>(observe)};
 }
 
+// A round on the trace: round_start(round, parameter), then loop(observer)
+// with the forwarding observer of value_of and observe, then round_end with
+// last, the variable the loop leaves its last value in. Returns the loop's
+// outcome.
+template <typename Last, typename ValueOf, typename Observer, typename Loop>
+bounded_loop::Outcome traced_round(int round, double parameter, const Last& last, ValueOf value_of, Observer&& observe,
+                                   Loop&& loop) {
+  round_start(round, parameter);
+  const bounded_loop::Outcome outcome = loop(forwarding(round, value_of, std::forward<Observer>(observe)));
+  round_end(round, outcome, last);
+  return outcome;
+}
+
 }  // namespace run_trace
 
 #endif

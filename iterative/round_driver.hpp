@@ -107,10 +107,9 @@ void run_rounds(ReadRound&& read_round, Sweep&& sweep, std::ostream& out) {
   const auto change_of_sweep = [](double change, const double (&)[n]) { return change; };
   for (int round = 1; round <= rounds; ++round) {
     read_round(round, tolerance);
-    run_trace::round_start(round, tolerance);
-    const Outcome outcome =
-        sweep_until_settled(sweep, tolerance, x, y, run_trace::forwarding(round, change_of_sweep, observers::none{}));
-    run_trace::round_end(round, outcome, y);
+    const Outcome outcome = run_trace::traced_round(
+        round, tolerance, y, change_of_sweep, observers::none{},
+        [&](auto&& observer) { return sweep_until_settled(sweep, tolerance, x, y, observer); });
     write_report(y, outcome.steps, out);
   }
 }

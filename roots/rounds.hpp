@@ -44,12 +44,10 @@ roots::Outcome run(double& left, double& right, Observer&& observe = Observer{})
   left = start_left;
   right = start_right;
   const auto midpoint = [](double new_left, double new_right) { return (new_left + new_right) / 2.0; };
-  run_trace::round_start(1, left);
-  const roots::Outcome outcome =
-      roots::bisect(f, left, right, static_cast<int>(step_bound), roots::midpoint_residual_not_above(f, residual_tolerance),
-                    run_trace::forwarding(1, midpoint, std::forward<Observer>(observe)));
-  run_trace::round_end(1, outcome, left);
-  return outcome;
+  return run_trace::traced_round(1, left, left, midpoint, std::forward<Observer>(observe), [&](auto&& observer) {
+    return roots::bisect(f, left, right, static_cast<int>(step_bound),
+                         roots::midpoint_residual_not_above(f, residual_tolerance), observer);
+  });
 }
 }  // namespace halving
 
@@ -62,11 +60,9 @@ inline constexpr double start = 2.0;
 template <typename Observer = observers::none>
 roots::Outcome run(double& x, Observer&& observe = Observer{}) {
   x = start;
-  run_trace::round_start(1, x);
-  const roots::Outcome outcome = roots::iterate(f, x, 200, roots::change_at_most(0.0005),
-                                                run_trace::forwarding(1, iterate_of_step, std::forward<Observer>(observe)));
-  run_trace::round_end(1, outcome, x);
-  return outcome;
+  return run_trace::traced_round(1, x, x, iterate_of_step, std::forward<Observer>(observe), [&](auto&& observer) {
+    return roots::iterate(f, x, 200, roots::change_at_most(0.0005), observer);
+  });
 }
 }  // namespace tangent_fixed
 
@@ -84,12 +80,12 @@ inline constexpr double residual_tolerance = 1e-9;
 
 template <typename Observer = observers::none>
 int run(int round, double& x, Observer&& observe = Observer{}) {
-  run_trace::round_start(round, x);
   const roots::Outcome outcome =
-      roots::iterate(f, x, step_limit,
-                     roots::either(roots::change_at_most(change_tolerance), roots::residual_below(ff, residual_tolerance)),
-                     run_trace::forwarding(round, iterate_of_step, std::forward<Observer>(observe)));
-  run_trace::round_end(round, outcome, x);
+      run_trace::traced_round(round, x, x, iterate_of_step, std::forward<Observer>(observe), [&](auto&& observer) {
+        return roots::iterate(
+            f, x, step_limit,
+            roots::either(roots::change_at_most(change_tolerance), roots::residual_below(ff, residual_tolerance)), observer);
+      });
   return outcome.settled ? outcome.steps : outcome.steps + 1;
 }
 }  // namespace tangent_prompt
@@ -106,12 +102,9 @@ template <typename Observer = observers::none>
 roots::Outcome run(double& x0, double& x1, Observer&& observe = Observer{}) {
   x0 = start_x0;
   x1 = start_x1;
-  run_trace::round_start(1, x1);
-  const roots::Outcome outcome =
-      roots::iterate_secant(f, x0, x1, 200, roots::change_at_most(0.0005),
-                            run_trace::forwarding(1, iterate_of_step, std::forward<Observer>(observe)));
-  run_trace::round_end(1, outcome, x1);
-  return outcome;
+  return run_trace::traced_round(1, x1, x1, iterate_of_step, std::forward<Observer>(observe), [&](auto&& observer) {
+    return roots::iterate_secant(f, x0, x1, 200, roots::change_at_most(0.0005), observer);
+  });
 }
 }  // namespace chord_cubic
 
@@ -136,11 +129,9 @@ template <typename Observer = observers::none>
 roots::Outcome run(double& x0, double& x1, Observer&& observe = Observer{}) {
   x0 = start_x0;
   x1 = start_x1;
-  run_trace::round_start(1, x1);
-  const roots::Outcome outcome = roots::iterate_secant(
-      f, x0, x1, 200, change_or_residual_rule(), run_trace::forwarding(1, iterate_of_step, std::forward<Observer>(observe)));
-  run_trace::round_end(1, outcome, x1);
-  return outcome;
+  return run_trace::traced_round(1, x1, x1, iterate_of_step, std::forward<Observer>(observe), [&](auto&& observer) {
+    return roots::iterate_secant(f, x0, x1, 200, change_or_residual_rule(), observer);
+  });
 }
 }  // namespace chord_step
 
@@ -160,12 +151,9 @@ roots::Outcome run(double& x, Observer&& observe = Observer{}) {
   const auto chord_zero = [](double current) { return roots::anchored_secant_step(f, anchor, current); };
   // The change |new - x| is |x - new| exactly: rounding to nearest is
   // symmetric. The rule is chord-step's, on the same f.
-  run_trace::round_start(1, x);
-  const roots::Outcome outcome =
-      roots::iterate(chord_zero, x, 200, chord_step::change_or_residual_rule(),
-                     run_trace::forwarding(1, iterate_of_step, std::forward<Observer>(observe)));
-  run_trace::round_end(1, outcome, x);
-  return outcome;
+  return run_trace::traced_round(1, x, x, iterate_of_step, std::forward<Observer>(observe), [&](auto&& observer) {
+    return roots::iterate(chord_zero, x, 200, chord_step::change_or_residual_rule(), observer);
+  });
 }
 }  // namespace chord_anchored
 
@@ -182,10 +170,10 @@ inline constexpr double tolerance = 1e-5;
 
 template <typename Observer = observers::none>
 int run(int round, double& x, Observer&& observe = Observer{}) {
-  run_trace::round_start(round, x);
-  const roots::Outcome outcome = roots::iterate(f, x, roots::no_step_limit, roots::relative_change_not_above(tolerance),
-                                                run_trace::forwarding(round, iterate_of_step, std::forward<Observer>(observe)));
-  run_trace::round_end(round, outcome, x);
+  const roots::Outcome outcome =
+      run_trace::traced_round(round, x, x, iterate_of_step, std::forward<Observer>(observe), [&](auto&& observer) {
+        return roots::iterate(f, x, roots::no_step_limit, roots::relative_change_not_above(tolerance), observer);
+      });
   return outcome.steps + 1;
 }
 }  // namespace heron_prompt

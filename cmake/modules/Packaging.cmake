@@ -129,6 +129,9 @@ with another version of the libraries, build it with -DSUITE_EXTENDED=software.
 set(_suite_package_dir "${CMAKE_BINARY_DIR}/package-files")
 file(MAKE_DIRECTORY "${_suite_package_dir}")
 set(_suite_source_readme "${CMAKE_SOURCE_DIR}/README.md")
+# The pages README links to (docs/*.md), shipped beside it so that its links
+# hold in every package.
+file(GLOB _suite_source_docs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/docs/*.md")
 set(_suite_source_licence "${CMAKE_SOURCE_DIR}/LICENSE")
 # The copyright file is made from the licence at configure time.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_suite_source_licence}")
@@ -167,6 +170,7 @@ if(SUITE_PACKAGE STREQUAL "deb")
   # Debian's form: the README and the table beside the copyright file and the
   # changelog, both compressed as lintian wants them, and a manual page.
   install(FILES "${_suite_source_readme}" "${SUITE_PROGRAM_TABLE}" DESTINATION "${_suite_doc_dir}")
+  install(FILES ${_suite_source_docs} DESTINATION "${_suite_doc_dir}/docs")
 
   # The licence's terms (from "Permission", after its title and copyright
   # line) in the form of a paragraph's continuation lines: each line
@@ -214,6 +218,7 @@ if(SUITE_PACKAGE STREQUAL "deb")
   install(FILES "${_suite_package_dir}/${SUITE_LAUNCHER_NAME}.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 elseif(SUITE_PACKAGE STREQUAL "portable")
   install(FILES "${_suite_source_readme}" "${_suite_source_licence}" DESTINATION .)
+  install(FILES ${_suite_source_docs} DESTINATION docs)
 else()
   # Texts for Notepad, with CRLF line ends: the guide to the zip, which
   # names the program folders, and the licence.
@@ -229,6 +234,7 @@ else()
   configure_file("${_suite_package_dir}/README-lf.txt" "${_suite_package_dir}/README.txt" @ONLY NEWLINE_STYLE CRLF)
   configure_file("${_suite_source_licence}" "${_suite_package_dir}/LICENSE.txt" @ONLY NEWLINE_STYLE CRLF)
   install(FILES "${_suite_package_dir}/README.txt" "${_suite_package_dir}/LICENSE.txt" DESTINATION .)
+  install(FILES ${_suite_source_docs} DESTINATION docs)
 endif()
 
 if(SUITE_PACKAGE_STATIC_MPFR)

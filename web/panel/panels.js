@@ -31,6 +31,7 @@
     output: '标准输出原文', refused: '本书没有这个程序。链接给出的名字：', broken: '运行链接无法读取：',
     failed: '程序无法运行：', round: function (k, n) { return '第 ' + k + ' 轮（共 ' + n + ' 轮）'; },
     reads: {tolerance: '精度', factor: '松弛因子', 'start-value': '初值'},
+    problemLine: function (k) { return '问题的第 ' + k + ' 行（名称 = 值；写完后按“结束输入”）'; },
     change: '每次迭代的最大变化量', distance: '每步迭代值与本轮最后一个值之差', sweep: '迭代次数', step: '步',
     noPositive: '（没有可画在对数坐标上的值）', sweeps: '次迭代', steps: '步',
     settled: function (unit, k) { return '在第 ' + k + (unit === 'sweep' ? ' 次迭代' : ' 步') + '收敛'; },
@@ -45,6 +46,7 @@
     broken: 'This run link cannot be read: ', failed: 'The program could not run: ',
     round: function (k, n) { return 'round ' + k + ' of ' + n; },
     reads: {tolerance: 'tolerance', factor: 'relaxation factor', 'start-value': 'start value'},
+    problemLine: function (k) { return 'line ' + k + ' of the problem (name = value; End input when it is all typed)'; },
     change: 'largest change per sweep', distance: 'distance of each step from the round\u2019s last iterate',
     sweep: 'sweep', step: 'step', noPositive: ' (no value to draw on a log scale)', sweeps: ' sweeps', steps: ' steps',
     settled: function (unit, k) { return 'settled at ' + unit + ' ' + k; },
@@ -216,7 +218,9 @@
     field.type = 'text';
     field.id = 'run-field-' + (++fieldCount);
     label.htmlFor = field.id;
-    field.setAttribute('inputmode', 'decimal');
+    // A problem is text (names, brackets, an expression); the rest read numbers.
+    const readsProblem = program.input === 'problem';
+    field.setAttribute('inputmode', readsProblem ? 'text' : 'decimal');
     field.autocomplete = 'off';
     field.spellcheck = false;
     screen.appendChild(shown);
@@ -241,6 +245,10 @@
     let generation = 0;
 
     function labelNextRead(prompt, typed) {
+      if (readsProblem) {
+        label.textContent = '[' + LABELS.problemLine(typed.filter(function (byte) { return byte === 10; }).length + 1) + '] ';
+        return;
+      }
       const tokens = decoder.decode(typed).split(/\s+/).filter(function (token) { return token !== ''; }).length;
       const round = Math.floor(tokens / reads.length);
       const what = reads[tokens % reads.length];

@@ -68,9 +68,11 @@
   }
 
   // The rounds of the run result of program (engine.run): [] for a program
-  // that reads nothing, else its trace's rounds (roundsOfTrace).
+  // that reads nothing or reads one problem (the lab's, which runs no
+  // rounds), else its trace's rounds (roundsOfTrace).
   function roundsOfRun(program, result) {
-    return readsOfKind(program.input).length === 0 ? [] : roundsOfTrace(program, result);
+    const roundless = program.input === 'problem' || readsOfKind(program.input).length === 0;
+    return roundless ? [] : roundsOfTrace(program, result);
   }
 
   space.rounds = {readsOfKind: readsOfKind, verdictOf: verdictOf, roundsOfRun: roundsOfRun, roundsOfTrace: roundsOfTrace,

@@ -298,7 +298,8 @@ def check_any_bytes(tools, page, programs, args, failures):
 
 
 def check_labels(tools, site, programs, args, failures):
-    """Every reading panel's field: a visible label, a decimal keyboard."""
+    """Every reading panel's field: a visible label; a decimal keyboard for
+    numbers, a text keyboard for a problem (the lab's, names and brackets)."""
     texts = suite_sources.read_texts(args.source_dir, "utf-8")
     for name, program in programs.items():
         if program.input == "none":
@@ -312,13 +313,14 @@ def check_labels(tools, site, programs, args, failures):
             return {mode: field.getAttribute('inputmode'), text: label ? label.textContent : null,
                     visible: !!box && box.width > 0 && box.height > 0 && !label.hidden};
           })()""" % panel)
-        prompt = suite_sources.KINDS[program.input].prompts[0]
+        kind = None if program.input == "problem" else suite_sources.KINDS[program.input]
+        prompt = kind.prompts[0] if kind else None
         expected = texts[prompt].decode("utf-8") if prompt else None
-        if label["mode"] != "decimal":
+        if label["mode"] != ("decimal" if kind else "text"):
             failures.append("%s: its field's inputmode is %r" % (name, label["mode"]))
         if not label["visible"] or not label["text"] or (expected and label["text"] != expected):
             failures.append("%s: its field's label is %r (visible: %s), expected %s"
-                            % (name, label["text"], label["visible"], expected or "the round and what it reads"))
+                            % (name, label["text"], label["visible"], expected or "what it reads"))
 
 
 def check_typed_case(tools, site, programs, args, screenshots, failures):
