@@ -18,7 +18,9 @@
 Goal: at most 1 MB for the thirty programs, at most 30 ms median.
 """
 import argparse
+import contextlib
 import gzip
+import json
 import os
 import re
 import shutil
@@ -51,6 +53,56 @@ def sizes(web):
           " and the module, gzip in base64)" % ("page total", total, total_gzip))
 
 
+def spacer_url(site):
+    """The page opened before each measured one, so that each is opened
+    afresh from another page of the site (about:blank where there is none)."""
+    spacer = os.path.abspath(os.path.join(site, "en", "index.html"))
+    return "file://" + spacer if os.path.exists(spacer) else "about:blank"
+
+
+def open_to_mark(tools, spacer, url, mark):
+    """Opens url after spacer; the page's own clock at its first performance
+    mark named mark and at its DOMContentLoaded, in ms from the start of the
+    navigation."""
+    tools.call("Page.navigate", url=spacer)
+    tools.wait_for("Page.loadEventFired")
+    tools.events.clear()
+    tools.call("Page.navigate", url=url)
+    tools.wait_for("Page.loadEventFired")
+    return tools.call("Runtime.evaluate", awaitPromise=True, returnByValue=True, expression="""
+        new Promise(resolve => { (function poll() {
+          const mark = performance.getEntriesByName(%s)[0];
+          const ready = performance.getEntriesByType('navigation')[0].domContentLoadedEventStart;
+          if (mark) resolve([mark.startTime, ready]);
+          else setTimeout(poll, 2);
+        })(); })""" % json.dumps(mark))["result"]["value"]
+
+
+def ready_time(tools, spacer, url):
+    """Opens url after spacer; its DOMContentLoaded in ms from the start of the navigation."""
+    tools.call("Page.navigate", url=spacer)
+    tools.wait_for("Page.loadEventFired")
+    tools.call("Page.navigate", url=url)
+    tools.wait_for("Page.loadEventFired")
+    return tools.call("Runtime.evaluate", returnByValue=True, expression=
+                      "performance.getEntriesByType('navigation')[0].domContentLoadedEventStart")["result"]["value"]
+
+
+@contextlib.contextmanager
+def page_without_run_panel(page):
+    """A copy of page beside it without run-panel.js, for what the browser
+    and the page take of themselves; removed afterwards."""
+    plain = os.path.join(os.path.dirname(page), ".bench-without-run-panel.html")
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    with open(plain, "w", encoding="utf-8") as f:
+        f.write(re.sub(r'<script src="[^"]*run-panel\.js"></script>', "", text))
+    try:
+        yield plain
+    finally:
+        os.remove(plain)
+
+
 def timings(args):
     programs = program_table.read_table(SOURCE)
     cases = []
@@ -59,51 +111,26 @@ def timings(args):
             cases.append((case.name, name, (case.input or b"").decode("ascii")))
     page = os.path.abspath(os.path.join(args.site, "index.html"))
     work = tempfile.mkdtemp(prefix="bench-web-")
+    spacer = spacer_url(args.site)
     with devtools.chromium_page(args.chromium, os.path.join(work, "profile")) as tools:
         tools.call("Page.enable")
         tools.call("Runtime.enable")
         opened, page_ready, after_ready = [], [], []
-        spacer = "file://" + os.path.abspath(os.path.join(args.site, "en", "index.html"))
-        if not os.path.exists(spacer[len("file://"):]):
-            spacer = "about:blank"
         for case, program, data in cases:
             link = "file://%s#run=%s&input=%s" % (page, program, urllib.parse.quote(data, safe=""))
             for attempt in range(args.repeats):
-                tools.call("Page.navigate", url=spacer)
-                tools.wait_for("Page.loadEventFired")
-                tools.events.clear()
-                tools.call("Page.navigate", url=link)
-                tools.wait_for("Page.loadEventFired")
-                value = tools.call("Runtime.evaluate", awaitPromise=True, returnByValue=True, expression="""
-                    new Promise(resolve => { (function poll() {
-                      const mark = performance.getEntriesByName('suite-run-shown')[0];
-                      const ready = performance.getEntriesByType('navigation')[0].domContentLoadedEventStart;
-                      if (mark) resolve([mark.startTime, ready]);
-                      else setTimeout(poll, 2);
-                    })(); })""")["result"]["value"]
+                value = open_to_mark(tools, spacer, link, "suite-run-shown")
                 opened.append(value[0])
                 page_ready.append(value[1])
                 after_ready.append(value[0] - value[1])
-    # The same page without run-panel.js, for what the browser and the page
-    # take of themselves.
-    plain = os.path.join(os.path.dirname(page), ".bench-without-run-panel.html")
-    with open(page, encoding="utf-8") as f:
-        text = f.read()
-    with open(plain, "w", encoding="utf-8") as f:
-        f.write(re.sub(r'<script src="[^"]*run-panel\.js"></script>', "", text))
     plain_ready = []
     try:
-        with devtools.chromium_page(args.chromium, os.path.join(work, "profile-plain")) as tools:
+        with page_without_run_panel(page) as plain, \
+             devtools.chromium_page(args.chromium, os.path.join(work, "profile-plain")) as tools:
             tools.call("Page.enable")
             for _ in range(len(opened)):
-                tools.call("Page.navigate", url=spacer)
-                tools.wait_for("Page.loadEventFired")
-                tools.call("Page.navigate", url="file://" + plain)
-                tools.wait_for("Page.loadEventFired")
-                plain_ready.append(tools.call("Runtime.evaluate", returnByValue=True, expression=
-                    "performance.getEntriesByType('navigation')[0].domContentLoadedEventStart")["result"]["value"])
+                plain_ready.append(ready_time(tools, spacer, "file://" + plain))
     finally:
-        os.remove(plain)
         shutil.rmtree(work, ignore_errors=True)
     print("%d golden cases, %d openings each: open to output median %.1f ms, largest %.1f ms"
           % (len(cases), args.repeats, statistics.median(opened), max(opened)))
