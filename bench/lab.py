@@ -15,7 +15,7 @@
     of the navigation), against a blank page (an empty HTML file beside the
     site's pages, to its DOMContentLoaded) and the lab page without
     run-panel.js; each opened afresh from another page, with bench/web.py's
-    machinery.
+    machinery (suitetools.browser).
 
   PYTHONPATH=python bench/lab.py [--native build/gcc/bin] [--node-command build/wasm/node/run.js]
                                  [--site build/book-web/site] [--chromium chromium] [--runs 200] [--repeats 30]
@@ -34,11 +34,10 @@ import sys
 import tempfile
 import urllib.parse
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SOURCE = os.path.dirname(HERE)
-sys.path.insert(0, HERE)
-from web import open_to_mark, page_without_run_panel, ready_time, spacer_url  # noqa: E402
-from suitetools import devtools  # noqa: E402
+from suitetools import devtools
+from suitetools.browser import open_to_mark, page_without_run_panel, ready_time, spacer_url
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 SOR = ("A = [%s]\nb = [1 1 1 1 1 1 1 1 1 1]\nmethod = sor\nomega = 0.5\ntol = 0\nmax = 1000\n"
        % "; ".join(" ".join("2" if i == j else "-1" if abs(i - j) == 1 else "0" for j in range(10))

@@ -18,17 +18,15 @@
 Goal: at most 1 MB for the thirty programs, at most 30 ms median.
 """
 import argparse
-import contextlib
 import gzip
-import json
 import os
-import re
 import shutil
 import statistics
 import tempfile
 import urllib.parse
 
 from suitetools import devtools, golden_cases, program_table
+from suitetools.browser import open_to_mark, page_without_run_panel, ready_time, spacer_url
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(HERE)
@@ -51,56 +49,6 @@ def sizes(web):
             total_gzip += packed
     print("%-26s %10d %10d   (what a page loads: run-panel.js carries the table, the loader"
           " and the module, gzip in base64)" % ("page total", total, total_gzip))
-
-
-def spacer_url(site):
-    """The page opened before each measured one, so that each is opened
-    afresh from another page of the site (about:blank where there is none)."""
-    spacer = os.path.abspath(os.path.join(site, "en", "index.html"))
-    return "file://" + spacer if os.path.exists(spacer) else "about:blank"
-
-
-def open_to_mark(tools, spacer, url, mark):
-    """Opens url after spacer; the page's own clock at its first performance
-    mark named mark and at its DOMContentLoaded, in ms from the start of the
-    navigation."""
-    tools.call("Page.navigate", url=spacer)
-    tools.wait_for("Page.loadEventFired")
-    tools.events.clear()
-    tools.call("Page.navigate", url=url)
-    tools.wait_for("Page.loadEventFired")
-    return tools.call("Runtime.evaluate", awaitPromise=True, returnByValue=True, expression="""
-        new Promise(resolve => { (function poll() {
-          const mark = performance.getEntriesByName(%s)[0];
-          const ready = performance.getEntriesByType('navigation')[0].domContentLoadedEventStart;
-          if (mark) resolve([mark.startTime, ready]);
-          else setTimeout(poll, 2);
-        })(); })""" % json.dumps(mark))["result"]["value"]
-
-
-def ready_time(tools, spacer, url):
-    """Opens url after spacer; its DOMContentLoaded in ms from the start of the navigation."""
-    tools.call("Page.navigate", url=spacer)
-    tools.wait_for("Page.loadEventFired")
-    tools.call("Page.navigate", url=url)
-    tools.wait_for("Page.loadEventFired")
-    return tools.call("Runtime.evaluate", returnByValue=True, expression=
-                      "performance.getEntriesByType('navigation')[0].domContentLoadedEventStart")["result"]["value"]
-
-
-@contextlib.contextmanager
-def page_without_run_panel(page):
-    """A copy of page beside it without run-panel.js, for what the browser
-    and the page take of themselves; removed afterwards."""
-    plain = os.path.join(os.path.dirname(page), ".bench-without-run-panel.html")
-    with open(page, encoding="utf-8") as f:
-        text = f.read()
-    with open(plain, "w", encoding="utf-8") as f:
-        f.write(re.sub(r'<script src="[^"]*run-panel\.js"></script>', "", text))
-    try:
-        yield plain
-    finally:
-        os.remove(plain)
 
 
 def timings(args):

@@ -36,11 +36,8 @@ import subprocess
 import sys
 import urllib.parse
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import check_events, evaluate, native_run, open_url, screenshot, wait_until  # noqa: E402
-from suitetools import devtools  # noqa: E402
-
-sys.dont_write_bytecode = True
+from suitetools import devtools
+from suitetools.browser import check_events, evaluate, native_run, open_url, screenshot, wait_until
 
 LAB = "[data-lab]"
 
