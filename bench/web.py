@@ -29,7 +29,6 @@ Goal: at most 1 MB for the thirty programs, a median at most 2x the blank page's
 import argparse
 import gzip
 import os
-import re
 import shutil
 import statistics
 import subprocess
@@ -63,6 +62,7 @@ def _under_an_interpreter_with_the_client():
 
 _under_an_interpreter_with_the_client()
 from suitetools import devtools, golden_cases, program_table  # noqa: E402
+from suitetools.browser import open_to_mark, page_without_run_panel, ready_time, spacer_url  # noqa: E402
 
 BLANK_PAGE = """<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>blank</title></head>
@@ -99,69 +99,35 @@ def timings(args):
         for case in golden_cases.cases_of(name, SOURCE, programs):
             cases.append((case.name, name, (case.input or b"").decode("ascii")))
     page = os.path.abspath(os.path.join(args.site, "index.html"))
-    # The same page without its run panels' script tag, wherever the tag
-    # stands and whatever its attributes (async, in the head).
-    with open(page, encoding="utf-8") as f:
-        without, removed = re.subn(r'<script\b[^>]*\bsrc="[^"]*run-panel\.js"[^>]*></script>\s*', "", f.read())
-    if removed != 1:
-        sys.exit("bench/web.py: %s has %d script tags of run-panel.js, not one" % (page, removed))
     blank = os.path.join(os.path.dirname(page), ".bench-blank.html")
     with open(blank, "w", encoding="utf-8") as f:
         f.write(BLANK_PAGE)
     work = tempfile.mkdtemp(prefix="bench-web-")
+    spacer = spacer_url(args.site)
     try:
         with devtools.chromium_page(args.chromium, os.path.join(work, "profile")) as tools:
             tools.call("Page.enable")
             tools.call("Runtime.enable")
             opened, page_ready, after_ready, blank_shown = [], [], [], []
-            spacer = "file://" + os.path.abspath(os.path.join(args.site, "en", "index.html"))
-            if not os.path.exists(spacer[len("file://"):]):
-                spacer = "about:blank"
-
-            def shown(url):
-                """[the 'suite-run-shown' mark, DOMContentLoaded] of url opened
-                from the spacer page, in ms from the start of the navigation."""
-                tools.call("Page.navigate", url=spacer)
-                tools.wait_for("Page.loadEventFired")
-                tools.events.clear()
-                tools.call("Page.navigate", url=url)
-                tools.wait_for("Page.loadEventFired")
-                return tools.call("Runtime.evaluate", awaitPromise=True, returnByValue=True, expression="""
-                    new Promise(resolve => { (function poll() {
-                      const mark = performance.getEntriesByName('suite-run-shown')[0];
-                      const ready = performance.getEntriesByType('navigation')[0].domContentLoadedEventStart;
-                      if (mark) resolve([mark.startTime, ready]);
-                      else setTimeout(poll, 2);
-                    })(); })""")["result"]["value"]
-
             for case, program, data in cases:
                 link = "file://%s#run=%s&input=%s" % (page, program, urllib.parse.quote(data, safe=""))
                 for attempt in range(args.repeats):
-                    value = shown(link)
+                    value = open_to_mark(tools, spacer, link, "suite-run-shown")
                     opened.append(value[0])
                     page_ready.append(value[1])
                     after_ready.append(value[0] - value[1])
-                    blank_shown.append(shown("file://" + blank)[0])
-    finally:
-        os.remove(blank)
-    # The same page without run-panel.js, for what the browser and the page
-    # take of themselves.
-    plain = os.path.join(os.path.dirname(page), ".bench-without-run-panel.html")
-    with open(plain, "w", encoding="utf-8") as f:
-        f.write(without)
-    plain_ready = []
-    try:
-        with devtools.chromium_page(args.chromium, os.path.join(work, "profile-plain")) as tools:
+                    # Side by side: the blank page right after each opening.
+                    blank_shown.append(open_to_mark(tools, spacer, "file://" + blank, "suite-run-shown")[0])
+        # The same page without run-panel.js, for what the browser and the
+        # page take of themselves.
+        plain_ready = []
+        with page_without_run_panel(page) as plain, \
+             devtools.chromium_page(args.chromium, os.path.join(work, "profile-plain")) as tools:
             tools.call("Page.enable")
             for _ in range(len(opened)):
-                tools.call("Page.navigate", url=spacer)
-                tools.wait_for("Page.loadEventFired")
-                tools.call("Page.navigate", url="file://" + plain)
-                tools.wait_for("Page.loadEventFired")
-                plain_ready.append(tools.call("Runtime.evaluate", returnByValue=True, expression=
-                    "performance.getEntriesByType('navigation')[0].domContentLoadedEventStart")["result"]["value"])
+                plain_ready.append(ready_time(tools, spacer, "file://" + plain))
     finally:
-        os.remove(plain)
+        os.remove(blank)
         shutil.rmtree(work, ignore_errors=True)
     print("%d golden cases, %d openings each: open to output median %.1f ms, largest %.1f ms"
           % (len(cases), args.repeats, statistics.median(opened), max(opened)))

@@ -1,4 +1,9 @@
-"""The lab's page: the student's own problem through the suite's kernels."""
+"""The lab's page: the student's own problem through the suite's kernels.
+With run panels, the page holds the lab's form (web/panel/lab.js, in the
+element marked data-lab); every other page points to it with the lab
+program for its problems, on that program's sample problem."""
+import urllib.parse
+
 from text import Items
 
 NAME = "lab"
@@ -9,6 +14,21 @@ INTRO = ("Your own problem through the same kernels: a system by Jacobi, Gauss-S
          "用二分法、牛顿法或割线法解方程，把十进制数化为二进制（docs/lab.md）。")
 
 FIGURES = {}
+# The lab program for each subsystem's problems.
+PROGRAM_FOR_PAGE = {"iterative": "lab-iterate", "elimination": "lab-solve", "factorisation": "lab-solve",
+                    "roots": "lab-roots", "floating": "lab-float"}
+
+
+def pointer(ed, page_name, programs):
+    """(href, text) of a page's pointer to the lab, or None: with run panels the
+    lab page's own link of the program's sample problem, else the program's section."""
+    name = PROGRAM_FOR_PAGE.get(page_name)
+    if name is None:
+        return None
+    sample = "\n".join(next(p for p in programs if p.name == name).sample.split()) + "\n"
+    href = ("lab.html#lab=%s&input=%s" % (name, urllib.parse.quote(sample, safe="")) if ed.web
+            else "lab.html#" + name)
+    return href, ed.t("Your own problem: %s in the lab", "你自己的问题：实验室中的 %s") % name
 
 
 def problems(ed):

@@ -174,6 +174,7 @@ def main():
 
         for page in PAGES:
             write("page.html", page.NAME + ".html", t(*page.TITLE), page=page, problems=page.problems(ed),
+                  lab_pointer=lab.pointer(ed, page.NAME, programs),
                   theorems=page.theorems(ed),
                   sections=sections[page.NAME])
         write("index.html", "index.html", t("The lesson book", "数值计算练习讲义"), sections=sections,

@@ -6,7 +6,8 @@
     input (run here), each round labelled with the round's input;
   - each section holds its program's source (collapsed) with the kernel
     headers it includes, read from the source tree;
-  - every local link and image resolves (file and #fragment), nothing points
+  - every local link and image resolves (file and #fragment: an element, a
+    run link's #run=, a lab link's #lab= on a lab page), nothing points
     off the site; each page has a viewport, its language, a link to the same
     page of the other edition, and names the suite's version and commit;
   - every figure the book promises is shown once per page it is on, in both
@@ -290,7 +291,8 @@ def main():
             if not os.path.isfile(os.path.join(args.site, target)):
                 failures.append("%s: %s does not resolve" % (path, link))
             elif parts.fragment and target.endswith(".html") and parts.fragment not in pages[target].ids \
-                    and not parts.fragment.startswith("run="):
+                    and not parts.fragment.startswith("run=") \
+                    and not (parts.fragment.startswith("lab=") and os.path.basename(target) == "lab.html"):
                 failures.append("%s: %s names no element of %s" % (path, link, target))
 
     captions = {}

@@ -26,7 +26,8 @@
   //   steps: the last step on the x axis (at least 2);
   //   x(step), y(log10 of a value): the position in the plot;
   //   decades: the decades to label, at most seven;
-  //   xTicks: the steps to label (1, 10, 100, ... and the last);
+  //   xTicks: the steps to label (1, 10, 100, ... and the last; a power of
+  //     ten over half the last is left out, its label would run into the last's);
   //   empty: true when no value can be drawn.
   const LINEAR_STEPS = 100;
   // A value that grows without bound (a round that overflows) leaves the
@@ -61,7 +62,7 @@
     for (let d = low; d <= high; d += decadeStep) decades.push(d);
     const logSteps = steps > LINEAR_STEPS;
     const xTicks = [1];
-    if (logSteps) for (let tick = 10; tick < steps; tick *= 10) xTicks.push(tick);
+    if (logSteps) for (let tick = 10; 2 * tick <= steps; tick *= 10) xTicks.push(tick);
     xTicks.push(steps);
     return {
       low: low, high: high, steps: steps, decades: decades, xTicks: xTicks, logSteps: logSteps, empty: empty,

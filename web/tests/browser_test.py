@@ -49,41 +49,11 @@ import base64
 import json
 import os
 import re
-import subprocess
 import sys
 import urllib.parse
 
 from suitetools import devtools, golden_cases, program_table, suite_sources
-
-sys.dont_write_bytecode = True
-
-
-def evaluate(tools, expression):
-    result = tools.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
-    if "exceptionDetails" in result:
-        raise RuntimeError("%s: %s" % (expression[:80], result["exceptionDetails"]))
-    return result["result"].get("value")
-
-
-def wait_until(tools, condition, timeout=20):
-    """Polls a JavaScript condition in the page until it is true."""
-    return evaluate(tools, """new Promise((resolve, reject) => {
-        const deadline = Date.now() + %d;
-        (function poll() {
-          let value = false;
-          try { value = (%s); } catch (e) {}
-          if (value) resolve(true);
-          else if (Date.now() > deadline) resolve(false);
-          else setTimeout(poll, 5);
-        })();
-      })""" % (timeout * 1000, condition))
-
-
-def open_url(tools, url):
-    tools.call("Page.navigate", url="about:blank")
-    tools.wait_for("Page.loadEventFired")
-    tools.call("Page.navigate", url=url)
-    tools.wait_for("Page.loadEventFired")
+from suitetools.browser import check_events, evaluate, native_run, open_url, screenshot, wait_until
 
 
 LINK_DONE = "document.querySelector('[data-output]') || document.querySelector('[data-message]')"
@@ -97,21 +67,6 @@ def link(page, program, data, field="input"):
     value = (base64.urlsafe_b64encode(data).decode("ascii").rstrip("=") if field == "input64"
              else urllib.parse.quote_from_bytes(data, safe=""))
     return "file://%s#run=%s&%s=%s" % (os.path.abspath(page), urllib.parse.quote(program, safe=""), field, value)
-
-
-def screenshot(tools, path, selector=None):
-    """The page, or the element selector names with a margin, as a PNG."""
-    if selector:
-        box = evaluate(tools, """(() => { const r = document.querySelector(%s).getBoundingClientRect();
-            return {x: Math.max(0, r.left + scrollX - 8), y: Math.max(0, r.top + scrollY - 8),
-                    width: r.width + 16, height: Math.min(r.height + 16, 6000)}; })()""" % json.dumps(selector))
-    else:
-        metrics = tools.call("Page.getLayoutMetrics")["cssContentSize"]
-        box = {"x": 0, "y": 0, "width": metrics["width"], "height": min(metrics["height"], 6000)}
-    box["scale"] = 1
-    shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True, clip=box)
-    with open(path, "wb") as f:
-        f.write(base64.b64decode(shot["data"]))
 
 
 def linked_result(tools):
@@ -153,13 +108,6 @@ SCREEN = """((selector) => {
 
 def screen_of(tools, selector):
     return evaluate(tools, SCREEN % json.dumps(selector))
-
-
-def native_run(args, program, data):
-    """The native program of this build on data: (stdout, stderr) as text, status."""
-    done = subprocess.run([os.path.join(args.programs, program)], input=data, capture_output=True, timeout=60)
-    encoding = "gbk" if args.encoding.upper() == "GBK" else "utf-8"
-    return done.stdout.decode(encoding, "replace"), done.stderr.decode(encoding, "replace"), str(done.returncode)
 
 
 def golden_text(case):
@@ -608,24 +556,6 @@ def check_no_globals(tools, page, work, failures):
         names.append(set(evaluate(tools, "Object.getOwnPropertyNames(window)")))
     if names[1] - names[0]:
         failures.append("%s: the page's script leaves globals %s" % (page, sorted(names[1] - names[0])))
-
-
-def check_events(tools, failures):
-    for event in tools.events:
-        method, params = event["method"], event.get("params", {})
-        if method == "Network.requestWillBeSent":
-            url = params["request"]["url"]
-            if not url.startswith(("file://", "data:", "about:", "blob:")):
-                failures.append("a request leaves the page: %s" % url)
-        elif method == "Network.loadingFailed":
-            failures.append("a resource failed to load: %s" % params.get("errorText"))
-        elif method == "Log.entryAdded" and params["entry"]["level"] == "error":
-            failures.append("console error: %s" % params["entry"]["text"])
-        elif method == "Runtime.consoleAPICalled" and params["type"] in ("error", "assert"):
-            failures.append("console.%s: %s" % (params["type"], params.get("args")))
-        elif method == "Runtime.exceptionThrown":
-            failures.append("exception: %s" % params["exceptionDetails"])
-    tools.events.clear()
 
 
 def main():

@@ -146,6 +146,8 @@ test('the plot scale spans whole decades around every drawable value', function 
   // Beyond a hundred steps the x axis is logarithmic: ten sweeps beside 5000 keep a third of the width.
   const long = plot.plotScale([{values: new Array(5000).fill(1)}, {values: [1, 1]}], 220, 120, margins);
   assert.deepEqual(long.xTicks, [1, 10, 100, 1000, 5000]);
+  // 101 sweeps: 100 would be written over 101.
+  assert.deepEqual(plot.plotScale([{values: new Array(101).fill(1)}], 220, 120, margins).xTicks, [1, 10, 101]);
   assert.equal(long.x(1), 10);
   assert.equal(long.x(5000), 210);
   assert.ok(Math.abs(long.x(10) - (10 + 200 / Math.log10(5000))) < 1e-9);

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""The lab's speed, each run beside the start of an empty program:
+
+  - natively (hyperfine, whole process, through the shell with hyperfine's
+    correction for it): lab-iterate on a 10x10 SOR problem that runs its
+    1000 sweeps, lab-roots on a Newton problem that runs its 100 steps, and
+    lab-iterate refusing an empty problem (the program's own start), against
+    an empty C program built by the same compiler; and the SOR problem
+    stopped after one sweep, for what its spectral radius costs;
+  - under node (the node command of the web build, node run.js <program> <
+    problem), the same three, against node running an empty script;
+  - in headless Chromium from file://: a lab link of each problem
+    (lab.html#lab=NAME&input=...) to its first result on the page (the
+    page's own clock at the 'suite-lab-shown' mark, counted from the start
+    of the navigation), against a blank page (an empty HTML file beside the
+    site's pages, to its DOMContentLoaded) and the lab page without
+    run-panel.js; each opened afresh from another page, with bench/web.py's
+    machinery (suitetools.browser).
+
+  PYTHONPATH=python bench/lab.py [--native build/gcc/bin] [--node-command build/wasm/node/run.js]
+                                 [--site build/book-web/site] [--chromium chromium] [--runs 200] [--repeats 30]
+
+Goal: each within 2x of the empty program. A benchmark, not a test: it
+checks that each problem runs as long as it should, then prints medians,
+least times and ratios.
+"""
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import urllib.parse
+
+from suitetools import devtools
+from suitetools.browser import open_to_mark, page_without_run_panel, ready_time, spacer_url
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+SOR = ("A = [%s]\nb = [1 1 1 1 1 1 1 1 1 1]\nmethod = sor\nomega = 0.5\ntol = 0\nmax = 1000\n"
+       % "; ".join(" ".join("2" if i == j else "-1" if abs(i - j) == 1 else "0" for j in range(10))
+                   for i in range(10)))
+# Newton on a function without a real root: every change is at least 1, so all 100 steps run.
+NEWTON = "f = x^2 + 1\nmethod = newton\nx0 = 0.5\nmax = 100\n"
+PROBLEMS = [("lab-iterate", "10x10 SOR, 1000 sweeps", SOR, "sweep limit reached after 1000 sweeps"),
+            ("lab-roots", "Newton, 100 steps", NEWTON, "step limit reached after 100 steps")]
+# The same system for one sweep: what the spectral radius (computed apart from the sweeps) costs.
+SOR_ONE = SOR.replace("max = 1000", "max = 1")
+
+
+def hyperfine(commands, runs, work):
+    """{command: (median, least)} in ms, from hyperfine's JSON."""
+    report = os.path.join(work, "hyperfine.json")
+    done = subprocess.run(["hyperfine", "--style", "none", "--ignore-failure", "--warmup", "10", "--runs", str(runs),
+                           "--export-json", report] + commands, capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(done.stderr)
+    with open(report) as f:
+        results = json.load(f)["results"]
+    return {r["command"]: (r["median"] * 1e3, r["min"] * 1e3) for r in results}
+
+
+def check_problems(args, work):
+    """Each problem runs as long as it should, natively and under node, with the same bytes."""
+    for program, title, text, verdict in PROBLEMS:
+        path = os.path.join(work, program + ".txt")
+        with open(path, "w") as f:
+            f.write(text)
+        native = subprocess.run([os.path.join(args.native, program)], input=text.encode(), capture_output=True)
+        node = subprocess.run(["node", args.node_command, program], input=text.encode(), capture_output=True)
+        if verdict.encode() not in native.stdout.splitlines() or native.stdout != node.stdout:
+            sys.exit("%s on the %s problem: %r natively, %s under node" % (program, title, native.stdout[-120:],
+                     "the same" if native.stdout == node.stdout else "other bytes"))
+
+
+def row(label, times, floor):
+    print("%-72s %8.2f %8.2f %6.2f %6.2f" % (label, times[0], times[1], times[0] / floor[0], times[1] / floor[1]))
+
+
+def processes(args, work):
+    with open(os.path.join(work, "sor-one.txt"), "w") as f:
+        f.write(SOR_ONE)
+    empty_c = os.path.join(work, "empty")
+    with open(empty_c + ".c", "w") as f:
+        f.write("int main(void) { return 0; }\n")
+    subprocess.run(["cc", "-O2", "-o", empty_c, empty_c + ".c"], check=True)
+    empty_js = os.path.join(work, "empty.js")
+    open(empty_js, "w").close()
+    native = lambda program, data: "%s < %s" % (os.path.join(args.native, program), data)  # noqa: E731
+    node = lambda program, data: "node %s %s < %s" % (args.node_command, program, data)  # noqa: E731
+    for kind, floor_command, run in (("native", empty_c, native), ("node", "node " + empty_js, node)):
+        commands = [floor_command, run("lab-iterate", "/dev/null"), run("lab-iterate", os.path.join(work, "sor-one.txt"))]
+        commands += [run(program, os.path.join(work, program + ".txt")) for program, _, _, _ in PROBLEMS]
+        times = hyperfine(commands, args.runs, work)
+        floor = times[floor_command]
+        print("%-72s %8s %8s %6s %6s" % (kind + ", whole process (ms)", "median", "least", "ratio", ""))
+        row("  empty program" + (" (cc -O2)" if kind == "native" else " (node on an empty script)"), floor, floor)
+        row("  lab-iterate refusing an empty problem (its start)", times[commands[1]], floor)
+        row("  lab-iterate, the 10x10 SOR problem, 1 sweep (and rho)", times[commands[2]], floor)
+        for (program, title, _, _), command in zip(PROBLEMS, commands[3:]):
+            row("  %s, %s" % (program, title), times[command], floor)
+
+
+def browser(args, work):
+    lab = os.path.abspath(os.path.join(args.site, "lab.html"))
+    blank = os.path.join(os.path.dirname(lab), ".bench-blank.html")
+    with open(blank, "w") as f:
+        f.write("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title></title></head><body></body></html>\n")
+    links = [("%s, %s" % (program, title),
+              "file://%s#lab=%s&input=%s" % (lab, program, urllib.parse.quote(text, safe="")))
+             for program, title, text, _ in PROBLEMS]
+    spacer = spacer_url(args.site)
+    blank_times, plain_times, ready = [], [], []
+    shown = {label: [] for label, _ in links}
+    try:
+        with page_without_run_panel(lab) as plain, \
+             devtools.chromium_page(args.chromium, os.path.join(work, "profile")) as tools:
+            tools.call("Page.enable")
+            tools.call("Runtime.enable")
+            for _ in range(args.repeats):
+                blank_times.append(ready_time(tools, spacer, "file://" + blank))
+                plain_times.append(ready_time(tools, spacer, "file://" + plain))
+                for label, url in links:
+                    mark, loaded = open_to_mark(tools, spacer, url, "suite-lab-shown")
+                    shown[label].append(mark)
+                    ready.append(loaded)
+    finally:
+        os.remove(blank)
+    floor = (statistics.median(blank_times), min(blank_times))
+    print("%-72s %8s %8s %6s %6s" % ("Chromium, file://, from the navigation (ms)", "median", "least", "ratio", ""))
+    row("  a blank page, to its DOMContentLoaded", floor, floor)
+    row("  the lab page without run-panel.js, to its DOMContentLoaded",
+        (statistics.median(plain_times), min(plain_times)), floor)
+    row("  the lab page, to its DOMContentLoaded (run-panel.js run)", (statistics.median(ready), min(ready)), floor)
+    for label, times in shown.items():
+        row("  lab link, %s: its first result shown" % label, (statistics.median(times), min(times)), floor)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--native", default=os.path.join(SOURCE, "build", "gcc", "bin"))
+    parser.add_argument("--node-command", default=os.path.join(SOURCE, "build", "wasm", "node", "run.js"))
+    parser.add_argument("--site", default=os.path.join(SOURCE, "build", "book-web", "site"))
+    parser.add_argument("--chromium", default=shutil.which("chromium") or "chromium")
+    parser.add_argument("--runs", type=int, default=200)
+    parser.add_argument("--repeats", type=int, default=30)
+    args = parser.parse_args()
+    work = tempfile.mkdtemp(prefix="bench-lab-")
+    try:
+        check_problems(args, work)
+        processes(args, work)
+        browser(args, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
