@@ -283,6 +283,9 @@
         setStatus(status, finished ? result.status : null);
         drawRounds(drawing, program, rounds);
         screen.scrollTop = screen.scrollHeight;
+        // How many runs the panel has shown: a reader (or a test) knows the
+        // screen and the field's label are this run's.
+        panel.setAttribute('data-runs-shown', String(mine));
       }).catch(function (error) {
         status.textContent = LABELS.failed + error.message;
       });

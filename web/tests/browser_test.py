@@ -153,7 +153,9 @@ def open_panel(tools, site, name):
     page = pages_with_panel(site, name)[0]
     open_url(tools, "file://" + os.path.abspath(page))
     panel = panel_of(name)
-    wait_until(tools, "document.querySelector('%s .run-status')" % panel)
+    # Built, and a reading panel's first run (its prompt, its field's label) shown.
+    wait_until(tools, "(p => p && p.querySelector('.run-status') && (!p.querySelector('.run-field') "
+                      "|| p.hasAttribute('data-runs-shown')))(document.querySelector('%s'))" % panel)
     return panel
 
 
