@@ -897,12 +897,7 @@
         other.href = runLink;
         copied.appendChild(other);
       }
-      const clipboard = navigator.clipboard;
-      if (clipboard && clipboard.writeText) {
-        clipboard.writeText(own).then(function () { say(LABELS.copied); }, function () { say(LABELS.copyThis); });
-      } else {
-        say(LABELS.copyThis);
-      }
+      space.dom.copyText(own, function (copied) { say(copied ? LABELS.copied : LABELS.copyThis); });
     });
 
     // A lab link: the program chosen, its text as given, run at once.

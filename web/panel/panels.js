@@ -198,12 +198,7 @@
         shown.textContent = text;
         shown.appendChild(anchor);
       }
-      const clipboard = navigator.clipboard;
-      if (clipboard && clipboard.writeText) {
-        clipboard.writeText(href).then(function () { say(LABELS.copied); }, function () { say(LABELS.copyThis); });
-      } else {
-        say(LABELS.copyThis);
-      }
+      space.dom.copyText(href, function (copied) { say(copied ? LABELS.copied : LABELS.copyThis); });
     });
     return control;
   }
