@@ -80,7 +80,7 @@ performance.mark('suite-run-shown');</script>
 
 
 def sizes(web):
-    print("%-26s %10s %10s" % ("file", "bytes", "gzip -9"))
+    print("%-32s %10s %10s" % ("file", "bytes", "gzip -9"))
     build = os.path.dirname(os.path.abspath(web))
     module_dir = os.path.join(build, "web-build", "module")
     rows = []
@@ -93,15 +93,15 @@ def sizes(web):
         with open(path, "rb") as f:
             data = f.read()
         measured[label] = (len(data), len(gzip.compress(data, 9)))
-        print("%-26s %10d %10d" % ((label,) + measured[label]))
+        print("%-32s %10d %10d" % ((label,) + measured[label]))
     # What a page of the thirty loads: run-panel.js carries the table, the
     # thirty's loader and module in base64; the lab page loads lab-panel.js too.
     page = [measured["run-panel.js"], measured["run-panel.css"]]
-    print("%-26s %10d %10d   (what a page of the thirty loads: run-panel.js and run-panel.css)"
+    print("%-32s %10d %10d   (what a page of the thirty loads: run-panel.js and run-panel.css)"
           % ("page total", sum(p[0] for p in page), sum(p[1] for p in page)))
     if "lab-panel.js" in measured:
         page.append(measured["lab-panel.js"])
-        print("%-26s %10d %10d   (the lab page: lab-panel.js too)"
+        print("%-32s %10d %10d   (the lab page: lab-panel.js too)"
               % ("lab page total", sum(p[0] for p in page), sum(p[1] for p in page)))
 
 

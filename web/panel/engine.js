@@ -26,9 +26,14 @@
     return bytes;
   }
 
+  // The address of the script of module `name`, beside this one.
+  function addressOf(name) {
+    return new URL(SuiteModuleScripts[name], ownAddress || location.href).href;
+  }
+
   // The page's element of the script of module `name`, or null.
   function scriptOf(name) {
-    const address = new URL(SuiteModuleScripts[name], ownAddress || location.href).href;
+    const address = addressOf(name);
     return Array.prototype.find.call(document.scripts, function (s) { return s.src === address; }) || null;
   }
 
@@ -47,7 +52,7 @@
     if (!script) {
       script = document.createElement('script');
       script.async = true;
-      script.src = new URL(SuiteModuleScripts[name], ownAddress || location.href).href;
+      script.src = addressOf(name);
       document.head.appendChild(script);
     }
     return new Promise(function (resolve, reject) {
