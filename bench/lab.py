@@ -13,8 +13,8 @@
     (lab.html#lab=NAME&input=...) to its first result on the page (the
     page's own clock at the 'suite-lab-shown' mark, counted from the start
     of the navigation), against a blank page (an empty HTML file beside the
-    site's pages, to its DOMContentLoaded) and the lab page without
-    run-panel.js; each opened afresh from another page, with bench/web.py's
+    site's pages, to its DOMContentLoaded) and the lab page without its
+    scripts (run-panel.js and lab-panel.js, which carries the lab's module); each opened afresh from another page, with bench/web.py's
     machinery (suitetools.browser).
 
   PYTHONPATH=python bench/lab.py [--native build/gcc/bin] [--node-command build/wasm/node/run.js]
@@ -131,9 +131,9 @@ def browser(args, work):
     floor = (statistics.median(blank_times), min(blank_times))
     print("%-72s %8s %8s %6s %6s" % ("Chromium, file://, from the navigation (ms)", "median", "least", "ratio", ""))
     row("  a blank page, to its DOMContentLoaded", floor, floor)
-    row("  the lab page without run-panel.js, to its DOMContentLoaded",
+    row("  the lab page without its scripts, to its DOMContentLoaded",
         (statistics.median(plain_times), min(plain_times)), floor)
-    row("  the lab page, to its DOMContentLoaded (run-panel.js run)", (statistics.median(ready), min(ready)), floor)
+    row("  the lab page, to its DOMContentLoaded (its scripts run)", (statistics.median(ready), min(ready)), floor)
     for label, times in shown.items():
         row("  lab link, %s: its first result shown" % label, (statistics.median(times), min(times)), floor)
 

@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """The browser edition's size and speed:
 
-  - bytes of the WebAssembly module and of the scripts that carry and load
-    it, for all thirty programs (raw and gzip -9, as a server would send them);
+  - bytes of the WebAssembly modules (suite-programs, the thirty;
+    lab-programs, the lab's four) and of the scripts that carry and load
+    them (raw and gzip -9, as a server would send them);
   - the time from opening a run link (index.html#run=<program>&input=...) to
     the program's output on the page, in headless Chromium from file://, for
     every golden case: the page's own clock (performance.now() at the
     'suite-run-shown' mark, counted from the start of the navigation), each
     case opened afresh from another page of the site; the median and the
     largest over the cases, split at the page's DOMContentLoaded: before
-    it, the browser's navigation and the page with its scripts (run-panel.js
-    carries the module); after it, decoding and compiling the module and the
-    run.
+    it, the browser's navigation and the page with its script (run-panel.js
+    carries the thirty's module; a run link of a lab program loads
+    lab-panel.js, with the lab's, on demand); after it, decoding and
+    compiling the module and the run.
 
   - side by side with each opening, in the same browser, a blank page of
     the site's folder whose inline script sets an attribute and marks
@@ -23,6 +25,10 @@
 It runs under an interpreter with Python's websocket client (Debian's
 python3-websocket, for /usr/bin/python3) and the suite's python/ folder on
 its path: started under another, it starts itself again under that one.
+
+The thirty's cases and the lab's are reported apart: a page of the thirty
+loads only the thirty's module, and a run link of a lab program loads the
+lab's besides.
 
 Goal: at most 1 MB for the thirty programs, a median at most 2x the blank page's.
 """
@@ -74,22 +80,29 @@ performance.mark('suite-run-shown');</script>
 
 
 def sizes(web):
-    print("%-26s %10s %10s" % ("file", "bytes", "gzip -9"))
-    total = total_gzip = 0
+    print("%-32s %10s %10s" % ("file", "bytes", "gzip -9"))
     build = os.path.dirname(os.path.abspath(web))
-    rows = [("the module, .wasm", os.path.join(build, "web-build", "module", "suite-programs.wasm"), False),
-            ("emscripten's loader, .js", os.path.join(build, "web-build", "module", "suite-programs.js"), False)]
-    rows += [(name, os.path.join(web, name), True) for name in sorted(os.listdir(web))]
-    for label, path, loaded in rows:
+    module_dir = os.path.join(build, "web-build", "module")
+    rows = []
+    for module in ("suite-programs", "lab-programs"):
+        rows += [("%s.wasm, the module" % module, os.path.join(module_dir, module + ".wasm")),
+                 ("%s.js, its loader" % module, os.path.join(module_dir, module + ".js"))]
+    rows += [(name, os.path.join(web, name)) for name in sorted(os.listdir(web))]
+    measured = {}
+    for label, path in rows:
         with open(path, "rb") as f:
             data = f.read()
-        packed = len(gzip.compress(data, 9))
-        print("%-26s %10d %10d" % (label, len(data), packed))
-        if loaded:
-            total += len(data)
-            total_gzip += packed
-    print("%-26s %10d %10d   (what a page loads: run-panel.js carries the table, the loader"
-          " and the module, in base64)" % ("page total", total, total_gzip))
+        measured[label] = (len(data), len(gzip.compress(data, 9)))
+        print("%-32s %10d %10d" % ((label,) + measured[label]))
+    # What a page of the thirty loads: run-panel.js carries the table, the
+    # thirty's loader and module in base64; the lab page loads lab-panel.js too.
+    page = [measured["run-panel.js"], measured["run-panel.css"]]
+    print("%-32s %10d %10d   (what a page of the thirty loads: run-panel.js and run-panel.css)"
+          % ("page total", sum(p[0] for p in page), sum(p[1] for p in page)))
+    if "lab-panel.js" in measured:
+        page.append(measured["lab-panel.js"])
+        print("%-32s %10d %10d   (the lab page: lab-panel.js too)"
+              % ("lab page total", sum(p[0] for p in page), sum(p[1] for p in page)))
 
 
 def timings(args):
@@ -97,7 +110,7 @@ def timings(args):
     cases = []
     for name in programs:
         for case in golden_cases.cases_of(name, SOURCE, programs):
-            cases.append((case.name, name, (case.input or b"").decode("ascii")))
+            cases.append((case.name, name, (case.input or b"").decode("ascii"), programs[name].folder == "lab"))
     page = os.path.abspath(os.path.join(args.site, "index.html"))
     blank = os.path.join(os.path.dirname(page), ".bench-blank.html")
     with open(blank, "w", encoding="utf-8") as f:
@@ -108,14 +121,15 @@ def timings(args):
         with devtools.chromium_page(args.chromium, os.path.join(work, "profile")) as tools:
             tools.call("Page.enable")
             tools.call("Runtime.enable")
-            opened, page_ready, after_ready, blank_shown = [], [], [], []
-            for case, program, data in cases:
+            opened, page_ready, after_ready, blank_shown, of_lab = [], [], [], [], []
+            for case, program, data, lab in cases:
                 link = "file://%s#run=%s&input=%s" % (page, program, urllib.parse.quote(data, safe=""))
                 for attempt in range(args.repeats):
                     value = open_to_mark(tools, spacer, link, "suite-run-shown")
                     opened.append(value[0])
                     page_ready.append(value[1])
                     after_ready.append(value[0] - value[1])
+                    of_lab.append(lab)
                     # Side by side: the blank page right after each opening.
                     blank_shown.append(open_to_mark(tools, spacer, "file://" + blank, "suite-run-shown")[0])
         # The same page without run-panel.js, for what the browser and the
@@ -129,15 +143,28 @@ def timings(args):
     finally:
         os.remove(blank)
         shutil.rmtree(work, ignore_errors=True)
-    print("%d golden cases, %d openings each: open to output median %.1f ms, largest %.1f ms"
-          % (len(cases), args.repeats, statistics.median(opened), max(opened)))
-    print("  the page to its DOMContentLoaded: median %.1f ms; from there to the output: median %.1f ms, largest %.1f ms"
-          % (statistics.median(page_ready), statistics.median(after_ready), max(after_ready)))
-    print("  the same page without run-panel.js, to its DOMContentLoaded: median %.1f ms"
+    def median_of(values, lab):
+        return statistics.median(v for v, l in zip(values, of_lab) if l == lab)
+
+    def largest_of(values, lab):
+        return max(v for v, l in zip(values, of_lab) if l == lab)
+
+    blank_median = statistics.median(blank_shown)
+    for lab, title in ((False, "the thirty's"), (True, "the lab's (lab-panel.js loaded on demand)")):
+        count = sum(1 for case in cases if case[3] == lab)
+        if count == 0:
+            continue
+        print("%s %d golden cases, %d openings each: open to output median %.1f ms, largest %.1f ms"
+              % (title, count, args.repeats, median_of(opened, lab), largest_of(opened, lab)))
+        print("  the page to its DOMContentLoaded: median %.1f ms; from there to the output: median %.1f ms, "
+              "largest %.1f ms" % (median_of(page_ready, lab), median_of(after_ready, lab), largest_of(after_ready, lab)))
+        print("  run link / blank page: %.2f" % (median_of(opened, lab) / blank_median))
+    print("all %d golden cases: open to output median %.1f ms" % (len(cases), statistics.median(opened)))
+    print("the same page without run-panel.js, to its DOMContentLoaded: median %.1f ms"
           % statistics.median(plain_ready))
     print("side by side, a blank page whose inline script sets an attribute: median %.1f ms; "
-          "run link / blank page: %.2f (goal: at most 2)"
-          % (statistics.median(blank_shown), statistics.median(opened) / statistics.median(blank_shown)))
+          "a run link of the thirty / blank page: %.2f (goal: at most 2)"
+          % (blank_median, median_of(opened, False) / blank_median))
 
 
 def main():

@@ -2,21 +2,24 @@
 """Joins scripts into one, a WebAssembly module among them carried as text
 (a page opened from file:// may not fetch a .wasm):
 
-  bundle.py [--scope] <output.js> <input>...
+  bundle.py [--scope] [--namespace NAME] <output.js> <input>...
 
-Each input.js is copied as it is, in order; an input.wasm becomes the
-statement that sets SuiteProgramsWasm to its bytes in base64.
+Each input.js is copied as it is, in order; an input NAME.wasm (suite-programs,
+lab-programs) becomes a statement that gives its bytes in base64.
 
 Without --scope (the node command), the bytes are compressed with gzip -9
-first and SuiteProgramsWasm is module.exports' (or the page's global). With
---scope (the page's script), the inputs share one function scope and leave
-no global behind: SuiteProgramsWasm, the program table's SuiteProgramTable,
-emscripten's loader SuitePrograms and the run panels' namespace
-SuiteRunPanels are names of that scope, and web/panel/*.js add their parts to
-SuiteRunPanels. The page's module is not compressed: the page decodes the
-base64 and compiles the bytes at once, which measured faster from file:// (by
-about 7 ms of 45, bench/web.py) than inflating a text of half the length
-through DecompressionStream into a streaming compile.
+first and are module.exports.wasm. With --scope (a page's script), the
+inputs share one function scope, and NAME.wasm, after its emscripten loader
+(NamePrograms, the module's name in CamelCase), is handed with that loader
+to the run panels' engine (panel/engine.js) as the property
+suiteProgramModule of the script's own element, where the engine finds every
+module, whichever script brought it. --namespace declares an empty object of that name in the
+scope (SuiteRunPanels, to which web/panel/*.js add their parts); no other
+name of the scope (the program table's SuiteProgramTable, the loaders) is
+left behind, on the window or elsewhere. A page's module is not compressed: the page decodes the base64
+and compiles the bytes at once, which measured faster from file:// (by about
+7 ms of 45, bench/web.py) than inflating a text of half the length through
+DecompressionStream into a streaming compile.
 
 Every character beyond ASCII (the run panels' Chinese labels) is written as
 its \\u escape, which means the same in a string, a template, a regular
@@ -26,6 +29,7 @@ source, the module's text included, two bytes a character."""
 import argparse
 import base64
 import gzip
+import os
 import re
 
 
@@ -38,9 +42,15 @@ def ascii_escaped(text):
     return re.sub(r"[^\x00-\x7f]", escape, text)
 
 
+def loader_name(module):
+    """emscripten's EXPORT_NAME of a module: lab-programs is LabPrograms."""
+    return "".join(word.capitalize() for word in module.split("-"))
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--scope", action="store_true", help="one function scope for all inputs, no globals")
+    parser.add_argument("--scope", action="store_true", help="one function scope for all inputs (a page's script)")
+    parser.add_argument("--namespace", help="an empty object of this name in the scope")
     parser.add_argument("output")
     parser.add_argument("inputs", nargs="+")
     args = parser.parse_args()
@@ -48,17 +58,20 @@ def main():
     for path in args.inputs:
         with open(path, "rb") as source:
             data = source.read()
+        module = os.path.basename(path)[:-len(".wasm")] if path.endswith(".wasm") else None
         if path.endswith(".wasm") and args.scope:
-            parts.append("// The programs' WebAssembly module in base64.\nvar SuiteProgramsWasm = '%s';\n"
-                         % base64.b64encode(data).decode("ascii"))
+            parts.append("// The WebAssembly module %s in base64, with its loader, for the engine.\n"
+                         "document.currentScript.suiteProgramModule =\n"
+                         "  {name: '%s', loader: %s, wasm: '%s'};\n"
+                         % (module, module, loader_name(module), base64.b64encode(data).decode("ascii")))
         elif path.endswith(".wasm"):
-            parts.append("// The programs' WebAssembly module, gzip in base64.\n"
-                         "(typeof module === 'object' ? module.exports : self).SuiteProgramsWasm = '%s';\n"
-                         % base64.b64encode(gzip.compress(data, 9, mtime=0)).decode("ascii"))
+            parts.append("// The WebAssembly module %s, gzip in base64.\nmodule.exports.wasm = '%s';\n"
+                         % (module, base64.b64encode(gzip.compress(data, 9, mtime=0)).decode("ascii")))
         else:
             parts.append(ascii_escaped(data.decode("utf-8")).rstrip("\n") + "\n")
     if args.scope:
-        parts = ["(function () {\nvar SuiteRunPanels = {};\n"] + parts + ["})();\n"]
+        namespace = "var %s = {};\n" % args.namespace if args.namespace else ""
+        parts = ["(function () {\n" + namespace] + parts + ["})();\n"]
     with open(args.output, "w", encoding="ascii") as output:
         output.write("".join(parts))
 

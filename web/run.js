@@ -1,6 +1,7 @@
 #!/usr/bin/env node
-// node run.js <program>: runs one of the suite's programs from the
-// WebAssembly module on this process's standard input, writes its standard
+// node run.js <program>: runs one of the suite's programs from its
+// WebAssembly module (the program table's module: suite-programs for the
+// thirty, lab-programs for the lab's four) on this process's standard input, writes its standard
 // output and error byte for byte, and exits with its status.
 // node run.js --help lists the programs; a name that is not one of them is
 // refused with status 64 (EX_USAGE), which no program uses.
@@ -65,15 +66,16 @@ if (!texts.programs.some(([known]) => known === name)) {
   process.exit(USAGE_STATUS);
 }
 
-const SuitePrograms = require(path.join(__dirname, 'suite-programs.js'));
-const { SuiteProgramsWasm } = require(path.join(__dirname, 'suite-programs-wasm.js'));
-const wasmBinary = zlib.gunzipSync(Buffer.from(SuiteProgramsWasm, 'base64'));
+const moduleName = require(path.join(__dirname, 'suite-program-table.js'))
+  .find(function (program) { return program.name === name; }).module;
+const loader = require(path.join(__dirname, moduleName + '.js'));
+const wasmBinary = zlib.gunzipSync(Buffer.from(require(path.join(__dirname, moduleName + '-wasm.js')).wasm, 'base64'));
 // The module's own streams (node_streams.js) are this process's descriptors;
 // its exit ends this process with the program's status. Where node cannot
 // give the module its memory (an address-space limit: V8 reserves some
 // 10 GB for a WebAssembly memory), the run ends as the program ends when its
 // memory is exhausted, with the program's one line and status 3.
-SuitePrograms({
+loader({
   arguments: [name],
   instantiateWasm(imports, receive) {
     WebAssembly.instantiate(wasmBinary, imports).then(function (result) {

@@ -117,16 +117,18 @@ def ready_time(tools, spacer, url):
 
 @contextlib.contextmanager
 def page_without_run_panel(page):
-    """A copy of page beside it without run-panel.js, for what the browser
-    and the page take of themselves; removed afterwards."""
+    """A copy of page beside it without its scripts, run-panel.js and, on the
+    lab page, lab-panel.js, for what the browser and the page take of
+    themselves; removed afterwards."""
     plain = os.path.join(os.path.dirname(page), ".bench-without-run-panel.html")
     with open(page, encoding="utf-8") as f:
         text = f.read()
-    # The tag wherever it stands and whatever its attributes (async, in the
-    # head); a page that is not without it is no comparison.
+    # The tags wherever they stand and whatever their attributes (async, in
+    # the head); a page that is not without run-panel.js is no comparison.
     without, removed = re.subn(r'<script\b[^>]*\bsrc="[^"]*run-panel\.js"[^>]*></script>\s*', "", text)
     if removed != 1:
         raise RuntimeError("%s has %d script tags of run-panel.js, not one" % (page, removed))
+    without = re.sub(r'<script\b[^>]*\bsrc="[^"]*lab-panel\.js"[^>]*></script>\s*', "", without)
     with open(plain, "w", encoding="utf-8") as f:
         f.write(without)
     try:

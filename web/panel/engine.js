@@ -1,39 +1,98 @@
-// The programs' module in the page: loading it, and running a program on
-// given bytes of standard input in a fresh instance.
+// The programs' modules in the page: loading them, and running a program on
+// given bytes of standard input in a fresh instance of its module.
 //
-// The module's bytes come with this script (web/bundle.py puts the program
-// table, emscripten's loader and the module in base64 before this file, in
-// one function scope): they are decoded and compiled, once, as soon as the
-// script runs, so that the module compiles while the rest of the page is
-// parsed.
+// Each module's bytes come with a script: web/bundle.py puts emscripten's
+// loader and the module in base64 in it and hands both over as the property
+// suiteProgramModule of the script's element. suite-programs, the thirty,
+// comes with this script (run-panel.js), lab-programs, the lab's four, with
+// lab-panel.js: the program table (SuiteProgramTable, from programs.tsv)
+// names each program's module, SuiteModuleScripts the script of each. A
+// module is decoded and compiled once, when first needed, and those whose
+// scripts have run as soon as this script runs (panels.js), so that they
+// compile while the rest of the page is parsed. A module whose script the
+// page has not run is fetched by a <script src> element beside this
+// script's own (which works from file://, where a page may fetch no .wasm).
 (function (space) {
   'use strict';
 
-  function moduleBytes() {
-    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(SuiteProgramsWasm);
-    const text = atob(SuiteProgramsWasm);
+  // This script's address, for the addresses of the others beside it.
+  const ownAddress = typeof document === 'object' && document.currentScript ? document.currentScript.src : '';
+
+  function decoded(base64) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
+    const text = atob(base64);
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
     return bytes;
   }
 
-  let compiled = null;
-  function load() {
-    if (!compiled) compiled = WebAssembly.compile(moduleBytes());
-    return compiled;
+  // The address of the script of module `name`, beside this one.
+  function addressOf(name) {
+    return new URL(SuiteModuleScripts[name], ownAddress || location.href).href;
+  }
+
+  // The page's element of the script of module `name`, or null.
+  function scriptOf(name) {
+    const address = addressOf(name);
+    return Array.prototype.find.call(document.scripts, function (s) { return s.src === address; }) || null;
+  }
+
+  // Module `name` as its script handed it over ({name, loader, wasm}), or
+  // null while that script has not run.
+  function handedOver(name) {
+    const script = scriptOf(name);
+    const module = script && script.suiteProgramModule;
+    return module && module.name === name ? module : null;
+  }
+
+  // Resolves once the script of module `name` has run: the page's own
+  // element of it if it has one, else one added to the head.
+  function scriptRun(name) {
+    let script = scriptOf(name);
+    if (!script) {
+      script = document.createElement('script');
+      script.async = true;
+      script.src = addressOf(name);
+      document.head.appendChild(script);
+    }
+    return new Promise(function (resolve, reject) {
+      script.addEventListener('load', resolve);
+      script.addEventListener('error', function () { reject(new Error(SuiteModuleScripts[name] + ' did not load')); });
+    });
+  }
+
+  // Resolves with module `name`: {wasm: compiled, loader}.
+  const loaded = {};
+  function load(name) {
+    if (!loaded[name]) {
+      const ready = handedOver(name) ? Promise.resolve() : scriptRun(name);
+      loaded[name] = ready.then(function () {
+        const module = handedOver(name);
+        if (!module) throw new Error(SuiteModuleScripts[name] + ' has no module ' + name);
+        return WebAssembly.compile(decoded(module.wasm)).then(function (wasm) {
+          return {wasm: wasm, loader: module.loader};
+        });
+      });
+    }
+    return loaded[name];
+  }
+
+  // Starts to compile every module whose script has run.
+  function loadPresent() {
+    Object.keys(SuiteModuleScripts).forEach(function (name) { if (handedOver(name)) load(name); });
   }
 
   function programOf(name) {
     return SuiteProgramTable.find(function (program) { return program.name === name; }) || null;
   }
 
-  // A fresh instance of the module; with arguments, it runs main on them.
+  // A fresh instance of a module; with arguments, it runs main on them.
   function instantiate(module, options) {
     options.instantiateWasm = function (imports, done) {
-      WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+      WebAssembly.instantiate(module.wasm, imports).then(function (instance) { done(instance, module.wasm); });
       return {};
     };
-    return SuitePrograms(options);
+    return module.loader(options);
   }
 
   // Runs program `name` on the bytes input, then their end. Resolves with
@@ -43,7 +102,9 @@
   // (run_trace.js), each with startsAt and endsAt, the length of the output
   // when the round started and ended}.
   function run(name, input) {
-    return load().then(function (module) {
+    const program = programOf(name);
+    if (!program) return Promise.reject(new Error('no program ' + name));
+    return load(program.module).then(function (module) {
       const output = [];
       const errors = [];
       const feed = space.stdinFeed(input, function () { return output.length; });
@@ -77,5 +138,5 @@
     });
   }
 
-  space.engine = {load: load, run: run, programOf: programOf};
+  space.engine = {load: load, loadPresent: loadPresent, run: run, programOf: programOf};
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

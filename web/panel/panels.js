@@ -439,8 +439,9 @@
     showLinkedRun();
     fillPanels();
   }
-  // The module starts to compile as this script runs, while the page is parsed.
-  engine.load();
+  // The modules whose scripts have run (this script's own, the thirty's)
+  // start to compile as this script runs, while the page is parsed.
+  engine.loadPresent();
   window.addEventListener('hashchange', showLinkedRun);
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
   else start();

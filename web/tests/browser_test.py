@@ -33,6 +33,9 @@ same build, that
   - at 1280 and 390 px, in both editions, nothing is wider than the page and
     the plot is drawn at its own size (its text not shrunk);
   - the page's script leaves no global name behind;
+  - every page loads run-panel.js alone, the lab page lab-panel.js (the
+    lab's module) besides, and a run link of a lab program on index.html
+    adds lab-panel.js (the golden cases' links above run it);
   - hostile links run no script and add no element: markup in the program's
     name and in the input, an unknown program (refused with a message), and
     a huge input;
@@ -255,6 +258,9 @@ def check_labels(tools, site, programs, args, failures):
         if program.input == "none":
             continue
         panel = open_panel(tools, site, name)
+        # The field is labelled once the panel's first run is shown (its
+        # status set, empty while the program waits for input).
+        wait_until(tools, "document.querySelector('%s .run-status[data-status]')" % panel)
         label = evaluate(tools, """(() => {
             const field = document.querySelector('%s .run-field');
             const by = field.getAttribute('aria-labelledby');
@@ -560,6 +566,37 @@ def check_no_globals(tools, page, work, failures):
         failures.append("%s: the page's script leaves globals %s" % (page, sorted(names[1] - names[0])))
 
 
+def scripts_loaded(tools, url):
+    """The scripts of the page at url (file names below the site's web/, its
+    <script src> elements, its own and any added), once its load event has
+    passed and its run panels are filled."""
+    open_url(tools, url)
+    wait_until(tools, "document.readyState === 'complete' && Array.from("
+                      "document.querySelectorAll('.run-panel[data-program]')).every(p => p.hasAttribute('data-ready'))")
+    return evaluate(tools, "Array.from(document.scripts).filter(s => s.src)"
+                           ".map(s => s.src.replace(/^.*[/]web[/]/, ''))")
+
+
+def check_scripts(tools, site, failures):
+    """Each page of both editions loads run-panel.js alone, the lab page
+    lab-panel.js besides (a run link of a lab program on another page loads
+    it too: check_golden_links opens them)."""
+    opened = 0
+    for folder in (site, os.path.join(site, "en")):
+        for name in sorted(os.listdir(folder)):
+            if not name.endswith(".html") or name.startswith("."):
+                continue
+            page = os.path.join(folder, name)
+            expected = ["lab-panel.js", "run-panel.js"] if name == "lab.html" else ["run-panel.js"]
+            loaded = scripts_loaded(tools, "file://" + os.path.abspath(page))
+            if sorted(loaded) != expected:
+                failures.append("%s loads the scripts %s, not %s" % (os.path.relpath(page, site), loaded, expected))
+            opened += 1
+    if opened == 0:
+        failures.append("no page of %s opened for its scripts" % site)
+    return opened
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--chromium", required=True)
@@ -609,6 +646,7 @@ def main():
         print("layouts at 1280 and 390 px")
         check_no_globals(tools, pages_with_panel(args.site, "relax-4")[0], args.work, failures)
         check_events(tools, failures)
+        print("%d pages' scripts checked" % check_scripts(tools, args.site, failures))
         # The elements a page has of itself, to which a hostile link must add none.
         open_url(tools, "file://" + os.path.abspath(pages[0]))
         baseline = evaluate(tools, "document.body.querySelectorAll('img, script, iframe, object, embed').length")

@@ -1,5 +1,5 @@
 // The run trace against the programs' own output: each program of the table
-// is run from the module on its sample input (one number a line) with the
+// is run from its module on its sample input (one number a line) with the
 // trace collected (run_trace.js), and every traced round must end where the
 // printed round ends: the same rounds, the same count, the same last value as
 // printed with six significant digits, the tolerance or start value typed,
@@ -12,19 +12,28 @@
 process.setMaxListeners(0);  // every instance of the module listens to the process
 const path = require('path');
 const folder = path.resolve(process.argv[2]);
-const SuitePrograms = require(path.join(folder, 'suite-programs.js'));
 const {collectRunTrace} = require(path.join(folder, 'run_trace.js'));
-const wasmBinary = require('zlib').gunzipSync(
-    Buffer.from(require(path.join(folder, 'suite-programs-wasm.js')).SuiteProgramsWasm, 'base64'));
-const table = new Function(require('fs').readFileSync(path.join(folder, 'suite-program-table.js'), 'utf8')
-                           + '; return SuiteProgramTable;')();
+const table = require(path.join(folder, 'suite-program-table.js'));
 
-function runProgram(name, text) {
+// Each module's loader and bytes, by its name.
+const modules = {};
+function moduleOf(name) {
+  if (!modules[name]) {
+    modules[name] = {loader: require(path.join(folder, name + '.js')),
+                     wasmBinary: require('zlib').gunzipSync(
+                         Buffer.from(require(path.join(folder, name + '-wasm.js')).wasm, 'base64'))};
+  }
+  return modules[name];
+}
+
+function runProgram(program, text) {
+  const name = program.name;
+  const module = moduleOf(program.module);
   const input = Buffer.from(text);
   let offset = 0;
   const output = [];
   const options = {
-    arguments: [name], wasmBinary: wasmBinary,
+    arguments: [name], wasmBinary: module.wasmBinary,
     stdin: function () { return offset < input.length ? input[offset++] : null; },
     stdout: function (byte) { if (byte !== null) output.push(byte); },
     stderr: function () {},
@@ -32,7 +41,7 @@ function runProgram(name, text) {
   };
   const rounds = collectRunTrace(options);
   return new Promise(function (resolve) {
-    SuitePrograms(options).then(function () {
+    module.loader(options).then(function () {
       resolve({output: Buffer.from(output).toString('utf8'), rounds: rounds});
     });
   });
@@ -146,7 +155,7 @@ async function main() {
   let rounds = 0;
   for (const program of table) {
     const numbers = program.sample === '' ? [] : program.sample.split(' ').map(Number);
-    const run = await runProgram(program.name, numbers.join('\n') + '\n');
+    const run = await runProgram(program, numbers.join('\n') + '\n');
     let problems;
     if (program.input !== 'none') {
       problems = checkReading(program, numbers, run);
