@@ -258,9 +258,6 @@ def check_labels(tools, site, programs, args, failures):
         if program.input == "none":
             continue
         panel = open_panel(tools, site, name)
-        # The field is labelled once the panel's first run is shown (its
-        # status set, empty while the program waits for input).
-        wait_until(tools, "document.querySelector('%s .run-status[data-status]')" % panel)
         label = evaluate(tools, """(() => {
             const field = document.querySelector('%s .run-field');
             const by = field.getAttribute('aria-labelledby');
