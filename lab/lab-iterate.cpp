@@ -11,7 +11,7 @@
 #include "problem.hpp"
 #include "round_driver.hpp"
 #include "run.hpp"
-#include "spectral_radius.hpp"
+#include "iteration_radius.hpp"
 #include "sweeps.hpp"
 #include "verdict.hpp"
 

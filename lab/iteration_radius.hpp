@@ -7,8 +7,8 @@
 // eigenvalue (SOR at its best factor) is good to far more than the 17
 // digits a double can show, and MPFR gives the same bits on every platform.
 // NaN where a diagonal entry is zero (no such iteration) or the solver fails.
-#ifndef SUITE_LAB_SPECTRAL_RADIUS_HPP
-#define SUITE_LAB_SPECTRAL_RADIUS_HPP
+#ifndef SUITE_LAB_ITERATION_RADIUS_HPP
+#define SUITE_LAB_ITERATION_RADIUS_HPP
 
 namespace lab {
 

@@ -1,4 +1,4 @@
-#include "spectral_radius.hpp"
+#include "iteration_radius.hpp"
 
 #include <mpreal.h>
 #include <unsupported/Eigen/MPRealSupport>
