@@ -228,6 +228,13 @@ else()
   foreach(name IN LISTS SUITE_TABLE_PROGRAMS)
     string(APPEND SUITE_WINDOWS_PROGRAM_LIST "  ${name}.exe\n      ${SUITE_PROGRAM_${name}_SHOWS}\n")
   endforeach()
+  # The lab's paragraph, where this build made the lab.
+  set(SUITE_WINDOWS_LAB_ZH "")
+  set(SUITE_WINDOWS_LAB_EN "")
+  if(TARGET lab_problem)
+    set(SUITE_WINDOWS_LAB_ZH "另有四个实验室程序 lab-iterate、lab-solve、lab-roots、lab-float，解你自己的问题：\n从标准输入读入若干行“名称 = 值”（见 docs\\lab.md）；问题无法读取时退出状态为 65。\n\n")
+    set(SUITE_WINDOWS_LAB_EN "Four lab programs, lab-iterate, lab-solve, lab-roots and lab-float, solve a\nproblem of your own, read on standard input as lines name = value (see\ndocs\\lab.md); a problem they cannot read ends with status 65.\n\n")
+  endif()
   # NEWLINE_STYLE converts the template's line ends, not those inside a
   # value: the list of programs has its own lines only after a first pass.
   configure_file("${CMAKE_SOURCE_DIR}/packaging/README-windows.txt.in" "${_suite_package_dir}/README-lf.txt" @ONLY)
