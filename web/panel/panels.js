@@ -274,7 +274,10 @@
         field.hidden = finished;
         label.hidden = finished;
         end.disabled = finished;
-        showErrors(errors, result);
+        // What the program writes to standard error after the read that
+        // found no more input (a lab program's refusal of a problem not yet
+        // typed) is not the waiting program's: shown only once it has ended.
+        showErrors(errors, finished ? result : {errors: new Uint8Array(0)});
         setStatus(status, finished ? result.status : null);
         drawRounds(drawing, program, rounds);
         screen.scrollTop = screen.scrollHeight;

@@ -264,11 +264,16 @@ def check_labels(tools, site, programs, args, failures):
             const label = by ? document.getElementById(by) : field.labels && field.labels[0];
             const box = label && label.getBoundingClientRect();
             return {mode: field.getAttribute('inputmode'), text: label ? label.textContent : null,
+                    errors: document.querySelector('%s .run-errors').hidden ? '' :
+                            document.querySelector('%s .run-errors').textContent,
                     visible: !!box && box.width > 0 && box.height > 0 && !label.hidden};
-          })()""" % panel)
+          })()""" % (panel, panel, panel))
         kind = None if program.input == "problem" else suite_sources.KINDS[program.input]
         prompt = kind.prompts[0] if kind else None
         expected = texts[prompt].decode("utf-8") if prompt else None
+        if label["errors"]:
+            failures.append("%s: before anything is typed its panel shows the standard error %r"
+                            % (name, label["errors"]))
         if label["mode"] != ("decimal" if kind else "text"):
             failures.append("%s: its field's inputmode is %r" % (name, label["mode"]))
         if not label["visible"] or not label["text"] or (expected and label["text"] != expected):
