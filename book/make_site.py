@@ -16,7 +16,11 @@ facts and data files or computed in exact fractions (exact.py).
 One module per page writes its text (elimination.py, factorisation.py,
 iterative.py, roots.py, floating.py; direct.py holds what the first two
 share) over the text layer text.py; the Jinja2 templates in templates/ lay
-the pages out, escaping every text; style.css is the site's style sheet.
+the pages out, escaping every text; style.css is the site's style sheet,
+written into each page's head with the run panels' run-panel.css (a page
+that links its style sheets holds its inline scripts and its first layout
+until both are read, which from file:// doubled the time to its
+DOMContentLoaded, bench/web.py).
 
   make_site.py --table programs.tsv --programs <bin> --encoding GBK|UTF-8
                --data <tracer data folder> --site <site folder> --sources <source tree>
@@ -32,6 +36,7 @@ import shutil
 import sys
 
 import jinja2
+import markupsafe
 
 from suitetools import program_table
 
@@ -73,6 +78,20 @@ def templates():
     environment.filters["powers"] = text.powers
     environment.filters["whole"] = text.whole
     return environment
+
+
+def style_sheets(web):
+    """The text of the site's style sheets, book/style.css and, with run
+    panels, the run panels' run-panel.css: the page's <style> element."""
+    paths = [os.path.join(BOOK, "style.css")] + ([os.path.join(web, "run-panel.css")] if web else [])
+    texts = []
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            sheet = f.read()
+        if "</style" in sheet.lower():
+            sys.exit("%s holds </style, which would end the page's <style> element" % path)
+        texts.append(sheet.rstrip("\n") + "\n")
+    return markupsafe.Markup("".join(texts))
 
 
 def figure(ed, name, place):
@@ -145,9 +164,9 @@ def main():
             shutil.copyfile(os.path.join(args.data, data_file), os.path.join(args.site, "data", data_file))
     if args.web:
         shutil.copytree(args.web, os.path.join(args.site, "web"), dirs_exist_ok=True)
-    shutil.copyfile(os.path.join(BOOK, "style.css"), os.path.join(args.site, "style.css"))
 
     environment = templates()
+    style = style_sheets(args.web)
     for lang in text.LANGUAGES:
         ed = text.Edition(facts, args.data, lang, bool(args.web), outputs, encoding)
         t = ed.t
@@ -166,7 +185,7 @@ def main():
                 other_href=("en/" if lang == "zh" else "../") + filename,
                 other_name="English" if lang == "zh" else "中文", root=ed.root, web=ed.web, t=t, pages=PAGES,
                 students=args.students, answer_text=text.answer_text, answer_hash=text.answer_hash,
-                reading=text.reading,
+                reading=text.reading, style=style,
                 title=title, stamp=t("Numerical exercises %s, built from commit %s.", "数值计算练习 %s 版，由提交 %s 生成。")
                 % (args.version, commit), **values)
             with open(os.path.join(out_folder, filename), "w", encoding="utf-8") as f:
