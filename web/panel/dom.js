@@ -1,7 +1,8 @@
 // The page's elements, made as text: element(tag, className, text) and
 // svgNode(tag, attributes, text). Nothing from a link or from a program's
 // output is ever written into the page as markup. And copyText, the
-// clipboard where the page may write to it.
+// clipboard where the page may write to it; linkedResult, the page's other
+// work held back for the result of the link it was opened with.
 (function (space) {
   'use strict';
 
@@ -32,5 +33,18 @@
     }
   }
 
-  space.dom = {element: element, svgNode: svgNode, copyText: copyText};
+  // The first result of the link the page was opened with (a run link's,
+  // #run=, or the lab's, #lab=) goes before the page's other work: the
+  // panels' first runs wait for linkedResult(), which resolves at once on a
+  // page opened without such a link, else once linkedResultShown() is
+  // called (by whoever shows that result, on every path: the result, a
+  // refusal, a failure).
+  let linkedShown = null;
+  const linked = typeof location === 'object' && /^#(run|lab)=/.test(location.hash)
+    ? new Promise(function (resolve) { linkedShown = resolve; }) : Promise.resolve();
+  function linkedResult() { return linked; }
+  function linkedResultShown() { if (linkedShown) linkedShown(); }
+
+  space.dom = {element: element, svgNode: svgNode, copyText: copyText, linkedResult: linkedResult,
+               linkedResultShown: linkedResultShown};
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

@@ -729,9 +729,19 @@
       });
   }
 
+  // A page opened with a lab link holds its other work until the link's
+  // result is shown (dom.js), or it is refused, or it fails; a run link's
+  // result is panels.js's to say.
+  function labLinkShown() {
+    if (/^#lab=/.test(location.hash)) space.dom.linkedResultShown();
+  }
+
   function start() {
     const host = document.querySelector('[data-lab]');
-    if (!host || host.hasAttribute('data-ready')) return;
+    if (!host || host.hasAttribute('data-ready')) {
+      labLinkShown();
+      return;
+    }
     host.setAttribute('data-ready', '');
     const top = element('div', 'lab-top');
     const programChoice = choice(LABELS.program, PROGRAMS, 'lab-iterate', 'program');
@@ -846,6 +856,7 @@
         status.setAttribute('data-status', String(done.status));
         // The time from opening a lab link to its output, for bench/lab.py.
         if (self.performance && performance.mark) performance.mark('suite-lab-shown');
+        space.dom.linkedResultShown();
         const parsed = done.status !== 0 ? null
           : name === 'lab-iterate' ? parseIterate(printed) : name === 'lab-roots' ? parseRoots(printed) : null;
         last = {program: name, text: text, printed: printed, lines: stepLines(printed), parsed: parsed,
@@ -903,7 +914,10 @@
     // A lab link: the program chosen, its text as given, run at once.
     function openLink() {
       const linked = parseLabHash(location.hash);
-      if (!linked || linked.error || PROGRAMS.indexOf(linked.name) < 0) return;
+      if (!linked || linked.error || PROGRAMS.indexOf(linked.name) < 0) {
+        labLinkShown();
+        return;
+      }
       programChoice.input.value = linked.name;
       newForm();
       const text = decoder.decode(linked.input);
@@ -913,7 +927,10 @@
       made.fill(text);
       current = made;
       textArea.value = text;
-      runText(linked.name, text);
+      runText(linked.name, text).then(null, function (error) {
+        labLinkShown();
+        throw error;
+      });
     }
     window.addEventListener('hashchange', openLink);
     openLink();

@@ -304,7 +304,9 @@
     screen.addEventListener('click', function (event) {
       if (event.target === screen || event.target === shown) field.focus();
     });
-    return rerun(false);
+    // The first run (for the program's first prompt) after the result of
+    // the link the page was opened with, which shares the page's thread.
+    return space.dom.linkedResult().then(function () { return rerun(false); });
   }
 
   function inputOf(lines) {
@@ -383,6 +385,7 @@
       if (name !== undefined) node.appendChild(element('code', 'run-refused-name', space.link.shownName(name)));
       node.setAttribute('data-message', '');
       section.appendChild(node);
+      space.dom.linkedResultShown();
     }
     const program = engine.programOf(linked.name);
     if (!program) {
@@ -430,6 +433,7 @@
       section.setAttribute('data-done', '');
       // The time from opening the link to its output, for bench/web.py.
       if (self.performance && performance.mark) performance.mark('suite-run-shown');
+      space.dom.linkedResultShown();
       const rounds = space.rounds.roundsOfRun(program, result);
       showRun(shown, program, result, rounds, result.output.length);
       drawRounds(drawing, program, rounds);
@@ -443,8 +447,11 @@
     fillPanels();
   }
   // The modules whose scripts have run (this script's own, the thirty's)
-  // start to compile as this script runs, while the page is parsed.
-  engine.loadPresent();
+  // start to compile as this script runs, while the page is parsed; on a
+  // page opened with a lab link, once its result is shown (the lab's
+  // module, which that run loads, first).
+  if (/^#lab=/.test(location.hash)) space.dom.linkedResult().then(engine.loadPresent);
+  else engine.loadPresent();
   window.addEventListener('hashchange', showLinkedRun);
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
   else start();

@@ -285,6 +285,28 @@ PHONE_LINKS = [("ten", "lab-iterate", ten_by_ten()),
                ("bisection", "lab-roots", "f = x^3 - 2*x - 5   # Wallis\nmethod = bisection\na = 3\nb = 2\ntol = 1e-4\n")]
 
 
+def check_link_first(tools, page, failures):
+    """A lab link's result comes before the page's reading panels' first
+    runs, which share the page's thread: the order in which the page marks
+    the lab's output (data-output) and each panel's first run shown."""
+    watch = tools.call("Page.addScriptToEvaluateOnNewDocument", source="""
+        window.suiteShownOrder = [];
+        new MutationObserver(function (changes) {
+          changes.forEach(function (c) { window.suiteShownOrder.push(c.attributeName); });
+        }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-output', 'data-runs-shown']});""")
+    try:
+        url = "file://%s#lab=lab-iterate&input=%s" % (os.path.abspath(page), urllib.parse.quote(ITERATE_TEXT, safe=""))
+        if not open_lab_link(tools, url) or not wait_until(
+                tools, "window.suiteShownOrder.length > document.querySelectorAll('.run-panel').length"):
+            failures.append("%s: a lab link's result or a reading panel's first run is not shown" % page)
+            return
+        order = evaluate(tools, "window.suiteShownOrder")
+        if order[0] != "data-output":
+            failures.append("%s: a lab link's result comes after the page's panels' runs: %s" % (page, order))
+    finally:
+        tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watch["identifier"])
+
+
 def check_phone(tools, page, args, screenshots, failures):
     """At 390 px: each lab link's run, its figure, the page no wider than the screen."""
     where = os.path.relpath(page, args.site)
@@ -331,6 +353,7 @@ def main():
             check_iterate(tools, page, args, screenshots, failures)
             check_roots(tools, page, args, screenshots, failures)
             check_phone(tools, page, args, screenshots, failures)
+            check_link_first(tools, page, failures)
             print("%s: lab-iterate and lab-roots typed, run, stepped, linked; lab links at 390 px"
                   % os.path.relpath(page, args.site))
             check_events(tools, failures)
