@@ -10,6 +10,8 @@
     run link's #run=, a lab link's #lab= on a lab page), nothing points
     off the site; each page has a viewport, its language, a link to the same
     page of the other edition, and names the suite's version and commit;
+  - each page holds its style in its head (book/style.css in its <style>)
+    and links no style sheet, which would hold its scripts and first layout;
   - every figure the book promises is shown once per page it is on, in both
     editions, with its data files linked, and is drawn with at least one
     plotted data series; a caption names no sweep, step or n outside the
@@ -72,6 +74,8 @@ class Page(html.parser.HTMLParser):
         self.stack = []
         self.text_target = None
         self.meta_viewport = False
+        self.style_sheet_links = 0
+        self.style = ""
         self.lang = None
         self.language_link = None
         self.footer = ""
@@ -85,6 +89,10 @@ class Page(html.parser.HTMLParser):
             self.not_prose.append(tag)
         if tag == "html":
             self.lang = attrs.get("lang")
+        if tag == "link" and "stylesheet" in (attrs.get("rel") or "").split():
+            self.style_sheet_links += 1
+        if tag == "style":
+            self.text_target = ("style", None)
         if tag == "meta" and attrs.get("name") == "viewport" and "width=device-width" in attrs.get("content", ""):
             self.meta_viewport = True
         if "id" in attrs:
@@ -131,6 +139,8 @@ class Page(html.parser.HTMLParser):
         if tag == "div" and self.stack:
             if self.stack.pop() == "table":
                 self.scroll_depth -= 1
+        if tag == "style":
+            self.text_target = None
         if tag in ("pre", "p", "figcaption", "footer") and self.text_target and self.text_target[0] != "details":
             if tag == "pre" and self.text_target[0] == "source":
                 self.text_target = ("details", self.text_target[1])
@@ -147,6 +157,8 @@ class Page(html.parser.HTMLParser):
         if not self.text_target:
             return
         kind, key = self.text_target
+        if kind == "style":
+            self.style += data
         if kind == "console":
             self.consoles[key][-1] += data
         elif kind == "round":
@@ -232,6 +244,8 @@ def main():
                 pages[folder + name] = page
     commit = subprocess.run(["git", "-C", args.sources, "rev-parse", "HEAD"], capture_output=True, text=True)
     commit = commit.stdout.strip() if commit.returncode == 0 and commit.stdout.strip() else "unknown"
+    with open(os.path.join(args.sources, "book", "style.css"), encoding="utf-8") as f:
+        style_sheet = f.read().strip()
     for path, page in pages.items():
         lang = "en" if path.startswith("en/") else "zh"
         counterpart = path[3:] if lang == "en" else "en/" + path
@@ -239,6 +253,9 @@ def main():
             failures.append("%s: html lang is %r" % (path, page.lang))
         if not page.meta_viewport:
             failures.append("%s: no viewport meta tag" % path)
+        if page.style_sheet_links or style_sheet not in page.style:
+            failures.append("%s: links %d style sheets; its <style> %s book/style.css"
+                            % (path, page.style_sheet_links, "holds" if style_sheet in page.style else "lacks"))
         if counterpart not in pages or page.language_link is None or \
                 os.path.normpath(os.path.join(os.path.dirname(path), page.language_link)) != counterpart:
             failures.append("%s: no link to the other edition's %s (has %r)" % (path, counterpart, page.language_link))
