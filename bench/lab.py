@@ -19,6 +19,7 @@
 
   PYTHONPATH=python bench/lab.py [--native build/gcc/bin] [--node-command build/wasm/node/run.js]
                                  [--site build/book-web/site] [--chromium chromium] [--runs 200] [--repeats 30]
+                                 [--only processes|browser]
 
 Goal: each within 2x of the empty program. A benchmark, not a test: it
 checks that each problem runs as long as it should, then prints medians,
@@ -146,12 +147,16 @@ def main():
     parser.add_argument("--chromium", default=shutil.which("chromium") or "chromium")
     parser.add_argument("--runs", type=int, default=200)
     parser.add_argument("--repeats", type=int, default=30)
+    parser.add_argument("--only", choices=("processes", "browser"),
+                        help="the native and node processes alone, or Chromium alone (no native build needed)")
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="bench-lab-")
     try:
-        check_problems(args, work)
-        processes(args, work)
-        browser(args, work)
+        if args.only != "browser":
+            check_problems(args, work)
+            processes(args, work)
+        if args.only != "processes":
+            browser(args, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
