@@ -97,7 +97,7 @@ def sizes(web):
     # What a page of the thirty loads: run-panel.js carries the table, the
     # thirty's loader and module in base64; the lab page loads lab-panel.js too.
     page = [measured["run-panel.js"], measured["run-panel.css"]]
-    print("%-32s %10d %10d   (what a page of the thirty loads: run-panel.js and run-panel.css)"
+    print("%-32s %10d %10d   (what a page of the thirty loads: run-panel.js, and run-panel.css in its head)"
           % ("page total", sum(p[0] for p in page), sum(p[1] for p in page)))
     if "lab-panel.js" in measured:
         page.append(measured["lab-panel.js"])
