@@ -8,12 +8,17 @@
 # <name>-main with its main renamed suite_main_<name> and its name for its
 # messages the module's (web/running_program.hpp): bin/<name> (the program
 # under node) links it with a main that calls it (web/program_main.cpp), and
-# the page's module links the same object (web/CMakeLists.txt). Both are
-# optimised for size (SUITE_WEB_OPTIMISATION): a page loads, decodes and
-# compiles the module on every visit. Only the optimisation level changes,
-# never the arithmetic.
+# the page's module links the same object (web/CMakeLists.txt). The objects
+# are compiled for size (SUITE_WEB_OPTIMISATION): a page loads, decodes and
+# compiles the module on every visit. The modules are linked for size too;
+# bin/<name>, which only the tests run, is linked at -O1
+# (SUITE_TEST_PROGRAM_LINK_OPTIMISATION), without binaryen's passes that
+# shrink the code and take ten times as long (the golden cases run through
+# the modules as well: web.node_command). Only the optimisation level
+# changes, never the arithmetic.
 set(SUITE_PROGRAM_DIR "${CMAKE_BINARY_DIR}/bin")
 set(SUITE_WEB_OPTIMISATION -Oz)
+set(SUITE_TEST_PROGRAM_LINK_OPTIMISATION -O1)
 
 function(add_suite_program name source)
   cmake_parse_arguments(PARSE_ARGV 2 PROGRAM "" "" "LINK")
@@ -28,6 +33,7 @@ function(add_suite_program name source)
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/web")
     target_compile_definitions(${name} PRIVATE SUITE_PROGRAM_ENTRY=${entry} SUITE_PROGRAM_TEXT="${name}")
     target_link_libraries(${name} PRIVATE ${name}-main)
+    target_link_options(${name} PRIVATE ${SUITE_TEST_PROGRAM_LINK_OPTIMISATION})
   else()
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE suite_common ${PROGRAM_LINK})
