@@ -56,7 +56,11 @@ do for [system in "t3a t3b t3c t3d t4"] {
   if (zg > 0) { extra = extra.sprintf(", gauss_seidel using 1:($2 == 0 && $3 == 1 ? floor : NaN) with points pt 2 ps 1.5 lw 2 lc rgb \"#2471a3\" title \"%s\"", zero_title) }
   if (rj > 0) { extra = extra.sprintf(", guide(%.17g, %.17g, x) with lines dt 2 lw 1.5 lc rgb \"#e08070\" title \"%s\"", cj, rj, guide_title); guide_title = "" }
   if (rg > 0) { extra = extra.sprintf(", guide(%.17g, %.17g, x) with lines dt 2 lw 1.5 lc rgb \"#70a0d0\" title \"%s\"", cg, rg, guide_title) }
-  plot_command = sprintf("plot jacobi using 1:($2 > 0 && $2 < 1.7e308 ? $2 : NaN) with linespoints pt 7 ps 0.6 lc rgb \"#c0392b\" title \"%s ρ = %s\", gauss_seidel using 1:($2 > 0 && $2 < 1.7e308 ? $2 : NaN) with linespoints pt 5 ps 0.4 lc rgb \"#2471a3\" title \"%s ρ = %s\"", tr("Jacobi,", "雅可比迭代,"), tj, tr("Gauss-Seidel,", "高斯-赛德尔迭代,"), tg)
+  # The line through every sweep; a mark at every sweep up to 250 of them,
+  # beyond that at every pi-th (T3d's 5000 sweeps a method were 10,000
+  # marks, a 1.2 MB figure that took a third of a second of its page's load).
+  pi = last > 250 ? ceil(last / 250.0) : 1
+  plot_command = sprintf("plot jacobi using 1:($2 > 0 && $2 < 1.7e308 ? $2 : NaN) with linespoints pt 7 ps 0.6 pi %d lc rgb \"#c0392b\" title \"%s ρ = %s\", gauss_seidel using 1:($2 > 0 && $2 < 1.7e308 ? $2 : NaN) with linespoints pt 5 ps 0.4 pi %d lc rgb \"#2471a3\" title \"%s ρ = %s\"", pi, tr("Jacobi,", "雅可比迭代,"), tj, pi, tr("Gauss-Seidel,", "高斯-赛德尔迭代,"), tg)
   eval plot_command.extra
   eval record_axes('iterative_'.system)
 }
