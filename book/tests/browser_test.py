@@ -46,6 +46,12 @@ CJK_FONT = re.compile("WenQuanYi|CJK|Hei|Ming|Song|Kai|Gothic", re.IGNORECASE)
 DESKTOP_WIDTH = 1280
 PHONE_WIDTH = 390
 SMALLEST_TEXT = 8
+# The page's fonts loaded, its images decoded and two frames drawn since.
+SETTLED = """(async () => {
+    await document.fonts.ready;
+    await Promise.all(Array.from(document.images, image => image.decode().catch(() => null)));
+    await new Promise(drawn => requestAnimationFrame(() => requestAnimationFrame(drawn)));
+  })()"""
 
 
 def phone_layout(tools, name):
@@ -106,7 +112,7 @@ def check_page(tools, path, screenshots, site):
     tools.call("Page.navigate", url=url)
     tools.wait_for("Page.loadEventFired")
     # Let late events (image decoding, font loads) arrive.
-    tools.call("Runtime.evaluate", expression="new Promise(r => setTimeout(r, 300))", awaitPromise=True)
+    tools.call("Runtime.evaluate", expression=SETTLED, awaitPromise=True)
     for event in tools.events:
         method, params = event["method"], event.get("params", {})
         if method == "Network.requestWillBeSent":
@@ -158,7 +164,7 @@ def check_page(tools, path, screenshots, site):
     shot_name = name.replace("/", "_").replace(".html", "")
     screenshot(tools, os.path.join(screenshots, shot_name + ".png"))
     tools.call("Emulation.setDeviceMetricsOverride", width=PHONE_WIDTH, height=844, deviceScaleFactor=1, mobile=True)
-    tools.call("Runtime.evaluate", expression="new Promise(r => setTimeout(r, 300))", awaitPromise=True)
+    tools.call("Runtime.evaluate", expression=SETTLED, awaitPromise=True)
     failures += phone_layout(tools, name)
     failures += tables_in_column(tools, name, "%d px" % PHONE_WIDTH)
     screenshot(tools, os.path.join(screenshots, shot_name + ".phone.png"))
@@ -297,7 +303,7 @@ def screenshot(tools, path):
     metrics = tools.call("Page.getLayoutMetrics")["cssContentSize"]
     piece = 16000
     for k, top in enumerate(range(0, int(metrics["height"] + 0.5), piece)):
-        shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
+        shot = tools.call("Page.captureScreenshot", format="png", optimizeForSpeed=True, captureBeyondViewport=True,
                           clip={"x": 0, "y": top, "width": metrics["width"],
                                 "height": min(metrics["height"] - top, piece), "scale": 1})
         with open(path if k == 0 else path[:-len(".png")] + ".%d.png" % (k + 1), "wb") as f:

@@ -29,6 +29,21 @@ set(SUITE_PYTHON_PATH "${PROJECT_SOURCE_DIR}/python")
 
 if(BUILD_TESTING)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  # A version manager's shim (pyenv's python3 is a shell script) looks for
+  # the interpreter again on every start: a tenth of a second, six times the
+  # interpreter's own start, for each of the tests. The tests, and the book
+  # and web folders' find_package below, take the interpreter it stands for.
+  execute_process(COMMAND "${Python3_EXECUTABLE}" -c "import sys; print(sys.executable)"
+                  OUTPUT_VARIABLE suite_python_itself OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE suite_python_failed ERROR_QUIET)
+  if(suite_python_failed EQUAL 0 AND IS_ABSOLUTE "${suite_python_itself}" AND EXISTS "${suite_python_itself}"
+     AND NOT suite_python_itself STREQUAL Python3_EXECUTABLE)
+    file(READ "${Python3_EXECUTABLE}" suite_python_head LIMIT 2)
+    if(suite_python_head MATCHES "^#!")
+      message(STATUS "Python for the tests: ${suite_python_itself} (behind the script ${Python3_EXECUTABLE})")
+      set(Python3_EXECUTABLE "${suite_python_itself}")
+    endif()
+  endif()
   string(TOLOWER "${SUITE_TEXT_ENCODING}" _suite_encoding)
   string(TOLOWER "${SUITE_LINE_END}" _suite_line_end)
   set(SUITE_BUILD_OPTIONS --encoding ${_suite_encoding} --line-end ${_suite_line_end})

@@ -50,7 +50,8 @@ def screenshot(tools, path, selector=None):
         metrics = tools.call("Page.getLayoutMetrics")["cssContentSize"]
         box = {"x": 0, "y": 0, "width": metrics["width"], "height": min(metrics["height"], 6000)}
     box["scale"] = 1
-    shot = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True, clip=box)
+    shot = tools.call("Page.captureScreenshot", format="png", optimizeForSpeed=True, captureBeyondViewport=True,
+                      clip=box)
     with open(path, "wb") as f:
         f.write(base64.b64decode(shot["data"]))
 

@@ -2,6 +2,7 @@
 chromium started headless with a fresh profile (and --no-sandbox only when
 run as root), and one page of it driven over its websocket (python3-websocket).
 """
+import collections
 import contextlib
 import json
 import os
@@ -14,11 +15,32 @@ import urllib.request
 import websocket
 
 
+class EventLog(list):
+    """The events received, in order, for the tests to look through and
+    clear; besides, the events not yet waited for, by method, so that a
+    wait does not look through all of them."""
+
+    def __init__(self):
+        super().__init__()
+        self.unclaimed = collections.defaultdict(collections.deque)
+
+    def append(self, message):
+        super().append(message)
+        self.unclaimed[message["method"]].append(message)
+
+    def clear(self):
+        super().clear()
+        self.unclaimed.clear()
+
+
 class DevTools:
     def __init__(self, url):
-        self.socket = websocket.create_connection(url, timeout=60)
+        # Every text frame is decoded as UTF-8 on receipt (in C); the client's
+        # own check, in Python, of each byte first took a third of a browser
+        # test's time on the screenshots' megabytes of base64.
+        self.socket = websocket.create_connection(url, timeout=60, skip_utf8_validation=True)
         self.next_id = 0
-        self.events = []
+        self.events = EventLog()
 
     def call(self, method, **params):
         self.next_id += 1
@@ -35,10 +57,8 @@ class DevTools:
     def wait_for(self, event, timeout=60):
         deadline = time.time() + timeout
         while time.time() < deadline:
-            for index, message in enumerate(self.events):
-                if message["method"] == event:
-                    del self.events[index]
-                    return message
+            if self.events.unclaimed[event]:
+                return self.events.unclaimed[event].popleft()
             self.socket.settimeout(max(0.1, deadline - time.time()))
             message = json.loads(self.socket.recv())
             if "method" in message:

@@ -162,7 +162,9 @@ def open_panel(tools, site, name):
     return panel
 
 
-def check_golden_links(tools, pages, programs, args, failures):
+def check_golden_links(tools, pages, programs, args, failures, every=True):
+    """Opens the run link of each golden case of a reading program (of the
+    first only, every=False) on each page; the number opened."""
     cases = 0
     for name, program in programs.items():
         if program.input == "none":
@@ -187,6 +189,8 @@ def check_golden_links(tools, pages, programs, args, failures):
                 if result["errors"] != errors:
                     failures.append("%s: standard error shown %r, the case's %r" % (where, result["errors"], errors))
                 cases += 1
+                if not every:
+                    return cases
     if cases == 0:
         failures.append("no golden case of a reading program was opened")
     return cases
@@ -607,7 +611,12 @@ def main():
     parser.add_argument("--programs", required=True, help="the native programs of the same build")
     parser.add_argument("--encoding", required=True, help="their texts' encoding (GBK or UTF-8)")
     parser.add_argument("--work", required=True)
+    parser.add_argument("--checks", choices=("links", "panels", "all"), default="all",
+                        help="the run links (golden cases, line lengths, any bytes, hostile links), the panels "
+                             "(labels, typing, bad input, long output, Run, layout, globals, scripts), or both: "
+                             "two halves a build runs side by side, each in a browser of its own")
     args = parser.parse_args()
+    links, panels = args.checks in ("links", "all"), args.checks in ("panels", "all")
 
     pages = [os.path.join(args.site, "index.html")]
     for root, _, files in os.walk(args.site):
@@ -623,7 +632,8 @@ def main():
     with devtools.chromium_page(args.chromium, profile) as tools:
         for domain in ("Page", "Runtime", "Log", "Network"):
             tools.call(domain + ".enable")
-        cases = check_golden_links(tools, pages, programs, args, failures)
+        # The panels' half opens the first golden case's link only: whether the page runs anything at all.
+        cases = check_golden_links(tools, pages if links else pages[:1], programs, args, failures, every=links)
         print("%d run links of golden cases opened in %s" % (cases, ", ".join(os.path.relpath(p, args.site) for p in pages)))
         check_events(tools, failures)
         if any("shows no output" in failure for failure in failures):
@@ -633,29 +643,32 @@ def main():
             print("%d failures; the page runs nothing, the rest is not checked" % len(failures))
             return 1
         check_events(tools, failures)
-        print("%d line lengths through a link and typed" % check_line_lengths(tools, pages[0], args.site, programs,
-                                                                              args, failures))
-        check_any_bytes(tools, pages[0], programs, args, failures)
-        check_labels(tools, args.site, programs, args, failures)
-        print("every reading panel's label checked")
-        check_typed_case(tools, args.site, programs, args, screenshots, failures)
-        print("relax-4 typed through its panel, its link copied and edited")
-        check_bad_input(tools, args.site, args, screenshots, failures)
-        check_long_output(tools, args.site, screenshots, failures)
-        print("%d Run buttons clicked" % check_run_button(tools, args.site, programs, args, failures))
-        check_events(tools, failures)
-        check_layout(tools, pages, args.site, screenshots, failures)
-        print("layouts at 1280 and 390 px")
-        check_no_globals(tools, pages_with_panel(args.site, "relax-4")[0], args.work, failures)
-        check_events(tools, failures)
-        print("%d pages' scripts checked" % check_scripts(tools, args.site, failures))
-        # The elements a page has of itself, to which a hostile link must add none.
-        open_url(tools, "file://" + os.path.abspath(pages[0]))
-        baseline = evaluate(tools, "document.body.querySelectorAll('img, script, iframe, object, embed').length")
-        tools.call("Page.addScriptToEvaluateOnNewDocument",
-                   source="window.baselineElements = %d;" % baseline)
-        check_hostile_links(tools, pages[0], screenshots, failures)
-        print("hostile links opened")
+        if links:
+            print("%d line lengths through a link and typed" % check_line_lengths(tools, pages[0], args.site,
+                                                                                  programs, args, failures))
+            check_any_bytes(tools, pages[0], programs, args, failures)
+        if panels:
+            check_labels(tools, args.site, programs, args, failures)
+            print("every reading panel's label checked")
+            check_typed_case(tools, args.site, programs, args, screenshots, failures)
+            print("relax-4 typed through its panel, its link copied and edited")
+            check_bad_input(tools, args.site, args, screenshots, failures)
+            check_long_output(tools, args.site, screenshots, failures)
+            print("%d Run buttons clicked" % check_run_button(tools, args.site, programs, args, failures))
+            check_events(tools, failures)
+            check_layout(tools, pages, args.site, screenshots, failures)
+            print("layouts at 1280 and 390 px")
+            check_no_globals(tools, pages_with_panel(args.site, "relax-4")[0], args.work, failures)
+            check_events(tools, failures)
+            print("%d pages' scripts checked" % check_scripts(tools, args.site, failures))
+        if links:
+            # The elements a page has of itself, to which a hostile link must add none.
+            open_url(tools, "file://" + os.path.abspath(pages[0]))
+            baseline = evaluate(tools, "document.body.querySelectorAll('img, script, iframe, object, embed').length")
+            tools.call("Page.addScriptToEvaluateOnNewDocument",
+                       source="window.baselineElements = %d;" % baseline)
+            check_hostile_links(tools, pages[0], screenshots, failures)
+            print("hostile links opened")
         check_events(tools, failures)
     for failure in failures:
         print(failure)
