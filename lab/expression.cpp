@@ -456,7 +456,12 @@ std::string write(const Expression& expression, std::size_t longest) {
 
 double correctly_rounded_log(double v) { return apply("log", v); }
 
+// a ^ 2 is a * a: one multiplication of doubles is the correctly rounded
+// square, the double MPFR's power gives (subnormal, vanishing and
+// overflowing squares, infinities and -0 included). A NaN base still goes
+// to MPFR, so that the NaN printed keeps its sign.
 double correctly_rounded_power(double a, double b) {
+  if (b == 2 && a == a) return a * a;
   DoubleContext context;
   return context.power(a, b);
 }

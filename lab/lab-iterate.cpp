@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "number_line.hpp"
 #include "problem.hpp"
 #include "round_driver.hpp"
 #include "run.hpp"
@@ -71,13 +72,15 @@ void compute(const lab::Problem& problem) {
   std::ostream& out = std::cout;
   out.precision(digits);
   int overflow_sweep = 0;
+  lab::NumberLine line(out);
   const auto observe = [&](int sweep, double change, const double (&iterate)[max_unknowns]) {
-    out << sweep;
+    line << sweep;
     for (int i = 0; i < n; ++i) {
-      out << ' ' << iterate[i];
+      line << ' ' << iterate[i];
       if (overflow_sweep == 0 && !std::isfinite(iterate[i])) overflow_sweep = sweep;
     }
-    out << ' ' << change << '\n';
+    line << ' ' << change << '\n';
+    line.write_to(out);
   };
   const auto sweep = [&](const double (&old)[max_unknowns], double (&next)[max_unknowns]) {
     if (method == "jacobi") {

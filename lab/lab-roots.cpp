@@ -12,6 +12,7 @@
 #include "convergence.hpp"
 #include "expression.hpp"
 #include "iteration.hpp"
+#include "number_line.hpp"
 #include "problem.hpp"
 #include "run.hpp"
 #include "verdict.hpp"
@@ -114,8 +115,10 @@ void compute(const lab::Problem& problem) {
   if (!derived.empty()) out << "df = " << derived << '\n';
   std::vector<double> changes;
   int overflow_step = 0;
+  lab::NumberLine step_line(out);
   const auto line = [&](int step, double iterate, double value, double change) {
-    out << step << ' ' << iterate << ' ' << value << ' ' << change << '\n';
+    step_line << step << ' ' << iterate << ' ' << value << ' ' << change << '\n';
+    step_line.write_to(out);
     changes.push_back(change);
     if (overflow_step == 0 && !(std::isfinite(iterate) && std::isfinite(value) && std::isfinite(change))) {
       overflow_step = step;
@@ -131,7 +134,8 @@ void compute(const lab::Problem& problem) {
     outcome = roots::bisect(
         recording, left, right, steps, [&](double l, double r) { return !(width(l, r) > tolerance); },
         [&](int step, double l, double r) {
-          out << step << ' ' << l << ' ' << r << ' ' << midpoint_value << ' ' << width(l, r) << '\n';
+          step_line << step << ' ' << l << ' ' << r << ' ' << midpoint_value << ' ' << width(l, r) << '\n';
+          step_line.write_to(out);
           changes.push_back(width(l, r));
           if (overflow_step == 0 && !std::isfinite(midpoint_value)) overflow_step = step;
         });

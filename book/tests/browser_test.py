@@ -38,6 +38,7 @@ import re
 import sys
 import urllib.parse
 
+from suitetools.browser import report
 from suitetools.devtools import chromium_page, fresh_work_folder
 
 CJK = re.compile("[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
@@ -351,10 +352,7 @@ def main():
             failures.append("no figure on any page")
         if total_cjk == 0:
             failures.append("no Chinese text on any page: the CJK check checked nothing")
-    for failure in failures:
-        print(failure)
-    print("screenshots in %s" % screenshots)
-    return 1 if failures else 0
+    return report(failures, screenshots)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "expression.hpp"
 
@@ -51,6 +53,31 @@ TEST(Expression, PowerAndFunctionsCorrectlyRounded) {
   EXPECT_EQ(at("2^-1074", 0), 4.9406564584124654e-324);  // subnormal, exactly
   EXPECT_EQ(at("2^1024", 0), INFINITY);
   EXPECT_TRUE(std::isnan(at("log(-1)", 0)));
+}
+
+// x^2 is the double nearest the exact square as MPFR's power gives it (53
+// bits, the double exponent range, subnormalised), also where the square is
+// subnormal, underflows to zero or overflows, and for infinities and -0.
+TEST(Expression, SquareAsMpfrsPower) {
+  std::vector<double> bases = {0.0, -0.0, 1.3, -1.3, 3, 1e-160, 1.5e-162, 1e-170, 1e-200, 1e154, 1.4e154, 1e155,
+                               INFINITY, -INFINITY, 4.9406564584124654e-324, 1.7976931348623157e308};
+  for (int k = 1; k < 2000; ++k) bases.push_back(std::ldexp(1.0 + k / 2048.0 + k * 1e-13, k % 1200 - 600));
+  mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
+  mpfr_set_emin(-1073);
+  mpfr_set_emax(1024);
+  mpfr_t base, square;
+  mpfr_inits2(53, base, square, static_cast<mpfr_ptr>(nullptr));
+  for (double x : bases) {
+    mpfr_set_d(base, x, MPFR_RNDN);
+    mpfr_subnormalize(square, mpfr_pow_ui(square, base, 2, MPFR_RNDN), MPFR_RNDN);
+    const double expected = mpfr_get_d(square, MPFR_RNDN);
+    const double squared = at("x^2", x);
+    EXPECT_TRUE(squared == expected && std::signbit(squared) == std::signbit(expected)) << x;
+  }
+  mpfr_clears(base, square, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_emin(emin);
+  mpfr_set_emax(emax);
+  EXPECT_TRUE(std::isnan(at("x^2", NAN)));
 }
 
 TEST(Expression, RefusesAnythingElseWithItsOffset) {

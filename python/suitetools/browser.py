@@ -81,6 +81,16 @@ def check_events(tools, failures):
     tools.events.clear()
 
 
+def report(failures, screenshots):
+    """Prints a browser test's failures, where its screenshots are and how
+    many failures there were; the test's exit status."""
+    for failure in failures:
+        print(failure)
+    print("screenshots in %s" % screenshots)
+    print("%d failures" % len(failures))
+    return 1 if failures else 0
+
+
 def spacer_url(site):
     """The page opened before each measured one, so that each is opened
     afresh from another page of the site (about:blank where there is none)."""

@@ -56,7 +56,7 @@ import sys
 import urllib.parse
 
 from suitetools import devtools, golden_cases, program_table, suite_sources
-from suitetools.browser import check_events, evaluate, native_run, open_url, screenshot, wait_until
+from suitetools.browser import check_events, evaluate, native_run, open_url, report, screenshot, wait_until
 
 
 LINK_DONE = "document.querySelector('[data-output]') || document.querySelector('[data-message]')"
@@ -670,11 +670,7 @@ def main():
             check_hostile_links(tools, pages[0], screenshots, failures)
             print("hostile links opened")
         check_events(tools, failures)
-    for failure in failures:
-        print(failure)
-    print("screenshots in %s" % screenshots)
-    print("%d failures" % len(failures))
-    return 1 if failures else 0
+    return report(failures, screenshots)
 
 
 if __name__ == "__main__":

@@ -37,7 +37,7 @@ import sys
 import urllib.parse
 
 from suitetools import devtools
-from suitetools.browser import check_events, evaluate, native_run, open_url, screenshot, wait_until
+from suitetools.browser import check_events, evaluate, native_run, open_url, report, screenshot, wait_until
 
 LAB = "[data-lab]"
 
@@ -357,11 +357,7 @@ def main():
             print("%s: lab-iterate and lab-roots typed, run, stepped, linked; lab links at 390 px"
                   % os.path.relpath(page, args.site))
             check_events(tools, failures)
-    for failure in failures:
-        print(failure)
-    print("screenshots in %s" % screenshots)
-    print("%d failures" % len(failures))
-    return 1 if failures else 0
+    return report(failures, screenshots)
 
 
 if __name__ == "__main__":
