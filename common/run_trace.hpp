@@ -13,7 +13,9 @@
 #define SUITE_COMMON_RUN_TRACE_HPP
 
 #include <cmath>
+#include <string>
 #include <type_traits>
+#include <vector>
 #include <utility>
 
 #include "bounded_loop.hpp"
@@ -23,6 +25,7 @@ extern "C" {
 void suite_run_trace_start(int round, double parameter);
 void suite_run_trace_step(int round, int step, double value);
 void suite_run_trace_end(int round, int steps, int ending);
+void suite_run_trace_record(const char* name, const double* values, int count, const char* text);
 }
 #endif
 
@@ -71,6 +74,32 @@ void round_end([[maybe_unused]] int round, [[maybe_unused]] bounded_loop::Outcom
   (all_finite(last), ...);
   const Ending ending = !finite ? Ending::overflowed : outcome.settled ? Ending::settled : Ending::limit_reached;
   suite_run_trace_end(round, outcome.steps, static_cast<int>(ending));
+#endif
+}
+
+// A named record of the run beside its rounds: numbers (and a text) the
+// caller draws from, such as a system and its solution, an iterate, samples
+// of a function, an elimination stage. Records keep their order; a name may
+// recur (one record a step). text is UTF-8 (an expression, a verdict's
+// name); values are handed as they are, not rounded again.
+inline void record([[maybe_unused]] const char* name, [[maybe_unused]] const double* values,
+                   [[maybe_unused]] int count, [[maybe_unused]] const char* text = "") {
+#ifdef SUITE_RUN_TRACE
+  suite_run_trace_record(name, values, count, text);
+#endif
+}
+
+inline void record([[maybe_unused]] const char* name, [[maybe_unused]] const std::vector<double>& values,
+                   [[maybe_unused]] const std::string& text = std::string()) {
+#ifdef SUITE_RUN_TRACE
+  suite_run_trace_record(name, values.data(), static_cast<int>(values.size()), text.c_str());
+#endif
+}
+
+// A record of a text alone.
+inline void record_text([[maybe_unused]] const char* name, [[maybe_unused]] const std::string& text) {
+#ifdef SUITE_RUN_TRACE
+  suite_run_trace_record(name, nullptr, 0, text.c_str());
 #endif
 }
 

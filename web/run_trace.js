@@ -10,10 +10,15 @@
 // the largest change of a sweep or the iterate of a root finder's step;
 // steps and ending ('settled', 'limit' or 'overflow'): how the round ended,
 // both null while it has not (the run stopped inside it).
+//
+// The array's records (not enumerable: the rounds compare and clone as an
+// array): the run's named records beside its rounds, in order,
+// each {name, values: [numbers], text} (common/run_trace.hpp's record).
 'use strict';
 
 function collectRunTrace(options) {
   const rounds = [];
+  Object.defineProperty(rounds, 'records', {value: [], enumerable: false});
   function roundNumbered(number) {
     let last = rounds[rounds.length - 1];
     if (!last || last.round !== number) {
@@ -23,6 +28,10 @@ function collectRunTrace(options) {
     return last;
   }
   options.onRunTrace = function (kind, round, step, value) {
+    if (kind === 'record') {
+      rounds.records.push(value);
+      return;
+    }
     const entry = roundNumbered(round);
     if (kind === 'start') {
       entry.parameter = value;

@@ -119,7 +119,8 @@
   // standard output and error, status: its exit status, waitedAt and reads:
   // as its stdin feed saw them (stdin_feed.js), trace: its rounds as its own
   // drivers reported them (run_trace.js), each with startsAt and endsAt, the
-  // length of the output when the round started and ended}. Needs no page:
+  // length of the output when the round started and ended, records: the run's
+// named records (run_trace.js)}. Needs no page:
   // a worker runs the lab's programs with it (lab_worker.js). early:
   // {lines, then(bytes)}, then called once, with the output so far, as soon
   // as it holds `lines` line feeds (while the program runs on), or not at all.
@@ -149,6 +150,7 @@
       const collect = options.onRunTrace;
       options.onRunTrace = function (kind, round, step, value) {
         collect(kind, round, step, value);
+        if (kind === 'record') return;
         const entry = trace[trace.length - 1];
         if (entry.startsAt === undefined) entry.startsAt = output.length;
         if (kind === 'end') entry.endsAt = output.length;
@@ -158,7 +160,8 @@
         if (finished) return;
         finished = true;
         resolve({output: output.bytes(), errors: errors.bytes(), status: status,
-                 waitedAt: feed.waitedAt, reads: feed.reads, input: input, trace: trace});
+                 waitedAt: feed.waitedAt, reads: feed.reads, input: input, trace: trace,
+                 records: trace.records});
       }
       instantiate(module, options).then(finish, finish);
     });

@@ -9,7 +9,8 @@
 // {id, name, input: bytes, earlyLines}, one a run, run one after another.
 // Out: {id, early: the output's first bytes} once the output has earlyLines
 // line feeds, while the program runs on (a long run's first lines on screen
-// at once); then {id, output, errors, status} (engine.runModule's), one a
+// at once); then {id, output, errors, status, trace, records}
+// (engine.runModule's), one a
 // run, in that order.
 (function (space) {
   'use strict';
@@ -27,7 +28,8 @@
         self.postMessage({id: message.id, early: bytes}, [bytes.buffer]);
       }} : null;
       return space.engine.runModule(module, message.name, message.input, early).then(function (done) {
-        self.postMessage({id: message.id, output: done.output, errors: done.errors, status: done.status},
+        self.postMessage({id: message.id, output: done.output, errors: done.errors, status: done.status,
+                          trace: done.trace.slice(), records: done.records},
                          [done.output.buffer, done.errors.buffer]);
       });
     });
