@@ -401,7 +401,9 @@
       });
       if (stage.rhs) {
         tr.appendChild(element('td', 'lab-stage-bar', '|'));
-        tr.appendChild(element('td', '', text(stage.rhs[i])));
+        const rhs = element('td', '', text(stage.rhs[i]));
+        rhs.setAttribute('data-value', String(stage.rhs[i]));
+        tr.appendChild(rhs);
       }
       const beside = element('td', 'lab-row-multiplier', multiplierOf.has(i) ? 'm = ' + text(multiplierOf.get(i)) : '');
       if (multiplierOf.has(i)) beside.setAttribute('data-value', String(multiplierOf.get(i)));

@@ -189,9 +189,12 @@
     return {figure: figure, svg: svg, group: group, frame: frame};
   }
 
-  // A named series' line carries its values (data-values, as JavaScript
-  // writes each double) up to this many of them.
+  // A named series' line carries its values (data-values: each double as
+  // JavaScript writes it, inf, -inf or nan as C prints them) up to this many of them.
   const MARKED_VALUES = 1000;
+  function valueText(value) {
+    return isFinite(value) ? String(value) : Number.isNaN(value) ? 'nan' : value > 0 ? 'inf' : '-inf';
+  }
 
   // A figure of series [{values, level, legend, name}] width px wide: the title
   // above, the x axis labelled xLabel, the legend below (one entry a
@@ -237,7 +240,7 @@
                                           class: 'run-figure-line', stroke: colour});
         if (one.name) {
           line.setAttribute('data-series', one.name);
-          if (one.values.length <= MARKED_VALUES) line.setAttribute('data-values', one.values.map(String).join(' '));
+          if (one.values.length <= MARKED_VALUES) line.setAttribute('data-values', one.values.map(valueText).join(' '));
         }
         curves.appendChild(line);
       }
