@@ -89,9 +89,11 @@ function only(records, name) {
 async function main() {
   const A = [[4, -1], [-1, 4]], b = [3, 3];
   const cases = [
-    {method: 'jacobi', stop: 'change', norm: 'inf', rho: 0.25, text: 'A = [4 -1; -1 4]\nb = [3 3]\nmethod = jacobi\ntol = 1e-12\n'},
-    {method: 'gauss-seidel', stop: 'residual', norm: '1', rho: 0.0625,
-     text: 'A = [4 -1; -1 4]\nb = [3 3]\nmethod = gauss-seidel\ntol = 1e-12\nstop = residual\nnorm = 1\n'},
+    // The error and the residual measured beside the change, in the 1-norm; the change and the error beside the residual.
+    {method: 'jacobi', stop: 'change', norm: '1', rho: 0.25,
+     text: 'A = [4 -1; -1 4]\nb = [3 3]\nmethod = jacobi\ntol = 1e-12\nnorm = 1\n'},
+    {method: 'gauss-seidel', stop: 'residual', norm: 'inf', rho: 0.0625,
+     text: 'A = [4 -1; -1 4]\nb = [3 3]\nmethod = gauss-seidel\ntol = 1e-12\nstop = residual\n'},
   ];
   for (const c of cases) {
     const done = await run('lab-iterate', c.text);
