@@ -828,7 +828,7 @@ def check_trace_figures(tools, page, args, failures):
         for control in ("step", "step", "back", "play", "play", "all"):
             click(tools, LAB + " .lab-" + control)
         check_log_plot(shown(tools), sweeps, 0.1, where + " small system's log plot after the steps", failures)
-        if evaluate(tools, "window.suiteRunsAsked.length") != 4:
+        if evaluate(tools, "window.suiteRunsAsked.length") != len(asked):
             failures.append("%s: Step, Back, All and Play ask for runs: %s" % (where, evaluate(tools, "window.suiteRunsAsked")))
         if not open_lab_link(tools, lab_url(page, "lab-solve", SOLVE_TEXT)):
             failures.append("%s: the lab-solve link shows no run" % where)
