@@ -239,7 +239,9 @@
     });
 
     let current = null;  // the form: {inputs, values()}
-    let last = null;     // the run shown: {program, text, input, printed, lines, parsed, shown, compared, roots}
+    // The run shown: {program, text, input, printed, lines, parsed, shown, compared, roots, solved, run (lab-iterate's or
+    // lab-solve's, lab_records.js), values (the form's as it started)}
+    let last = null;
     let linked = null;   // the lab link's problem: {text, input}, its bytes as the link has them
     let liveTimer = null;
     let playTimer = null;
@@ -436,6 +438,8 @@
       if (runs && runs.busy()) runs.stop();
       const thisRun = {};
       running = thisRun;
+      // The form's values as the run starts: the runs that follow it (the methods', plain against pivoted) are of them.
+      const values = current ? current.values() : null;
       copied.textContent = '';
       host.setAttribute('data-running', '');
       stop.disabled = false;
@@ -472,7 +476,7 @@
         status.setAttribute('data-status', String(done.status));
         space.dom.linkedResultShown();
         last = {program: name, text: text, input: input, printed: printed, lines: [], parsed: null, shown: 0,
-                compared: null, roots: null, solved: null, run: null, values: current ? current.values() : null};
+                compared: null, roots: null, solved: null, run: null, values: values};
         result.textContent = '';
         shownCount.textContent = '';
         markStale();

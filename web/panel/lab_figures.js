@@ -1,7 +1,9 @@
 // The lab page's figures on linear axes, in plot.js's frame: the iterates of
-// a 2x2 system in the (x1, x2) plane, and f with a root finder's steps.
-// Every mark stands for numbers a program printed (data-printed) or for what
-// the student typed; a value that is inf or nan is not drawn (no NaN reaches
+// a 2x2 system in the (x1, x2) plane, and f with a root finder's steps; and
+// lab-solve's stages as tables. Every mark stands for numbers a program
+// printed (data-printed) or reported on its run trace (lab_records.js:
+// data-x, data-to, data-value), or for what the student typed (a root
+// finder's start); a value that is inf or nan is not drawn (no NaN reaches
 // an SVG coordinate), and a figure of 100,000 steps draws its curve thinned
 // and at most MARKS of its points, tangents and brackets. Each figure's box
 // holds every step of the run, so stepping through them moves no axis.
