@@ -99,8 +99,6 @@ class SweepTrace {
   lab::IterationMeasure error_;
   lab::IterationMeasure residual_;
 };
-#else
-struct SweepTrace {};
 #endif
 
 constexpr int default_sweeps = 1000;
@@ -132,8 +130,11 @@ int first_row_not_dominant(const double (&a)[max_unknowns][max_unknowns], int n)
 // (the changes are doubles of stored values too, so the order is theirs).
 template <typename Real>
 void sweep_in(const lab::Problem& problem, const std::string& method, int n, int limit, int digits,
-              const lab::IterationMeasure& measure, const std::string& measure_name, bool error_column,
-              [[maybe_unused]] const SweepTrace& trace) {
+              const lab::IterationMeasure& measure, const std::string& measure_name, bool error_column
+#ifdef SUITE_RUN_TRACE
+              , const SweepTrace& trace
+#endif
+) {
   const lab::Value& matrix = problem.at("A");
   Real a[max_unknowns][max_unknowns] = {};
   Real b[max_unknowns] = {};
@@ -243,12 +244,14 @@ void compute(const lab::Problem& problem) {
   const bool error_column = !exact.empty() && !(stop == lab::Stop::error && norm == lab::Norm::infinity);
 #ifdef SUITE_RUN_TRACE
   const SweepTrace trace(stop, norm, matrix, rhs, n, exact, within_limits);
-#else
-  const SweepTrace trace;
 #endif
   const lab::IterationMeasure measure(stop, norm, matrix, rhs, n, std::move(exact));
   lab::in_arithmetic(arithmetic, [&](auto zero) {
-    sweep_in<decltype(zero)>(problem, method, n, limit, digits, measure, stop_name, error_column, trace);
+    sweep_in<decltype(zero)>(problem, method, n, limit, digits, measure, stop_name, error_column
+#ifdef SUITE_RUN_TRACE
+                             , trace
+#endif
+    );
   });
   std::ostream& out = std::cout;
   out.precision(digits);

@@ -223,15 +223,11 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
   for (int i = 0; i < n; ++i) system.push_back(static_cast<double>(b[i]));
   run_trace::record("system", system);
 #endif
-  // The vector's line, and its record (record_name) on the trace.
-  const auto write_vector = [&](const char* name, const auto& values, [[maybe_unused]] const char* record_name) {
+  const auto write_vector = [&](const char* name, const auto& values) {
     line << name;
     for (int i = 0; i < n; ++i) line << ' ' << values[i];
     line << '\n';
     line.write_to(out);
-#ifdef SUITE_RUN_TRACE
-    run_trace::record(record_name, doubles_of(values, n));
-#endif
   };
   const bool elimination = method == "plain" || method == "pivot" || method == "scaled-pivot" ||
                            method == "complete-pivot" || method == "gauss-jordan";
@@ -283,21 +279,24 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
     run_trace::record("stage", values, text);
   };
 #endif
-  // q: the pivot's column, written where column pivoting chose it.
-  const auto write_stage = [&](int k, int p, [[maybe_unused]] int q, const std::string& column) {
+#ifdef SUITE_RUN_TRACE
+  // The pivot's column of the stage written next: complete pivoting's choice, else the stage's own.
+  int pivot_column = -1;
+#endif
+  const auto write_stage = [&](int k, int p, const std::string& column) {
     line << "stage " << k + 1 << ": pivot row " << p + 1 << column << ", multipliers";
     for (const Real& each : multipliers) line << ' ' << each;
     line << '\n';
     line.write_to(out);
 #ifdef SUITE_RUN_TRACE
-    record_stage(k + 1, p + 1, q + 1, "");
+    record_stage(k + 1, p + 1, (pivot_column < 0 ? k : pivot_column) + 1, "");
 #endif
     multipliers.clear();
     write_array(k);
   };
   const auto observe = [&](int k, int p, int i, const Real& m) {
     multipliers.push_back(m);
-    if (ends_step(k, i)) write_stage(k, p, k, "");
+    if (ends_step(k, i)) write_stage(k, p, "");
   };
 
   // The factorisation's arrays are n x n: a view of the first n columns.
@@ -340,12 +339,20 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
 #endif
 
   if (method == "plain" || method == "pivot" || method == "scaled-pivot") {
-    if (choice == pivoting::scaled_column) write_vector("scales", pivoting::row_scales(given, n), "scales");
+    if (choice == pivoting::scaled_column) {
+      write_vector("scales", pivoting::row_scales(given, n));
+#ifdef SUITE_RUN_TRACE
+      run_trace::record("scales", doubles_of(pivoting::row_scales(given, n), n));
+#endif
+    }
     zero_pivots = elimination::forward_eliminate<Real>(a, n, choice, observe);
   } else if (method == "complete-pivot") {
     const auto observe_complete = [&](int k, int p, int q, int i, const Real& m) {
       multipliers.push_back(m);
-      if (ends_step(k, i)) write_stage(k, p, q, ", column " + std::to_string(q + 1));
+#ifdef SUITE_RUN_TRACE
+      pivot_column = q;
+#endif
+      if (ends_step(k, i)) write_stage(k, p, ", column " + std::to_string(q + 1));
     };
     zero_pivots = elimination::forward_eliminate_complete<Real>(a, column_order, n, observe_complete);
   } else if (gauss_jordan) {
@@ -457,7 +464,10 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
   if (method == "plain" || method == "pivot" || method == "scaled-pivot") {
     elimination::back_substitute(a, x, n);
   } else if (method == "complete-pivot") {
-    write_vector("column order", column_order, "column-order");
+    write_vector("column order", column_order);
+#ifdef SUITE_RUN_TRACE
+    run_trace::record("column-order", doubles_of(column_order, n));
+#endif
     Real y[max_unknowns] = {};
     elimination::back_substitute(a, y, n);
     elimination::unscramble_unknowns(column_order, y, x, n);
@@ -471,7 +481,10 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
       for (int i = 0; i < n; ++i) exchanged = exchanged || permutation[i] != i + 1;
       if (exchanged) write_factor("P", [&](int i, int j) { return j == permutation[i] - 1 ? one : zero; });
     }
-    write_vector("permutation", permutation, "permutation");
+    write_vector("permutation", permutation);
+#ifdef SUITE_RUN_TRACE
+    run_trace::record("permutation", doubles_of(permutation, n));
+#endif
     factorisation::solve_with_factors<max_unknowns>(factors, permutation, b, x, n);
   } else if (solve && method != "thomas") {
     std::vector<Real> rhs_copy(b, b + n);
@@ -484,7 +497,10 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
   run_trace::record("verdict", {static_cast<double>(verdict_stage)}, verdict);
 #endif
   if (!stopped) {
-    write_vector("x =", x, "x");
+    write_vector("x =", x);
+#ifdef SUITE_RUN_TRACE
+    run_trace::record("x", doubles_of(x, n));
+#endif
     const auto observe_refinement = [&](int step, const std::vector<Real>& r, const std::vector<Real>& d,
                                         const std::vector<Real>& now) {
       line << "refinement " << step << ": r =";
@@ -512,10 +528,9 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
     for (int i = 0; i < n; ++i) {
       Real sum = Real(0);
       for (int j = 0; j < n; ++j) sum = sum + given[i][j] * x[j];
-      const Real entry = b[i] - sum;
-      line << ' ' << entry;
+      line << ' ' << b[i] - sum;
 #ifdef SUITE_RUN_TRACE
-      residual.push_back(static_cast<double>(entry));
+      residual.push_back(static_cast<double>(b[i] - sum));
 #endif
     }
     line << '\n';
