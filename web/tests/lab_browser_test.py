@@ -676,7 +676,8 @@ def check_long_runs(tools, page, args, failures):
 
 def check_off_scale(tools, page, args, failures):
     """Runs that reach inf and nan draw every figure with finite coordinates,
-    the changes' plot marking the step off its scale."""
+    the changes' plot marking the step off its scale, and the plane of a 2x2
+    system that overflows marking its first iterate that is not finite."""
     where = os.path.relpath(page, args.site)
     for program, text, marked in (("lab-iterate", "A = [1 3; 3 1]\nb = [1 1]\nmethod = jacobi\nmax = 2000\n", True),
                                   ("lab-roots", "f = log(x)\nmethod = secant\nx0 = 3\nx1 = 4\n", False)):
@@ -684,12 +685,13 @@ def check_off_scale(tools, page, args, failures):
             failures.append("%s: the link of %r shows no run" % (where, text))
             continue
         same_as_native(args, program, text, shown(tools), where + " off the scale", failures)
-        figures, offscale = evaluate(tools, "[document.querySelectorAll('%s svg').length, "
-                                            "document.querySelectorAll('%s .lab-changes .run-figure-offscale').length]"
-                                     % (LAB, LAB))
-        if figures < 2 or evaluate(tools, NAN_IN_SVG) or (marked and offscale < 1):
-            failures.append("%s: %r draws %d figures, %d marks off the scale, or a coordinate not finite"
-                            % (where, text, figures, offscale))
+        figures, offscale, plane = evaluate(tools, "[document.querySelectorAll('%s svg').length, "
+                                            "document.querySelectorAll('%s .lab-changes .run-figure-offscale').length, "
+                                            "document.querySelectorAll('%s .lab-plane .lab-offscale').length]"
+                                     % (LAB, LAB, LAB))
+        if figures < 2 or evaluate(tools, NAN_IN_SVG) or (marked and (offscale < 1 or plane != 1)):
+            failures.append("%s: %r draws %d figures, %d marks off the scale (%d in the plane), or a coordinate not "
+                            "finite" % (where, text, figures, offscale, plane))
 
 
 def check_links(tools, page, args, failures):
