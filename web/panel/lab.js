@@ -240,7 +240,7 @@
 
     let current = null;  // the form: {inputs, values()}
     // The run shown: {program, text, input, printed, lines, parsed, shown, compared, roots, solved, run (lab-iterate's or
-    // lab-solve's, lab_records.js), values (the form's as it started)}
+    // lab-solve's, lab_records.js), header (lab-iterate's printed names), values (the form's as it started)}
     let last = null;
     let linked = null;   // the lab link's problem: {text, input}, its bytes as the link has them
     let liveTimer = null;
@@ -325,8 +325,7 @@
       shownCount.textContent = LABELS.shown(last.shown, count);
       shownCount.setAttribute('data-shown', String(last.shown));
       const scroll = element('div', 'lab-steps-frame');
-      const header = last.printed.split('\n')[0].split(' ');
-      scroll.appendChild(stepTable('lab-iterate', run.method, last.lines.slice(0, last.shown), header));
+      scroll.appendChild(stepTable('lab-iterate', run.method, last.lines.slice(0, last.shown), last.header));
       result.appendChild(scroll);
       const legendOf = {change: LABELS.changeNorm(run.norm), error: LABELS.errorNorm(run.norm),
                         residual: LABELS.residualNorm(run.norm), rho: LABELS.rhoCurve(records.numberText(run.rho, run.digits))};
@@ -493,6 +492,8 @@
               shownRun.run = records.iterateRun(done.records);
               parsed = shownRun.run ? {steps: shownRun.run.sweeps} : null;
               shownRun.lines = parsed ? sweepLines(printed, parsed.steps.length) : [];
+              // The table's heads: the names of the first line, the header, as printed.
+              shownRun.header = printed.slice(0, Math.max(0, printed.indexOf('\n'))).split(' ');
             } else if (name === 'lab-solve') {
               shownRun.run = records.solveRun(done.records);
             } else {
