@@ -9,6 +9,32 @@
 // solution (not repeated where it is the measure), and the measure last.
 // The run ends early at the first sweep with an entry that is not finite:
 // what follows an overflow is infinities and NaNs, not the method.
+//
+// The run trace's records (common/run_trace.hpp; the wasm build only,
+// natively there is no code for them), in this order, each
+// {name: values; text}, every number a double (a stored value of the
+// working arithmetic converted to double):
+//   method:   [omega] (1 but for sor); the method's name
+//   stop:     [tol]; the measure's name (change, relative, error, residual)
+//   norm:     []; inf, 1 or 2
+//   digits:   [the significant digits printed]
+//   system:   [n, a11 ... a1n, ..., an1 ... ann, b1 ... bn], A and b as stored
+//   start:    [x0_1 ... x0_n] as stored
+//   solution: [x*_1 ... x*_n], the exact solution of the typed system each
+//             rounded once to double; only where it exists (A not singular,
+//             the typed values within the exact limits)
+//   sweep:    [k, measure, change, error, residual, x1 ... xn], one a sweep:
+//             the stopping measure (the printed last column), the change
+//             ||x(k) - x(k-1)||, the error ||x(k) - x*|| and the residual
+//             ||b - A x(k)|| of the typed system, each in the problem's norm
+//             and measured as iteration_measure.hpp measures (exact, rounded
+//             once; inf where x(k) is not finite, the change in the infinity
+//             norm then the largest change); error NaN where there is no x*,
+//             residual NaN where a typed value is beyond the exact limits
+//   verdict:  [k]; settled, limit or overflow (verdict.hpp's verdict_key) at sweep k
+//   rho:      [rho], or []; zero-diagonal where a diagonal entry is 0; only
+//             where the radius is asked for (rho = yes, the default)
+//   dominance: [0], or [r], the first row that is not strictly dominant
 #include <gmp.h>
 
 #include <cmath>
@@ -21,6 +47,7 @@
 #include "number_line.hpp"
 #include "problem.hpp"
 #include "round_driver.hpp"
+#include "run_trace.hpp"
 #include "run.hpp"
 #include "arithmetic.hpp"
 #include "exact_system.hpp"
@@ -32,6 +59,47 @@
 namespace {
 
 using lab::max_unknowns;
+
+#ifdef SUITE_RUN_TRACE
+// The measures the trace reports of each sweep beside the stopping measure
+// (the sweep record above): the change, the error and the residual in the
+// problem's norm, each taken from the stopping measure where it is that one.
+class SweepTrace {
+ public:
+  SweepTrace(lab::Stop stop, lab::Norm norm, const lab::Value& matrix, const std::vector<lab::Number>& rhs, int n,
+             const std::vector<lab::Rational>& exact, bool within_limits)
+      : stop_(stop),
+        has_error_(!exact.empty()),
+        has_residual_(within_limits),
+        change_(lab::Stop::change, norm, matrix, rhs, n, {}),
+        error_(lab::Stop::error, norm, matrix, rhs, n, exact),
+        residual_(within_limits ? lab::Stop::residual : lab::Stop::change, norm, matrix, rhs, n, {}) {
+    for (const lab::Rational& entry : exact) solution.push_back(entry.nearest_double());
+  }
+
+  std::vector<double> solution;  // x* rounded once, empty where there is none
+
+  template <typename Real>
+  void record(int sweep, double measure, const Real (&old)[max_unknowns], const Real (&next)[max_unknowns],
+              int n) const {
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> values{static_cast<double>(sweep), measure,
+                               stop_ == lab::Stop::change ? measure : change_(old, next),
+                               stop_ == lab::Stop::error ? measure : has_error_ ? error_(old, next) : none,
+                               stop_ == lab::Stop::residual ? measure : has_residual_ ? residual_(old, next) : none};
+    for (int i = 0; i < n; ++i) values.push_back(static_cast<double>(next[i]));
+    run_trace::record("sweep", values);
+  }
+
+ private:
+  lab::Stop stop_;
+  bool has_error_;
+  bool has_residual_;
+  lab::IterationMeasure change_;
+  lab::IterationMeasure error_;
+  lab::IterationMeasure residual_;
+};
+#endif
 
 constexpr int default_sweeps = 1000;
 constexpr int most_sweeps = 100000;
@@ -62,7 +130,11 @@ int first_row_not_dominant(const double (&a)[max_unknowns][max_unknowns], int n)
 // (the changes are doubles of stored values too, so the order is theirs).
 template <typename Real>
 void sweep_in(const lab::Problem& problem, const std::string& method, int n, int limit, int digits,
-              const lab::IterationMeasure& measure, const std::string& measure_name, bool error_column) {
+              const lab::IterationMeasure& measure, const std::string& measure_name, bool error_column
+#ifdef SUITE_RUN_TRACE
+              , const SweepTrace& trace
+#endif
+) {
   const lab::Value& matrix = problem.at("A");
   Real a[max_unknowns][max_unknowns] = {};
   Real b[max_unknowns] = {};
@@ -75,6 +147,20 @@ void sweep_in(const lab::Problem& problem, const std::string& method, int n, int
   }
   const Real omega = problem.has("omega") ? lab::stored<Real>(problem.at("omega").number) : Real(1);
   const double tolerance = problem.has("tol") ? static_cast<double>(lab::stored<Real>(problem.at("tol").number)) : 1e-6;
+#ifdef SUITE_RUN_TRACE
+  run_trace::record("method", {static_cast<double>(omega)}, method);
+  run_trace::record("stop", {tolerance}, measure_name);
+  run_trace::record_text("norm", problem.has("norm") ? problem.at("norm").text : "inf");
+  run_trace::record("digits", {static_cast<double>(digits)});
+  std::vector<double> system{static_cast<double>(n)};
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) system.push_back(static_cast<double>(a[i][j]));
+  }
+  for (int i = 0; i < n; ++i) system.push_back(static_cast<double>(b[i]));
+  run_trace::record("system", system);
+  run_trace::record("start", std::vector<double>(x, x + n));
+  if (!trace.solution.empty()) run_trace::record("solution", trace.solution);
+#endif
 
   std::ostream& out = std::cout;
   out.precision(digits);
@@ -95,6 +181,9 @@ void sweep_in(const lab::Problem& problem, const std::string& method, int n, int
     if (error_column) line << ' ' << measure.error(iterate);
     line << ' ' << change << '\n';
     line.write_to(out);
+#ifdef SUITE_RUN_TRACE
+    trace.record(sweep, change, x, iterate, n);
+#endif
   };
   const auto overflowed = [&](int, double, const Real (&)[max_unknowns]) { return early.happened(); };
   const auto sweep = [&](const Real (&old)[max_unknowns], Real (&next)[max_unknowns]) {
@@ -112,6 +201,9 @@ void sweep_in(const lab::Problem& problem, const std::string& method, int n, int
                                     return measure(old, next);
                                   });
   lab::write_verdict(out, early, outcome, "sweep");
+#ifdef SUITE_RUN_TRACE
+  run_trace::record("verdict", {static_cast<double>(lab::verdict_step(early, outcome))}, lab::verdict_key(early, outcome));
+#endif
 }
 
 void compute(const lab::Problem& problem) {
@@ -150,9 +242,16 @@ void compute(const lab::Problem& problem) {
                                std::to_string(lab::largest_decimal_exponent) + " in its power of ten");
   }
   const bool error_column = !exact.empty() && !(stop == lab::Stop::error && norm == lab::Norm::infinity);
+#ifdef SUITE_RUN_TRACE
+  const SweepTrace trace(stop, norm, matrix, rhs, n, exact, within_limits);
+#endif
   const lab::IterationMeasure measure(stop, norm, matrix, rhs, n, std::move(exact));
   lab::in_arithmetic(arithmetic, [&](auto zero) {
-    sweep_in<decltype(zero)>(problem, method, n, limit, digits, measure, stop_name, error_column);
+    sweep_in<decltype(zero)>(problem, method, n, limit, digits, measure, stop_name, error_column
+#ifdef SUITE_RUN_TRACE
+                             , trace
+#endif
+    );
   });
   std::ostream& out = std::cout;
   out.precision(digits);
@@ -168,14 +267,21 @@ void compute(const lab::Problem& problem) {
     for (int i = 0; i < n; ++i) zero_diagonal = zero_diagonal || a[i][i] == 0;
     if (zero_diagonal) {
       out << "rho undefined: a zero on the diagonal\n";
+#ifdef SUITE_RUN_TRACE
+      run_trace::record_text("rho", "zero-diagonal");
+#endif
     } else {
       const double rho =
           lab::spectral_radius(a, n, method == "jacobi" ? std::numeric_limits<double>::quiet_NaN() : omega);
       line << "rho = " << rho << '\n';
       line.write_to(out);
+      run_trace::record("rho", &rho, 1);
     }
   }
   const int row = first_row_not_dominant(a, n);
+#ifdef SUITE_RUN_TRACE
+  run_trace::record("dominance", {static_cast<double>(row)});
+#endif
   if (row == 0) {
     out << "strictly diagonally dominant: yes" << std::endl;
   } else {

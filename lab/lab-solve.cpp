@@ -12,6 +12,33 @@
 // decimal rounding or chopping; the refinement's residual is computed in
 // extended under double, in double under single, and refine is refused
 // under round K and chop K, which have no wider format here.
+//
+// The run trace's records (common/run_trace.hpp; the wasm build only,
+// natively there is no code for them), in the order printed, each
+// {name: values; text}, every number a double (a stored value of the
+// working arithmetic converted to double), indices one-based:
+//   method:   []; the method's name
+//   digits:   [the significant digits printed]
+//   system:   [n, a11 ... a1n, ..., an1 ... ann, b1 ... bn], A and b as stored
+//   scales:   [s1 ... sn], scaled pivoting's row scales
+//   stage:    [k, p, q, c, m, m_1 ... m_m, the array's n x c entries row by
+//             row], one an elimination or factorisation stage k: pivot row p
+//             and column q (q = k but for complete pivoting), the m
+//             multipliers of the rows reduced in row order (Gauss-Jordan:
+//             every row but the pivot's; else those below it), and the array
+//             after the stage as printed ([A | b], c = n + 1; the LU's
+//             combined factors, c = n, the multipliers below the diagonal);
+//             text empty. A zero pivot at stage k: [k, 0, 0, c, 0, the
+//             array]; text zero-pivot (Crout's and Thomas's have no array: c = 0)
+//   factor:   [rows, columns, entries row by row]; L, U, P or D (D: 1 x n)
+//   permutation, column-order: [the printed indices]
+//   x:        [x1 ... xn], the computed solution
+//   refinement: [step, r_1 ... r_n, d_1 ... d_n, x_1 ... x_n], one a step
+//   residual: [r1 ... rn], b - A x as printed
+//   growth:   [the growth factor] (elimination and the LU only)
+//   verdict:  [k]; solved (k = 0), zero-pivot at stage k, or not-positive at stage k
+//   exact:    [x*_1 ... x*_n] each rounded once, or singular: [rank] where A is
+//   error:    [x_i - x*_i rounded once, or x_i where it is not finite]
 #include <gmp.h>
 #include <mpfr.h>
 
@@ -33,6 +60,7 @@
 #include "problem.hpp"
 #include "refinement.hpp"
 #include "run.hpp"
+#include "run_trace.hpp"
 #include "symmetric_factorisation.hpp"
 #include "tridiagonal.hpp"
 
@@ -115,6 +143,16 @@ void set_exact(lab::Rational& exact, const decimal::Decimal& v) { exact.set_deci
 
 double magnitude(double v) { return std::fabs(v); }
 
+#ifdef SUITE_RUN_TRACE
+// count entries of a working type (or indices) as doubles.
+template <typename Entries>
+std::vector<double> doubles_of(const Entries& entries, int count) {
+  std::vector<double> values;
+  for (int i = 0; i < count; ++i) values.push_back(static_cast<double>(entries[i]));
+  return values;
+}
+#endif
+
 template <typename Real>
 void solve(const lab::Problem& problem, const std::string& method, int refinements, const std::string& arithmetic_name,
            int digits);
@@ -175,6 +213,16 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
   std::ostream& out = std::cout;
   out.precision(digits);
   lab::NumberLine line(out);
+#ifdef SUITE_RUN_TRACE
+  run_trace::record_text("method", method);
+  run_trace::record("digits", {static_cast<double>(digits)});
+  std::vector<double> system{static_cast<double>(n)};
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) system.push_back(static_cast<double>(given[i][j]));
+  }
+  for (int i = 0; i < n; ++i) system.push_back(static_cast<double>(b[i]));
+  run_trace::record("system", system);
+#endif
   const auto write_vector = [&](const char* name, const auto& values) {
     line << name;
     for (int i = 0; i < n; ++i) line << ' ' << values[i];
@@ -219,11 +267,30 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
   };
   // The last row a step reduces: n - 1, or n - 2 in Gauss-Jordan's last step.
   const auto ends_step = [&](int k, int i) { return i == n - 1 || (gauss_jordan && k == n - 1 && i == n - 2); };
+#ifdef SUITE_RUN_TRACE
+  // The stage record: [k, p, q, c, m, multipliers, array].
+  const auto record_stage = [&](int k, int p, int q, const char* text) {
+    std::vector<double> values{static_cast<double>(k), static_cast<double>(p), static_cast<double>(q),
+                               static_cast<double>(columns), static_cast<double>(multipliers.size())};
+    for (const Real& each : multipliers) values.push_back(static_cast<double>(each));
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < columns; ++j) values.push_back(static_cast<double>(a[i][j]));
+    }
+    run_trace::record("stage", values, text);
+  };
+#endif
+#ifdef SUITE_RUN_TRACE
+  // The pivot's column of the stage written next: complete pivoting's choice, else the stage's own.
+  int pivot_column = -1;
+#endif
   const auto write_stage = [&](int k, int p, const std::string& column) {
     line << "stage " << k + 1 << ": pivot row " << p + 1 << column << ", multipliers";
     for (const Real& each : multipliers) line << ' ' << each;
     line << '\n';
     line.write_to(out);
+#ifdef SUITE_RUN_TRACE
+    record_stage(k + 1, p + 1, (pivot_column < 0 ? k : pivot_column) + 1, "");
+#endif
     multipliers.clear();
     write_array(k);
   };
@@ -249,6 +316,13 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
       line << '\n';
     }
     line.write_to(out);
+#ifdef SUITE_RUN_TRACE
+    std::vector<double> values{static_cast<double>(n), static_cast<double>(n)};
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) values.push_back(static_cast<double>(entry(i, j)));
+    }
+    run_trace::record("factor", values, name);
+#endif
   };
   const Real zero = Real(0);
   const Real one = Real(1);
@@ -258,13 +332,26 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
   std::function<void(const std::vector<Real>&, std::vector<Real>&)> solve;
   bool show_growth = true;
   bool stopped = false;  // the kernel stopped and made no x
+#ifdef SUITE_RUN_TRACE
+  // The verdict record's key and stage: zero-pivot or not-positive where the kernel met one.
+  std::string verdict = "solved";
+  int verdict_stage = 0;
+#endif
 
   if (method == "plain" || method == "pivot" || method == "scaled-pivot") {
-    if (choice == pivoting::scaled_column) write_vector("scales", pivoting::row_scales(given, n));
+    if (choice == pivoting::scaled_column) {
+      write_vector("scales", pivoting::row_scales(given, n));
+#ifdef SUITE_RUN_TRACE
+      run_trace::record("scales", doubles_of(pivoting::row_scales(given, n), n));
+#endif
+    }
     zero_pivots = elimination::forward_eliminate<Real>(a, n, choice, observe);
   } else if (method == "complete-pivot") {
     const auto observe_complete = [&](int k, int p, int q, int i, const Real& m) {
       multipliers.push_back(m);
+#ifdef SUITE_RUN_TRACE
+      pivot_column = q;
+#endif
       if (ends_step(k, i)) write_stage(k, p, ", column " + std::to_string(q + 1));
     };
     zero_pivots = elimination::forward_eliminate_complete<Real>(a, column_order, n, observe_complete);
@@ -292,7 +379,14 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
   } else if (method == "crout") {
     show_growth = false;
     const pivoting::ZeroPivotReport report = factorisation::crout_factorise(factors, n);
-    if (report.info != 0) out << "stage " << report.info << ": zero pivot, the factorisation stops\n";
+    if (report.info != 0) {
+      out << "stage " << report.info << ": zero pivot, the factorisation stops\n";
+#ifdef SUITE_RUN_TRACE
+      run_trace::record("stage", {static_cast<double>(report.info), 0, 0, 0, 0}, "zero-pivot");
+      verdict = "zero-pivot";
+      verdict_stage = report.info;
+#endif
+    }
     write_factor("L", [&](int i, int j) { return j <= i ? factors[i][j] : zero; });
     write_factor("U", [&](int i, int j) { return i == j ? one : upper_part(i, j); });
     solve = [&](const std::vector<Real>& r, std::vector<Real>& d) { factorisation::crout_solve(factors, r, d, n); };
@@ -305,6 +399,10 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
       // Only rounding makes a pivot of an exactly positive definite A fail.
       out << "stage " << report.row << ": pivot not positive in " << arithmetic_name << ", the factorisation stops\n";
       stopped = true;
+#ifdef SUITE_RUN_TRACE
+      verdict = "not-positive";
+      verdict_stage = report.row;
+#endif
     } else if (cholesky) {
       write_factor("L", [&](int i, int j) { return j <= i ? factors[i][j] : zero; });
       solve = [&](const std::vector<Real>& r, std::vector<Real>& d) {
@@ -316,6 +414,11 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
       for (int i = 0; i < n; ++i) line << ' ' << factors[i][i];
       line << '\n';
       line.write_to(out);
+#ifdef SUITE_RUN_TRACE
+      std::vector<double> diagonal{1, static_cast<double>(n)};
+      for (int i = 0; i < n; ++i) diagonal.push_back(static_cast<double>(factors[i][i]));
+      run_trace::record("factor", diagonal, "D");
+#endif
       solve = [&](const std::vector<Real>& r, std::vector<Real>& d) { factorisation::ldlt_solve(factors, r, d, n); };
     }
   } else {  // thomas
@@ -338,6 +441,11 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
     if (report.info != 0) {
       out << "stage " << report.info << ": zero pivot, the solver stops\n";
       stopped = true;
+#ifdef SUITE_RUN_TRACE
+      run_trace::record("stage", {static_cast<double>(report.info), 0, 0, 0, 0}, "zero-pivot");
+      verdict = "zero-pivot";
+      verdict_stage = report.info;
+#endif
     } else {
       write_factor("L", [&](int i, int j) { return i == j ? pivots[i] : j == i - 1 ? lower[i] : zero; });
       write_factor("U", [&](int i, int j) { return i == j ? one : j == i + 1 ? ratios[i] : zero; });
@@ -347,11 +455,19 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
     out << "stage " << zero_pivots.info << ": zero pivot, the " << (elimination ? "elimination" : "factorisation")
         << " stops\n";
     write_array(zero_pivots.info - 1);
+#ifdef SUITE_RUN_TRACE
+    record_stage(zero_pivots.info, 0, 0, "zero-pivot");
+    verdict = "zero-pivot";
+    verdict_stage = zero_pivots.info;
+#endif
   }
   if (method == "plain" || method == "pivot" || method == "scaled-pivot") {
     elimination::back_substitute(a, x, n);
   } else if (method == "complete-pivot") {
     write_vector("column order", column_order);
+#ifdef SUITE_RUN_TRACE
+    run_trace::record("column-order", doubles_of(column_order, n));
+#endif
     Real y[max_unknowns] = {};
     elimination::back_substitute(a, y, n);
     elimination::unscramble_unknowns(column_order, y, x, n);
@@ -366,6 +482,9 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
       if (exchanged) write_factor("P", [&](int i, int j) { return j == permutation[i] - 1 ? one : zero; });
     }
     write_vector("permutation", permutation);
+#ifdef SUITE_RUN_TRACE
+    run_trace::record("permutation", doubles_of(permutation, n));
+#endif
     factorisation::solve_with_factors<max_unknowns>(factors, permutation, b, x, n);
   } else if (solve && method != "thomas") {
     std::vector<Real> rhs_copy(b, b + n);
@@ -374,8 +493,14 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
     for (int i = 0; i < n; ++i) x[i] = solution[i];
   }
 
+#ifdef SUITE_RUN_TRACE
+  run_trace::record("verdict", {static_cast<double>(verdict_stage)}, verdict);
+#endif
   if (!stopped) {
     write_vector("x =", x);
+#ifdef SUITE_RUN_TRACE
+    run_trace::record("x", doubles_of(x, n));
+#endif
     const auto observe_refinement = [&](int step, const std::vector<Real>& r, const std::vector<Real>& d,
                                         const std::vector<Real>& now) {
       line << "refinement " << step << ": r =";
@@ -386,26 +511,51 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
       for (const Real& each : now) line << ' ' << each;
       line << '\n';
       line.write_to(out);
+#ifdef SUITE_RUN_TRACE
+      std::vector<double> values{static_cast<double>(step)};
+      for (const auto* part : {&r, &d, &now}) {
+        for (const Real& each : *part) values.push_back(static_cast<double>(each));
+      }
+      run_trace::record("refinement", values);
+#endif
     };
     factorisation::refine<typename lab::WorkingTypes<Real>::wider>(given, b, x, n, refinements, solve, observe_refinement);
     // r = b - A x: each row's sum from 0 in ascending j, then the difference.
     line << "r =";
+#ifdef SUITE_RUN_TRACE
+    std::vector<double> residual;
+#endif
     for (int i = 0; i < n; ++i) {
       Real sum = Real(0);
       for (int j = 0; j < n; ++j) sum = sum + given[i][j] * x[j];
       line << ' ' << b[i] - sum;
+#ifdef SUITE_RUN_TRACE
+      residual.push_back(static_cast<double>(b[i] - sum));
+#endif
     }
     line << '\n';
     if (show_growth) line << "growth = " << largest_reduced / largest_given << '\n';
     line.write_to(out);
+#ifdef SUITE_RUN_TRACE
+    run_trace::record("residual", residual);
+    if (show_growth) run_trace::record("growth", {largest_reduced / largest_given});
+#endif
   }
 
   std::vector<lab::Rational> exact;
   int rank = 0;
   if (!lab::solve_exactly(matrix, rhs, n, exact, rank)) {
     out << "A is singular (rank " << rank << ")" << std::endl;
+#ifdef SUITE_RUN_TRACE
+    run_trace::record("singular", {static_cast<double>(rank)});
+#endif
     return;
   }
+#ifdef SUITE_RUN_TRACE
+  std::vector<double> exact_doubles;
+  for (const lab::Rational& entry : exact) exact_doubles.push_back(entry.nearest_double());
+  run_trace::record("exact", exact_doubles);
+#endif
   out << "x* =";
   for (int i = 0; i < n; ++i) out << ' ' << exact[i].text();
   out << '\n';
@@ -414,19 +564,31 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
     return;
   }
   line << "error =";
+#ifdef SUITE_RUN_TRACE
+  std::vector<double> errors;
+#endif
   lab::Rational computed;
   for (int i = 0; i < n; ++i) {
     using std::isfinite;
     if (!isfinite(x[i])) {
       line << ' ' << x[i];
+#ifdef SUITE_RUN_TRACE
+      errors.push_back(static_cast<double>(x[i]));
+#endif
       continue;
     }
     set_exact(computed, x[i]);
     mpq_sub(computed.get(), computed.get(), exact[i].get());
     line << ' ' << computed.nearest_double();
+#ifdef SUITE_RUN_TRACE
+    errors.push_back(computed.nearest_double());
+#endif
   }
   line << '\n';
   line.write_to(out);
+#ifdef SUITE_RUN_TRACE
+  run_trace::record("error", errors);
+#endif
   out << std::flush;
 }
 

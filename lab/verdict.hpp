@@ -60,6 +60,27 @@ inline void write_verdict(std::ostream& out, const EarlyEnd& early, const bounde
   line.write_to(out);
 }
 
+// The verdict as a key the caller of the run trace reads whatever the
+// language of the printed line: overflow, exact-root, no-sign, settled or
+// limit; verdict_step is its step k.
+inline const char* verdict_key(const EarlyEnd& early, const bounded_loop::Outcome& outcome) {
+  switch (early.kind) {
+    case EarlyEnd::overflow:
+      return "overflow";
+    case EarlyEnd::exact_root:
+      return "exact-root";
+    case EarlyEnd::no_sign:
+      return "no-sign";
+    case EarlyEnd::none:
+      break;
+  }
+  return outcome.settled ? "settled" : "limit";
+}
+
+inline int verdict_step(const EarlyEnd& early, const bounded_loop::Outcome& outcome) {
+  return early.happened() ? early.step : outcome.steps;
+}
+
 // order = p, or why there is none (order_estimate.hpp).
 inline void write_order(std::ostream& out, OrderEstimate& estimate) {
   NumberLine line(out);

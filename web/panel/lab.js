@@ -15,14 +15,18 @@
 // lab.html#lab=NAME&input=BYTES, and the run link
 // index.html#run=NAME&input=BYTES) reproduce the run, byte for byte.
 //
-// Every figure is drawn from numbers a program printed, never from a
-// computation of the page's own: the sweeps and steps as lab-iterate and
-// lab-roots printed them; the same system run again by Jacobi, Gauss-Seidel
-// and SOR for the methods' plot; and for the root finders f itself, each
-// value printed by lab-roots (lab_text.js, sampleProblem). What the page
-// draws that no program printed is what the student typed: the equations'
-// lines for n = 2, the start x0. The output is on screen before any of the
-// runs that follow it (the methods, f's values) and before any figure.
+// Every figure is drawn from numbers a program reported, never from a
+// computation of the page's own: lab-iterate's and lab-solve's from the
+// records of their run trace (lab_records.js: the system as stored, x*, each
+// sweep's iterate, change, error and residual, rho, the verdict's key; the
+// stages, their pivots and multipliers), nothing taken from their printed
+// lines or from the problem text, so that the page draws the same in either
+// language; the same system run again by Jacobi, Gauss-Seidel and SOR for
+// the methods' plot, and the pivoted run beside the plain one (each a run of
+// the form's values, problemText); lab-roots' steps as it printed them, and
+// f itself, each value printed by lab-roots (lab_text.js, sampleProblem).
+// The output is on screen before any of the runs that follow it (the
+// methods, f's values) and before any figure.
 (function (space) {
   'use strict';
 
@@ -34,7 +38,6 @@
   const buildForm = space.labForm.buildForm;
   const lab = space.lab;
   const problemText = lab.problemText;
-  const parseIterate = lab.parseIterate;
   const parseRoots = lab.parseRoots;
   const derivativeOf = lab.derivativeOf;
   const valueOf = lab.valueOf;
@@ -44,9 +47,7 @@
   const paddedRange = lab.paddedRange;
   const labHash = lab.labHash;
   const parseLabHash = lab.parseLabHash;
-  const rhoCurve = lab.rhoCurve;
-  const comparisonText = lab.comparisonText;
-  const systemOf = lab.systemOf;
+  const records = space.labRecords;
   const stepLines = lab.stepLines;
   const rowWindow = lab.rowWindow;
   const PROGRAMS = lab.PROGRAMS;
@@ -75,14 +76,9 @@
   function stepTable(program, method, lines, printed) {
     const table = element('table', 'lab-steps');
     const head = element('tr');
-    const width = lines.length ? lines[0].split(' ').length : 0;
     let columns;
     if (printed) {
       columns = [program === 'lab-iterate' ? LABELS.sweep : LABELS.stepUnit].concat(printed.slice(1));
-    } else if (program === 'lab-iterate') {
-      columns = [LABELS.sweep];
-      for (let i = 1; i + 1 < width; ++i) columns.push('x' + i);
-      columns.push(LABELS.largestChange);
     } else {
       columns = rootColumns(method);
     }
@@ -146,18 +142,29 @@
     });
   }
 
-  // The same system by the three methods, each run by lab-iterate with the radius left out, as the series of one plot.
-  function compareMethods(text, omega) {
+  // The same system by the three methods, each a run of lab-iterate of the
+  // form's values with the method replaced and the radius left out (rho =
+  // no), as the series of one plot: each sweep's stopping measure as its
+  // records report it, the verdict's key in the legend.
+  function compareMethods(values) {
     const methods = ['jacobi', 'gauss-seidel', 'sor'];
-    return Promise.all(methods.map(function (method) { return runOf('lab-iterate', comparisonText(text, method, omega)); }))
-      .then(function (done) {
-        return done.map(function (one, k) {
-          const parsed = parseIterate(decoder.decode(one.output));
-          const verdict = parsed.verdict ? ' (' + LABELS.verdict(parsed.verdict) + ')' : '';
-          return {values: parsed.steps.map(function (s) { return s.change; }),
-                  legend: LABELS.methodOf[methods[k]] + (methods[k] === 'sor' ? ' ω = ' + omega : '') + verdict};
-        });
+    const omega = values.omega;
+    return Promise.all(methods.map(function (method) {
+      return runOf('lab-iterate', problemText('lab-iterate', Object.assign({}, values, {method: method, rho: 'no'})));
+    })).then(function (done) {
+      return done.map(function (one, k) {
+        const run = records.iterateRun(one.records);
+        const verdict = run && run.verdict ? ' (' + LABELS.verdict({kind: run.verdict.key, at: run.verdict.at}) + ')' : '';
+        return {values: run ? run.sweeps.map(function (s) { return s.measure; }) : [],
+                legend: LABELS.methodOf[methods[k]] + (methods[k] === 'sor' ? ' ω = ' + omega : '') + verdict};
       });
+    });
+  }
+
+  // The printed lines of lab-iterate's sweeps, as they are: the count of
+  // its sweep records after its first line (the header).
+  function sweepLines(printed, count) {
+    return printed.split('\n').slice(1, 1 + count);
   }
 
   // A page opened with a lab link holds its other work until the link's
@@ -232,7 +239,9 @@
     });
 
     let current = null;  // the form: {inputs, values()}
-    let last = null;     // the run shown: {program, text, input, printed, lines, parsed, shown, compared, roots}
+    // The run shown: {program, text, input, printed, lines, parsed, shown, compared, roots, solved, run (lab-iterate's or
+    // lab-solve's, lab_records.js), header (lab-iterate's printed names), values (the form's as it started)}
+    let last = null;
     let linked = null;   // the lab link's problem: {text, input}, its bytes as the link has them
     let liveTimer = null;
     let playTimer = null;
@@ -306,13 +315,47 @@
       play.textContent = LABELS.play;
     }
 
+    // lab-iterate's run as its records give it (last.run): the table of
+    // the printed sweep lines, ONE log plot of each sweep's change, error
+    // and residual with rho^k through the first change, for n = 2 the plane,
+    // and the methods' plot; every axis that of all the sweeps.
+    function drawIterate(width) {
+      const run = last.run;
+      const count = run.sweeps.length;
+      shownCount.textContent = LABELS.shown(last.shown, count);
+      shownCount.setAttribute('data-shown', String(last.shown));
+      const scroll = element('div', 'lab-steps-frame');
+      scroll.appendChild(stepTable('lab-iterate', run.method, last.lines.slice(0, last.shown), last.header));
+      result.appendChild(scroll);
+      const legendOf = {change: LABELS.changeNorm(run.norm), error: LABELS.errorNorm(run.norm),
+                        residual: LABELS.residualNorm(run.norm), rho: LABELS.rhoCurve(records.numberText(run.rho, run.digits))};
+      const series = records.sweepSeries(run, last.shown).map(function (one) {
+        return {values: one.values, legend: legendOf[one.key], name: one.key};
+      });
+      const every = records.sweepSeries(run, count);
+      const drawing = element('div', 'run-drawing lab-changes');
+      drawing.appendChild(space.plot.drawPlot(series, {width: width, scaleOf: every, title: LABELS.sweepMeasures,
+        xLabel: LABELS.sweep, logScale: LABELS.logScale, emptyNote: LABELS.none}));
+      result.appendChild(drawing);
+      if (run.n === 2 && count) result.appendChild(space.labFigures.planeFigure(run, last.shown, width, LABELS.plane));
+      if (last.compared) {
+        const compare = element('div', 'run-drawing lab-compare');
+        compare.appendChild(space.plot.drawPlot(last.compared, {width: width, title: LABELS.compare,
+          xLabel: LABELS.sweep, logScale: LABELS.logScale, emptyNote: LABELS.none}));
+        result.appendChild(compare);
+      }
+    }
+
     function drawShown() {
       result.textContent = '';
       const width = Math.min(720, result.clientWidth || 720);
       if (last && last.program === 'lab-solve') {
-        const stages = space.labFigures.stagesView([{method: valueOf(last.text, 'method'), printed: last.printed}]
-          .concat(last.solved ? [last.solved] : []));
+        const stages = space.labFigures.stagesView([last.run].concat(last.solved ? [last.solved] : []));
         if (stages) result.appendChild(stages);
+        return;
+      }
+      if (last && last.program === 'lab-iterate') {
+        if (last.run) drawIterate(width);
         return;
       }
       if (last && last.program === 'lab-float') {
@@ -322,8 +365,6 @@
       }
       if (!last || !last.parsed) return;
       const parsed = last.parsed;
-      const steps = parsed.steps.slice(0, last.shown);
-      const iterate = last.program === 'lab-iterate';
       const bisection = parsed.steps.length > 0 && parsed.steps[0].x === null;
       shownCount.textContent = LABELS.shown(last.shown, parsed.steps.length);
       shownCount.setAttribute('data-shown', String(last.shown));
@@ -333,26 +374,14 @@
       result.appendChild(scroll);
       // The plot's scale is that of every step, so that stepping moves no axis.
       const changes = function (count) { return parsed.steps.slice(0, count).map(function (s) { return s.change; }); };
-      const legend = iterate ? LABELS.largestChange : bisection ? LABELS.width : LABELS.change;
+      const legend = bisection ? LABELS.width : LABELS.change;
       const series = [{values: changes(last.shown), legend: legend}];
       const every = [{values: changes(parsed.steps.length)}];
-      if (iterate && parsed.rho !== null && isFinite(parsed.rho) && parsed.steps.length) {
-        const first = parsed.steps[0].change;
-        series.push({values: rhoCurve(parsed.rho, first, steps.length), legend: LABELS.rhoCurve(parsed.rhoText)});
-        every.push({values: rhoCurve(parsed.rho, first, parsed.steps.length)});
-      }
       const drawing = element('div', 'run-drawing lab-changes');
       drawing.appendChild(space.plot.drawPlot(series, {width: width, scaleOf: every,
-        title: iterate ? LABELS.sweepChanges : bisection ? LABELS.widths : LABELS.stepChanges,
-        xLabel: iterate ? LABELS.sweep : LABELS.stepUnit, logScale: LABELS.logScale, emptyNote: LABELS.none}));
+        title: bisection ? LABELS.widths : LABELS.stepChanges,
+        xLabel: LABELS.stepUnit, logScale: LABELS.logScale, emptyNote: LABELS.none}));
       result.appendChild(drawing);
-      if (iterate && steps.length && steps[0].x.length === 2) {
-        const system = systemOf(last.text);
-        if (system) {
-          result.appendChild(space.labFigures.planeFigure(system, parsed.steps, last.shown, width, LABELS.plane,
-                                                          valueOf(last.text, 'method')));
-        }
-      }
       const method = valueOf(last.text, 'method');
       if (last.roots && (method === 'fixed-point' || method === 'steffensen')) {
         const start = last.roots.starts[0];
@@ -361,12 +390,6 @@
       } else if (last.roots) {
         result.appendChild(space.labFigures.rootsFigure(valueOf(last.text, 'method'), last.roots.starts, last.roots.curve,
                                                         parsed.steps, last.shown, width, LABELS));
-      }
-      if (last.compared) {
-        const compare = element('div', 'run-drawing lab-compare');
-        compare.appendChild(space.plot.drawPlot(last.compared, {width: width, title: LABELS.compare,
-          xLabel: LABELS.sweep, logScale: LABELS.logScale, emptyNote: LABELS.none}));
-        result.appendChild(compare);
       }
     }
 
@@ -414,6 +437,8 @@
       if (runs && runs.busy()) runs.stop();
       const thisRun = {};
       running = thisRun;
+      // The form's values as the run starts: the runs that follow it (the methods', plain against pivoted) are of them.
+      const values = current ? current.values() : null;
       copied.textContent = '';
       host.setAttribute('data-running', '');
       stop.disabled = false;
@@ -450,7 +475,7 @@
         status.setAttribute('data-status', String(done.status));
         space.dom.linkedResultShown();
         last = {program: name, text: text, input: input, printed: printed, lines: [], parsed: null, shown: 0,
-                compared: null, roots: null, solved: null};
+                compared: null, roots: null, solved: null, run: null, values: values};
         result.textContent = '';
         shownCount.textContent = '';
         markStale();
@@ -460,11 +485,22 @@
           afterPaint(function () {
             marked('suite-lab-first-frame');
             marked('suite-lab-shown');
-            // The steps read once the output is on screen.
-            const parsed = done.status !== 0 ? null
-              : name === 'lab-iterate' ? parseIterate(printed) : name === 'lab-roots' ? parseRoots(printed) : null;
+            // The steps read once the output is on screen: lab-iterate's and
+            // lab-solve's from their records (none where the problem was refused).
+            let parsed = null;
+            if (name === 'lab-iterate') {
+              shownRun.run = records.iterateRun(done.records);
+              parsed = shownRun.run ? {steps: shownRun.run.sweeps} : null;
+              shownRun.lines = parsed ? sweepLines(printed, parsed.steps.length) : [];
+              // The table's heads: the names of the first line, the header, as printed.
+              shownRun.header = printed.slice(0, Math.max(0, printed.indexOf('\n'))).split(' ');
+            } else if (name === 'lab-solve') {
+              shownRun.run = records.solveRun(done.records);
+            } else {
+              parsed = done.status !== 0 ? null : name === 'lab-roots' ? parseRoots(printed) : null;
+              shownRun.lines = stepLines(printed);
+            }
             shownRun.parsed = parsed;
-            shownRun.lines = stepLines(printed);
             shownRun.shown = parsed ? parsed.steps.length : 0;
             if (last === shownRun) {
               [back, step, play, all].forEach(function (b) { b.disabled = !parsed || parsed.steps.length === 0; });
@@ -474,19 +510,20 @@
           });
         }).then(function () {
           const parsed = shownRun.parsed;
-          const method = valueOf(text, 'method');
-          if (last === shownRun && name === 'lab-solve' && done.status === 0 && (method === 'plain' || method === 'pivot')) {
-            // Plain against pivoted: the same system by the other, drawn beside it.
-            const other = method === 'plain' ? 'pivot' : 'plain';
-            return runOf('lab-solve', lab.withMethod(text, other)).then(function (one) {
-              shownRun.solved = {method: other, printed: decoder.decode(one.output)};
-            });
+          const solved = name === 'lab-solve' && shownRun.run;
+          if (last === shownRun && solved && shownRun.values && (solved.method === 'plain' || solved.method === 'pivot')) {
+            // Plain against pivoted: the same system by the other, a run of the form's values, drawn beside it.
+            const other = solved.method === 'plain' ? 'pivot' : 'plain';
+            return runOf('lab-solve', problemText('lab-solve', Object.assign({}, shownRun.values, {method: other})))
+              .then(function (one) { shownRun.solved = records.solveRun(one.records); });
           }
-          if (last !== shownRun || !parsed || !method) return null;
+          if (last !== shownRun || !parsed) return null;
           if (name === 'lab-iterate') {
-            const omega = valueOf(text, 'omega') || current.inputs.omega.value;
-            return compareMethods(text, omega).then(function (compared) { shownRun.compared = compared; });
+            if (!shownRun.values) return null;
+            return compareMethods(shownRun.values).then(function (compared) { shownRun.compared = compared; });
           }
+          const method = valueOf(text, 'method');
+          if (!method) return null;
           if (name === 'lab-roots' && parsed.steps.length) {
             return rootsFigureData(text, method, parsed.steps).then(function (roots) { shownRun.roots = roots; });
           }

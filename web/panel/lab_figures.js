@@ -1,7 +1,9 @@
 // The lab page's figures on linear axes, in plot.js's frame: the iterates of
-// a 2x2 system in the (x1, x2) plane, and f with a root finder's steps.
-// Every mark stands for numbers a program printed (data-printed) or for what
-// the student typed; a value that is inf or nan is not drawn (no NaN reaches
+// a 2x2 system in the (x1, x2) plane, and f with a root finder's steps; and
+// lab-solve's stages as tables. Every mark stands for numbers a program
+// printed (data-printed) or reported on its run trace (lab_records.js:
+// data-x, data-to, data-value), or for what the student typed (a root
+// finder's start); a value that is inf or nan is not drawn (no NaN reaches
 // an SVG coordinate), and a figure of 100,000 steps draws its curve thinned
 // and at most MARKS of its points, tangents and brackets. Each figure's box
 // holds every step of the run, so stepping through them moves no axis.
@@ -87,11 +89,14 @@
         .join(' ')});
   }
 
-  // A point at (px, py), finite; printed: the tokens it stands for, or null for a typed start (drawn hollow).
-  function point(px, py, x, y, printed) {
+  // A point at (px, py), finite; printed: the tokens it stands for, or null
+  // for a typed start (drawn hollow) unless reported (a value the program
+  // reported on the run trace, drawn as a printed one is).
+  function point(px, py, x, y, printed, reported) {
     const colour = space.plot.colourOf(0);
-    const attributes = {cx: x(px).toFixed(1), cy: y(py).toFixed(1), r: printed ? 2.5 : 3.5,
-                        class: printed ? 'run-figure-point' : 'lab-start', fill: printed ? colour : '#fff',
+    const filled = !!printed || !!reported;
+    const attributes = {cx: x(px).toFixed(1), cy: y(py).toFixed(1), r: filled ? 2.5 : 3.5,
+                        class: filled ? 'run-figure-point' : 'lab-start', fill: filled ? colour : '#fff',
                         stroke: colour};
     if (printed) attributes['data-printed'] = printed.join(' ');
     return space.dom.svgNode('circle', attributes);
@@ -121,14 +126,6 @@
     return moves;
   }
 
-  // The intersection of the lines a11 x1 + a12 x2 = b1, a21 x1 + a22 x2 = b2
-  // (Cramer's rule on the typed numbers), or null where it is not one finite point.
-  function intersection(A, b) {
-    const det = A[0][0] * A[1][1] - A[0][1] * A[1][0];
-    const point = [(b[0] * A[1][1] - A[0][1] * b[1]) / det, (A[0][0] * b[1] - b[0] * A[1][0]) / det];
-    return det !== 0 && point.every(isFinite) ? point : null;
-  }
-
   // A cross at (u, v) marking a solution, finite.
   function cross(u, v, x, y, className, printed) {
     const cx = x(u), cy = y(v);
@@ -146,43 +143,58 @@
     return space.dom.svgNode('line', attributes);
   }
 
-  // For n = 2: the first `shown` printed iterates in the (x1, x2) plane
-  // from the typed start, with the two equations' lines and their
-  // intersection x*, the moves between them as the method makes them
-  // (staircaseSegments; its last 2 MARKS); the box holds them all and x*.
-  function planeFigure(system, steps, shown, width, title, method) {
+  // A value's text in a mark's data-x, data-to: as JavaScript writes the double (the shortest that reads back).
+  function pointText(p) { return p.map(String).join(' '); }
+
+  // For n = 2: the first `shown` iterates of lab-iterate's run (lab_records.js's
+  // iterateRun: A, b, x0, x*, the sweeps, each number as the program reported
+  // it on the trace) in the (x1, x2) plane from the start x0 (hollow), with the
+  // two equations' lines and x* (a cross, where the system has one), the
+  // moves between them as the method makes them (staircaseSegments: Jacobi's
+  // one a sweep, Gauss-Seidel's and SOR's each component's update; its last
+  // 2 MARKS); the box holds every sweep and x*. An iterate that is not finite
+  // is not drawn: the first one is marked off the scale (lab-offscale) at the
+  // frame's top.
+  function planeFigure(run, shown, width, title) {
     const finite = function (s) { return s.x.every(isFinite); };
-    const solution = intersection(system.A, system.b);
-    const every = [system.x0].concat(steps.filter(finite).map(function (s) { return s.x; }), solution ? [solution] : []);
+    const solution = run.solution && run.solution.every(isFinite) ? run.solution : null;
+    const every = [run.x0].concat(run.sweeps.filter(finite).map(function (s) { return s.x; }), solution ? [solution] : []);
     const box = {x: paddedRange(every.map(function (p) { return p[0]; })), y: paddedRange(every.map(function (p) { return p[1]; }))};
-    const shownSteps = steps.slice(0, shown);
-    const points = shownSteps.filter(finite);
-    return linearFigure('lab-plane', title, box, width, function (group, x, y, rx, ry) {
-      system.A.forEach(function (row, i) {
+    const shownSweeps = run.sweeps.slice(0, shown);
+    const points = shownSweeps.filter(finite);
+    return linearFigure('lab-plane', title, box, width, function (group, x, y, rx, ry, frame) {
+      run.A.forEach(function (row, i) {
         // a1 x1 + a2 x2 = b, across the box.
         const ends = Math.abs(row[1]) >= Math.abs(row[0])
-          ? [[rx[0], (system.b[i] - row[0] * rx[0]) / row[1]], [rx[1], (system.b[i] - row[0] * rx[1]) / row[1]]]
-          : [[(system.b[i] - row[1] * ry[0]) / row[0], ry[0]], [(system.b[i] - row[1] * ry[1]) / row[0], ry[1]]];
+          ? [[rx[0], (run.b[i] - row[0] * rx[0]) / row[1]], [rx[1], (run.b[i] - row[0] * rx[1]) / row[1]]]
+          : [[(run.b[i] - row[1] * ry[0]) / row[0], ry[0]], [(run.b[i] - row[1] * ry[1]) / row[0], ry[1]]];
         if (ends.every(function (p) { return p.every(isFinite); })) {
           group.appendChild(polyline(ends, x, y, '#999', 'lab-equation'));
         }
       });
-      // The moves take each printed token: a move's end is (x1 of its sweep, x2 of the sweep before) or the sweep's iterate.
-      const tokensOf = [system.x0.map(String)].concat(shownSteps.map(function (s) { return s.tokens.slice(1, 3); }));
-      const moves = staircaseSegments(system.x0, shownSteps.map(function (s) { return s.x; }), method);
+      const moves = staircaseSegments(run.x0, shownSweeps.map(function (s) { return s.x; }), run.method);
       moves.slice(-2 * MARKS).forEach(function (move) {
-        const to = tokensOf[move.sweep];
-        const printed = move.component === 1 ? [to[0], tokensOf[move.sweep - 1][1]] : to;
-        const line = segment(move.from, move.to, x, y, space.plot.colourOf(0), 'lab-move', printed.join(' '));
+        const line = segment(move.from, move.to, x, y, space.plot.colourOf(0), 'lab-move');
+        line.setAttribute('data-to', pointText(move.to));
         line.setAttribute('data-sweep', String(move.sweep));
         line.setAttribute('data-component', String(move.component));
         group.appendChild(line);
       });
-      if (solution) group.appendChild(cross(solution[0], solution[1], x, y, 'lab-solution'));
-      group.appendChild(point(system.x0[0], system.x0[1], x, y, null));
+      if (solution) {
+        group.appendChild(cross(solution[0], solution[1], x, y, 'lab-solution', pointText(solution)));
+      }
+      group.appendChild(point(run.x0[0], run.x0[1], x, y, null));
       lastMarks(points, points.length).forEach(function (s) {
-        group.appendChild(point(s.x[0], s.x[1], x, y, s.tokens.slice(1, 3)));
+        const made = point(s.x[0], s.x[1], x, y, null, true);
+        made.setAttribute('data-x', pointText(s.x));
+        made.setAttribute('data-sweep', String(s.k));
+        group.appendChild(made);
       });
+      const off = shownSweeps.find(function (s) { return !finite(s); });
+      if (off) {
+        group.appendChild(space.dom.svgNode('path', {d: 'M' + (frame.x + frame.width - 10).toFixed(1) + ',' + (frame.y + 1) +
+          ' l-4,7 h8 z', fill: space.plot.colourOf(0), class: 'run-figure-offscale lab-offscale', 'data-sweep': off.k}));
+      }
     }, ['x1', 'x2']);
   }
 
@@ -344,35 +356,6 @@
     }, ['x', 'g(x), y = x']);
   }
 
-  // lab-solve's stages as printed: [{stage, pivotRow, pivotColumn (null
-  // without complete pivoting), multipliers: [tokens], zero: true for a zero
-  // pivot's stage, rows: [[tokens]], rhs: [token] per row or null (the LU's
-  // array has none)}], the array being the lines indented by two blanks
-  // after the stage's line.
-  function parseStages(text) {
-    const stages = [];
-    let current = null;
-    text.split('\n').forEach(function (line) {
-      const head = /^stage ([0-9]+): (.*)$/.exec(line);
-      if (head) {
-        const pivot = /^pivot row ([0-9]+)(?:, column ([0-9]+))?, multipliers ?(.*)$/.exec(head[2]);
-        current = {stage: Number(head[1]), pivotRow: pivot ? Number(pivot[1]) : null,
-                   pivotColumn: pivot && pivot[2] ? Number(pivot[2]) : null,
-                   multipliers: pivot && pivot[3] ? pivot[3].split(' ') : [], zero: !pivot, rows: [], rhs: null};
-        stages.push(current);
-        return;
-      }
-      if (current && /^  \S/.test(line)) {
-        const parts = line.trim().split(' | ');
-        current.rows.push(parts[0].split(' '));
-        if (parts.length === 2) (current.rhs = current.rhs || []).push(parts[1]);
-        return;
-      }
-      current = null;
-    });
-    return stages;
-  }
-
   // The marks of a stage's array (zero-based cells): {pivot: [row, column]
   // of the pivot, brought to the stage's diagonal place (null for a zero
   // pivot, whose place is zeroPivot), reduced: [{row, multiplier}] the rows
@@ -394,8 +377,10 @@
   // One stage as a table: the array, its right-hand side after a bar, the
   // pivot marked (lab-pivot), the cells of the reduced rows in the pivot's
   // column (lab-multiplier or lab-eliminated) and each reduced row's
-  // multiplier beside it (lab-row-multiplier), every entry as printed.
-  function stageTable(stage, method) {
+  // multiplier beside it (lab-row-multiplier), every entry the number
+  // reported (its double in data-value) written as %g with the run's digits.
+  function stageTable(stage, method, digits) {
+    const text = function (value) { return space.labRecords.numberText(value, digits); };
     const element = space.dom.element;
     const marks = stageMarks(stage, method);
     const wrap = element('div', 'lab-stage');
@@ -407,8 +392,9 @@
     const multiplierOf = new Map(marks.reduced.map(function (r) { return [r.row, r.multiplier]; }));
     stage.rows.forEach(function (row, i) {
       const tr = element('tr');
-      row.forEach(function (token, j) {
-        const td = element('td', '', token);
+      row.forEach(function (value, j) {
+        const td = element('td', '', text(value));
+        td.setAttribute('data-value', String(value));
         const at = function (place) { return place && place[0] === i && place[1] === j; };
         if (at(marks.pivot)) td.className = 'lab-pivot';
         else if (at(marks.zeroPivot)) td.className = 'lab-pivot lab-zero-pivot';
@@ -417,10 +403,12 @@
       });
       if (stage.rhs) {
         tr.appendChild(element('td', 'lab-stage-bar', '|'));
-        tr.appendChild(element('td', '', stage.rhs[i]));
+        const rhs = element('td', '', text(stage.rhs[i]));
+        rhs.setAttribute('data-value', String(stage.rhs[i]));
+        tr.appendChild(rhs);
       }
-      const beside = element('td', 'lab-row-multiplier', multiplierOf.has(i) ? 'm = ' + multiplierOf.get(i) : '');
-      if (multiplierOf.has(i)) beside.setAttribute('data-printed', multiplierOf.get(i));
+      const beside = element('td', 'lab-row-multiplier', multiplierOf.has(i) ? 'm = ' + text(multiplierOf.get(i)) : '');
+      if (multiplierOf.has(i)) beside.setAttribute('data-value', String(multiplierOf.get(i)));
       tr.appendChild(beside);
       table.appendChild(tr);
     });
@@ -428,13 +416,14 @@
     return wrap;
   }
 
-  // The stages of lab-solve runs side by side: runs [{method, printed}],
-  // one column each (the method's name, then its stages top down), in a box
-  // that scrolls across where the columns are wider than the page. null where no run printed a stage.
+  // The stages of lab-solve runs side by side: runs as lab_records.js's
+  // solveRun reads them ({method, digits, stages}), one column each (the
+  // method's name, then its stages top down: plain against pivoted), in a
+  // box that scrolls across where the columns are wider than the page. null
+  // where no run reported a stage.
   function stagesView(runs) {
     const element = space.dom.element;
-    const columns = runs.map(function (run) { return {method: run.method, stages: parseStages(run.printed)}; })
-      .filter(function (run) { return run.stages.length > 0; });
+    const columns = runs.filter(function (run) { return run && run.stages.length > 0; });
     if (!columns.length) return null;
     const figure = element('figure', 'run-figure lab-stages');
     figure.appendChild(element('figcaption', 'run-figure-title', FIGURE_TITLES.stages));
@@ -443,7 +432,7 @@
       const part = element('div', 'lab-stages-column');
       part.setAttribute('data-method', column.method);
       part.appendChild(element('div', 'lab-stages-method', column.method));
-      column.stages.forEach(function (stage) { part.appendChild(stageTable(stage, column.method)); });
+      column.stages.forEach(function (stage) { part.appendChild(stageTable(stage, column.method, column.digits)); });
       frame.appendChild(part);
     });
     figure.appendChild(frame);
@@ -544,7 +533,7 @@
 
   space.labFigures = {planeFigure: planeFigure, rootsFigure: rootsFigure, cobwebFigure: cobwebFigure, stagesView: stagesView,
                       bitsFigure: bitsFigure, position: position, thinnedLine: thinnedLine, staircaseSegments: staircaseSegments,
-                      intersection: intersection, falsePositionChords: falsePositionChords, cobwebSegments: cobwebSegments,
-                      cobwebSteps: cobwebSteps, parseStages: parseStages,
+                      falsePositionChords: falsePositionChords, cobwebSegments: cobwebSegments,
+                      cobwebSteps: cobwebSteps,
                       stageMarks: stageMarks, bitBoxes: bitBoxes, floatFormats: floatFormats, MARKS: MARKS};
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

@@ -12,6 +12,8 @@
   if (typeof document === 'undefined') return;
 
   const chinese = /^zh/i.test(document.documentElement.lang || '');
+  // A norm's mark after ‖...‖: inf, 1 or 2 as the problem names it.
+  function normMark(norm) { return norm === 'inf' ? '_∞' : '_' + norm; }
   const LABELS = chinese ? {
     program: '程序', n: '阶数 n', method: '方法', omega: '松弛因子 ω', tol: '容差 tol', max: '上限 max',
     digits: '有效数字 digits', text: '程序读到的问题文本（可编辑）', run: '运行', step: '下一步', all: '全部',
@@ -19,10 +21,13 @@
     status: '退出状态', output: '标准输出（原样）', derive: '求导', f: 'f(x) =', df: "f'(x) =",
     a: 'a', b: 'b', x0: 'x0', x1: 'x1', x: 'x =', A: 'A', bVector: 'b', x0Vector: 'x0',
     bits32: '单精度的位 bits32 =', bits64: '双精度的位 bits64 =', arithmetic: '运算 arithmetic =',
-    sweepChanges: '每次迭代的最大变化（对数坐标）', stepChanges: '每一步的变化（对数坐标）',
+    sweepMeasures: '每次迭代的变化、误差与残差（对数坐标）', stepChanges: '每一步的变化（对数坐标）',
     widths: '每一步后区间的宽度（对数坐标）', sweep: '迭代次数', stepUnit: '步数',
     compare: '同一方程组：雅可比、高斯-赛德尔与逐次超松弛迭代',
-    largestChange: '最大变化', rhoCurve: function (rho) { return 'ρ^k（ρ = ' + rho + '），过第 1 次的变化'; },
+    changeNorm: function (norm) { return '变化 ‖x(k) − x(k−1)‖' + normMark(norm); },
+    errorNorm: function (norm) { return '误差 ‖x(k) − x*‖' + normMark(norm); },
+    residualNorm: function (norm) { return '残差 ‖b − A x(k)‖' + normMark(norm); },
+    rhoCurve: function (rho) { return 'ρ^k（ρ = ' + rho + '），过第 1 次的变化'; },
     shown: function (k, n) { return '显示 ' + k + ' / ' + n + ' 步'; }, change: '变化', width: '区间宽度',
     measure: '停止量', fx: 'f(x)', logScale: '对数坐标', none: '没有可画的值',
     plane: '(x1, x2) 平面上的迭代点与两个方程的直线（空心圆为初值 x0）',
@@ -47,10 +52,13 @@
     runLink: 'Run link: ', status: 'exit status', output: 'Standard output, exactly', derive: 'Derive',
     f: 'f(x) =', df: "f'(x) =", a: 'a', b: 'b', x0: 'x0', x1: 'x1', x: 'x =', A: 'A', bVector: 'b',
     x0Vector: 'x0', bits32: 'Single\u2019s bits bits32 =', bits64: 'Double\u2019s bits bits64 =',
-    arithmetic: 'Arithmetic =', sweepChanges: 'The largest change per sweep (log scale)',
+    arithmetic: 'Arithmetic =', sweepMeasures: 'The change, the error and the residual per sweep (log scale)',
     stepChanges: 'The change per step (log scale)', widths: 'The bracket\u2019s width after each step (log scale)',
     sweep: 'sweep', stepUnit: 'step', compare: 'The same system by Jacobi, Gauss-Seidel and SOR',
-    largestChange: 'largest change', rhoCurve: function (rho) { return 'ρ^k (ρ = ' + rho + '), through sweep 1\u2019s change'; },
+    changeNorm: function (norm) { return 'change ‖x(k) − x(k−1)‖' + normMark(norm); },
+    errorNorm: function (norm) { return 'error ‖x(k) − x*‖' + normMark(norm); },
+    residualNorm: function (norm) { return 'residual ‖b − A x(k)‖' + normMark(norm); },
+    rhoCurve: function (rho) { return 'ρ^k (ρ = ' + rho + '), through sweep 1\u2019s change'; },
     shown: function (k, n) { return 'showing ' + k + ' of ' + n + ' steps'; }, change: 'change', width: 'width',
     measure: 'measure', fx: 'f(x)', logScale: 'log scale', none: 'no value to draw',
     plane: 'The iterates in the (x1, x2) plane with the two equations\u2019 lines (hollow: the start x0)',

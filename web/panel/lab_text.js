@@ -2,8 +2,9 @@
 // parts of the lab page (lab.js), tested under node (web/tests/lab_test.js).
 //
 // A form's values make the problem text the console program reads
-// (docs/lab.md); the programs' output is read back into steps, verdicts,
-// rho and the order; a lab link (lab.html#lab=NAME&input=BYTES) is read as a
+// (docs/lab.md); lab-roots' output is read back into steps, verdicts and
+// the order (lab-iterate's and lab-solve's runs are read from their run
+// trace's records, lab_records.js); a lab link (lab.html#lab=NAME&input=BYTES) is read as a
 // run link is (link.js), its bytes as they are. Every figure is drawn from
 // numbers a program printed: f at x is one run of lab-roots (sampleProblem).
 (function (space) {
@@ -26,7 +27,7 @@
   }
 
   // The problem text of `program` (one of PROGRAMS) for the form's values:
-  //   lab-iterate {A: rows of entries, b, x0: entries, method, omega, tol, stop, norm, max, arithmetic, digits}
+  //   lab-iterate {A: rows of entries, b, x0: entries, method, omega, tol, stop, norm, max, rho, arithmetic, digits}
   //   lab-solve   {A, b, method, refine, arithmetic, digits}
   //   lab-roots   {f, g, df, method, a, b, x0, x1, tol, stop, max, arithmetic, digits}
   //   lab-float   {x, bits32, bits64, arithmetic, digits}
@@ -54,6 +55,7 @@
         optional('stop', values.stop);
         optional('norm', values.norm);
         optional('max', values.max);
+        optional('rho', values.rho);
       } else {
         line('method', values.method);
         optional('refine', values.refine);
@@ -126,32 +128,6 @@
       return names[0] === first && names.length > 1 && !names.some(function (name) { return NUMBER.test(name); });
     });
     return line ? line.split(' ') : null;
-  }
-
-  // lab-iterate's output: {columns: the header's names (k x1 ... xn, error
-  // where x* exists, the measure last), measure: the measure's name, steps:
-  // [{sweep, x: [n entries], error (or null), change: the line's measure,
-  // tokens: the line's tokens}], verdict, rho (a number, or null where
-  // undefined), rhoText (its value as printed), dominant}. Without a header
-  // every number between the sweep and the last is an entry of x.
-  function parseIterate(text) {
-    const lines = text.split('\n');
-    const columns = headerOf(text, 'k');
-    const errorAt = columns ? columns.indexOf('error') : -1;
-    const steps = stepLines(text).map(function (line) {
-      const tokens = line.split(' ');
-      const numbers = tokens.map(printedNumber);
-      const last = numbers.length - 1;
-      const x = columns ? numbers.filter(function (v, i) { return /^x[0-9]+$/.test(columns[i]); })
-                        : numbers.slice(1, last);
-      return {sweep: numbers[0], x: x, error: errorAt > 0 && errorAt < last ? numbers[errorAt] : null,
-              change: numbers[last], tokens: tokens};
-    });
-    const rhoMatch = lines.map(function (l) { return /^rho = (\S+)$/.exec(l); }).find(Boolean);
-    const dominantLine = lines.find(function (l) { return l.indexOf('strictly diagonally dominant: ') === 0; });
-    return {columns: columns, measure: columns ? columns[columns.length - 1] : 'change', steps: steps,
-            verdict: verdictOf(lines, 'sweep'), rho: rhoMatch ? printedNumber(rhoMatch[1]) : null,
-            rhoText: rhoMatch ? rhoMatch[1] : '', dominant: dominantLine ? dominantLine.slice(30) : ''};
   }
 
   // lab-roots' output: {df: the derivative it printed or null, columns: the
@@ -269,32 +245,6 @@
     return {head: [0, head], tail: [count - tail, count], hidden: count - head - tail};
   }
 
-  // The reference curve c rho^(k-1) through the first change, at sweeps 1..count.
-  function rhoCurve(rho, first, count) {
-    const values = [];
-    for (let k = 0; k < count; ++k) values.push(first * Math.pow(rho, k));
-    return values;
-  }
-
-  // The text with its method (and omega) lines replaced: the same system by another method.
-  function withMethod(text, method, omega) {
-    const kept = text.split('\n').filter(function (l) { return !/^\s*(method|omega)\s*=/.test(l); });
-    while (kept.length && kept[kept.length - 1] === '') kept.pop();
-    kept.push('method = ' + method);
-    if (method === 'sor') kept.push('omega = ' + omega);
-    return kept.join('\n') + '\n';
-  }
-
-  // The text of one of the runs that compare the methods: the system by
-  // method, its spectral radius left out (rho = no; the plot draws only the
-  // changes).
-  function comparisonText(text, method, omega) {
-    const kept = withMethod(text, method, omega).split('\n').filter(function (l) { return !/^\s*rho\s*=/.test(l); });
-    kept.pop();
-    kept.push('rho = no');
-    return kept.join('\n') + '\n';
-  }
-
   // The rows of the bracket `name = [...]` in a problem text, each row its
   // entries as typed: rows split by ';' or by line ends, entries by blanks
   // or ',', comments to the end of a line dropped. null where there is none
@@ -323,16 +273,6 @@
     return square ? {A: A, b: b[0], x0: x0[0]} : null;
   }
 
-  // typedSystemOf's system in numbers, or null where an entry is not a finite number.
-  function systemOf(text) {
-    const typed = typedSystemOf(text);
-    if (!typed) return null;
-    const numbers = function (row) { return row.map(Number); };
-    const system = {A: typed.A.map(numbers), b: numbers(typed.b), x0: numbers(typed.x0)};
-    const finite = system.A.concat([system.b, system.x0]).every(function (row) { return row.every(isFinite); });
-    return finite ? system : null;
-  }
-
   // The segments a root finder's points draw on f, points being the start
   // values with f at them and then the printed steps, each {x, f}: Newton's
   // tangent at each point to where it meets the axis, the next point's x;
@@ -348,12 +288,10 @@
     return segments.filter(function (s) { return s.every(isFinite); });
   }
 
-  space.lab = {PROGRAMS: PROGRAMS, problemText: problemText, parseIterate: parseIterate, parseRoots: parseRoots,
+  space.lab = {PROGRAMS: PROGRAMS, problemText: problemText, parseRoots: parseRoots,
                derivativeOf: derivativeOf, valueOf: valueOf, sampleProblem: sampleProblem, sampledPoint: sampledPoint,
                sampleAbscissae: sampleAbscissae, paddedRange: paddedRange, finiteRange: finiteRange, rowWindow: rowWindow, labHash: labHash,
-               parseLabHash: parseLabHash, rhoCurve: rhoCurve, withMethod: withMethod,
-               comparisonText: comparisonText, systemOf: systemOf,
-               typedSystemOf: typedSystemOf,
+               parseLabHash: parseLabHash, typedSystemOf: typedSystemOf,
                tangentSegments: tangentSegments, printedNumber: printedNumber, stepLines: stepLines};
 
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

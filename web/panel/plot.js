@@ -189,9 +189,17 @@
     return {figure: figure, svg: svg, group: group, frame: frame};
   }
 
-  // A figure of series [{values, level, legend}] width px wide: the title
+  // A named series' line carries its values (data-values: each double as
+  // JavaScript writes it, inf, -inf or nan as C prints them) up to this many of them.
+  const MARKED_VALUES = 1000;
+  function valueText(value) {
+    return isFinite(value) ? String(value) : Number.isNaN(value) ? 'nan' : value > 0 ? 'inf' : '-inf';
+  }
+
+  // A figure of series [{values, level, legend, name}] width px wide: the title
   // above, the x axis labelled xLabel, the legend below (one entry a
   // series, in its colour); emptyNote is shown when nothing can be drawn.
+  // name (where given) names its line and legend entry (data-series).
   // options.scaleOf: the series whose scale the figure takes (all the steps
   // of a run while the first few are drawn, so that the axes stay put).
   function drawPlot(series, options) {
@@ -228,8 +236,13 @@
       }
       const points = plotPoints(one.values, scale);
       if (points.length > 1) {
-        curves.appendChild(svgNode('polyline', {points: points.map(function (p) { return p[0].toFixed(1) + ',' + p[1].toFixed(1); }).join(' '),
-                                             class: 'run-figure-line', stroke: colour}));
+        const line = svgNode('polyline', {points: points.map(function (p) { return p[0].toFixed(1) + ',' + p[1].toFixed(1); }).join(' '),
+                                          class: 'run-figure-line', stroke: colour});
+        if (one.name) {
+          line.setAttribute('data-series', one.name);
+          if (one.values.length <= MARKED_VALUES) line.setAttribute('data-values', one.values.map(valueText).join(' '));
+        }
+        curves.appendChild(line);
       }
       offScaleSteps(one.values).slice(0, 1).forEach(function (step) {
         curves.appendChild(svgNode('path', {d: 'M' + scale.x(step).toFixed(1) + ',' + (margins.top + 1) + ' l-4,7 h8 z',
@@ -243,6 +256,7 @@
       });
       const entry = htmlNode('li', 'run-legend-entry');
       if (one.verdict) entry.setAttribute('data-verdict', one.verdict);
+      if (one.name) entry.setAttribute('data-series', one.name);
       const swatch = htmlNode('span', 'run-legend-swatch');
       swatch.style.background = colour;
       entry.appendChild(swatch);

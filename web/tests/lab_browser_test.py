@@ -8,9 +8,15 @@ both editions from file:// and
     beside it), types the tolerance, clears the limit, types the digits; the
     problem text shown must be the text typed here; Run shows the bytes that
     the native program and the node command print for that text, the exit
-    status, one table row a printed sweep, the changes drawn with rho^k (the
-    printed rho in its legend), the iterates in the plane at the printed
-    values, and Jacobi, Gauss-Seidel and SOR on one plot;
+    status, one table row a printed sweep, the change, the error and the
+    residual drawn with rho^k (the printed rho in its legend), the iterates
+    and the staircase in the plane at values computed here apart, and
+    Jacobi, Gauss-Seidel and SOR on one plot;
+  - a small 2x2 Gauss-Seidel link: its staircase, its log plot's three
+    series and rho^k line at values computed apart; the runs the worker is
+    asked for (its own and the three methods', none for Step, Back, All,
+    Play); a lab-solve link's plain and pivoted stages, pivot and multiplier
+    as computed apart;
   - Step shows one row and one point of the plane, then two; All every one;
   - Copy link gives the lab page's own link and a run link of index.html:
     each, opened, shows the same bytes;
@@ -39,6 +45,7 @@ import os
 import subprocess
 import sys
 import urllib.parse
+from fractions import Fraction
 
 from suitetools import devtools
 from suitetools.browser import check_events, evaluate, native_run, open_url, report, screenshot, wait_until
@@ -113,13 +120,31 @@ def shown(tools):
                 curves: all('.lab-changes polyline').length,
                 compared: all('.lab-compare .run-legend-entry').length,
                 comparedCurves: all('.lab-compare polyline').length,
-                points: all('.lab-plane .run-figure-point, .lab-roots-figure .run-figure-point')
-                  .map((p) => p.getAttribute('data-printed')),
+                points: all('.lab-roots-figure .run-figure-point').map((p) => p.getAttribute('data-printed')),
+                iterates: all('.lab-plane .run-figure-point').map((p) => p.getAttribute('data-x')),
+                solution: all('.lab-plane .lab-solution').map((p) => p.getAttribute('data-printed')),
+                planeMoves: all('.lab-plane .lab-move').map((m) => ({
+                  to: m.getAttribute('data-to'), sweep: Number(m.getAttribute('data-sweep')),
+                  component: Number(m.getAttribute('data-component')),
+                  coordinates: ['x1', 'y1', 'x2', 'y2'].map((name) => Number(m.getAttribute(name)))})),
+                series: all('.lab-changes polyline[data-series]').map((line) => ({
+                  name: line.getAttribute('data-series'), values: line.getAttribute('data-values'),
+                  points: line.getAttribute('points')})),
+                decades: all('.lab-changes text[data-decade]').map((t) => ({
+                  decade: Number(t.getAttribute('data-decade')), y: Number(t.getAttribute('y')), text: t.textContent})),
+                stageColumns: all('.lab-stages-column').map((c) => ({
+                  method: c.getAttribute('data-method'),
+                  stages: Array.from(c.querySelectorAll('.lab-stage-array')).map((t) => ({
+                    stage: Number(t.getAttribute('data-stage')),
+                    pivot: Array.from(t.querySelectorAll('.lab-pivot')).map((td) => td.getAttribute('data-value')),
+                    multipliers: Array.from(t.querySelectorAll('.lab-row-multiplier[data-value]'))
+                      .map((td) => td.getAttribute('data-value')),
+                    cells: Array.from(t.querySelectorAll('td[data-value]:not(.lab-row-multiplier)')).map((td) => td.getAttribute('data-value'))}))})),
                 starts: all('.lab-start').length,
                 tangents: all('.lab-tangent').length,
                 brackets: all('.lab-bracket').map((b) => b.getAttribute('data-printed')),
                 curve: curve ? curve.getAttribute('data-printed').split(';') : [],
-                moves: all('.lab-plane .lab-move, .lab-cobweb-figure .lab-cobweb').map((m) => ({
+                moves: all('.lab-cobweb-figure .lab-cobweb').map((m) => ({
                   printed: m.getAttribute('data-printed'),
                   kind: m.getAttribute('data-kind') || m.getAttribute('data-component'),
                   coordinates: ['x1', 'y1', 'x2', 'y2'].map((name) => Number(m.getAttribute(name)))})),
@@ -190,44 +215,139 @@ def check_figure(args, text, printed, seen, where, failures):
 
 
 def check_moves(args, text, printed, seen, where, failures):
-    """The moves drawn are the printed iterates': for n = 2 Jacobi's one a
-    sweep (to the sweep's x1 x2), Gauss-Seidel's and SOR's two (to x1 of the
-    sweep with x2 of the one before, then to the sweep's x1 x2); for
-    fixed-point the cobweb, up to (p_(k-1), p_k) on g, across to (p_k, p_k);
-    each at finite coordinates."""
+    """The cobweb's moves drawn are the printed iterates': up to
+    (p_(k-1), p_k) on g, across to (p_k, p_k); each at finite coordinates."""
     steps = step_tokens(printed)
-    method = next(line.split("=")[1].strip() for line in text.splitlines() if line.startswith("method"))
     expected = []
-    if method == "fixed-point":
-        before = None
-        for tokens in steps:
-            if before is not None:
-                expected.append(("to-g", before + " " + tokens[1]))
-            expected.append(("to-diagonal", tokens[1] + " " + tokens[1]))
-            before = tokens[1]
-        seen_moves = [(m["kind"], m["printed"]) for m in seen["moves"]][1:]
-        if seen["cobweb"] != 1 or len(seen["curve"]) < 40:
-            failures.append("%s: %d cobweb figures, g drawn through %d points" % (where, seen["cobweb"], len(seen["curve"])))
-        g = next(line for line in text.splitlines() if line.startswith("g =")).split("=", 1)[1].split("#")[0].strip()
-        check_curve(args, g, seen["curve"], where + " g", failures)
-    else:
-        before = None
-        for tokens in steps:
-            if method == "jacobi":
-                expected.append(("0", " ".join(tokens[1:3])))
-            else:
-                if before is not None:
-                    expected.append(("1", tokens[1] + " " + before[2]))
-                expected.append(("2", " ".join(tokens[1:3])))
-            before = tokens
-        seen_moves = [(m["kind"], m["printed"]) for m in seen["moves"]][0 if method == "jacobi" else 1:]
+    before = None
+    for tokens in steps:
+        if before is not None:
+            expected.append(("to-g", before + " " + tokens[1]))
+        expected.append(("to-diagonal", tokens[1] + " " + tokens[1]))
+        before = tokens[1]
+    seen_moves = [(m["kind"], m["printed"]) for m in seen["moves"]][1:]
+    if seen["cobweb"] != 1 or len(seen["curve"]) < 40:
+        failures.append("%s: %d cobweb figures, g drawn through %d points" % (where, seen["cobweb"], len(seen["curve"])))
+    g = next(line for line in text.splitlines() if line.startswith("g =")).split("=", 1)[1].split("#")[0].strip()
+    check_curve(args, g, seen["curve"], where + " g", failures)
     if not expected or seen_moves != expected:
         failures.append("%s: the moves drawn are %s, the program printed %s" % (where, seen_moves[:4], expected[:4]))
     if not all(math.isfinite(c) for m in seen["moves"] for c in m["coordinates"]):
         failures.append("%s: a move is drawn at a coordinate that is not finite" % where)
 
 
+def model_sweeps(A, b, x0, method, omega="1", norm="inf", stop="change", tol=1e-6, limit=1000):
+    """The sweeps of the 2x2 system A x = b (entries as typed) from x0 by
+    Jacobi, Gauss-Seidel or SOR as the kernels make them in doubles
+    (iterative/sweeps.hpp: row i's sum from 0, b_i minus it, over a_ii; SOR's
+    g w + (1 - w) x_i in four roundings), each measure exact (Fraction) and
+    rounded once: [{x, change, error, residual}], x* = Cramer's rule in
+    Fractions; until the stop measure is not above tol."""
+    a = [[float(v) for v in row] for row in A]
+    rhs = [float(v) for v in b]
+    exact_a = [[Fraction(v) for v in row] for row in A]
+    exact_b = [Fraction(v) for v in b]
+    det = exact_a[0][0] * exact_a[1][1] - exact_a[0][1] * exact_a[1][0]
+    solution = [(exact_b[0] * exact_a[1][1] - exact_a[0][1] * exact_b[1]) / det,
+                (exact_a[0][0] * exact_b[1] - exact_b[0] * exact_a[1][0]) / det]
+    w = float(omega)
+
+    def measured(v):
+        return float(max(abs(e) for e in v)) if norm == "inf" else float(sum(abs(e) for e in v))
+
+    x = [float(v) for v in x0]
+    sweeps = []
+    for _ in range(limit):
+        y = [0.0, 0.0]
+        for i in range(2):
+            j = 1 - i
+            other = x[j] if method == "jacobi" or j > i else y[j]
+            g = (rhs[i] - (0.0 + other * a[i][j])) / a[i][i]
+            y[i] = g if method != "sor" else g * w + (1.0 - w) * x[i]
+        exact_y = [Fraction(v) for v in y]
+        sweep = {"x": y, "change": measured([exact_y[i] - Fraction(x[i]) for i in range(2)]),
+                 "error": measured([exact_y[i] - solution[i] for i in range(2)]),
+                 "residual": measured([exact_b[i] - exact_a[i][0] * exact_y[0] - exact_a[i][1] * exact_y[1]
+                                       for i in range(2)])}
+        sweeps.append(sweep)
+        x = y
+        if not sweep[stop] > tol:
+            break
+    return sweeps, [float(v) for v in solution]
+
+
+def close(seen, expected):
+    """A number the page carries (as JavaScript writes it) against one computed here, to 1e-12 relative."""
+    try:
+        value = float(seen)
+    except (TypeError, ValueError):
+        return False
+    return value == expected or abs(value - expected) <= 1e-12 * abs(expected)
+
+
+def check_plane(seen, sweeps, solution, x0, method, where, failures):
+    """For n = 2 the plane's points are the sweeps' iterates and its moves
+    the method's own: Jacobi's one a sweep to its iterate (component 0),
+    Gauss-Seidel's and SOR's each component's update, x1 first with x2 kept
+    (component 1), then x2 (component 2); x* marked; every coordinate finite."""
+    shown_count = len(seen["iterates"])
+    expected_moves = []
+    before = [float(v) for v in x0]
+    for k, sweep in enumerate(sweeps[:shown_count]):
+        if method == "jacobi":
+            expected_moves.append((k + 1, 0, sweep["x"]))
+        else:
+            expected_moves.append((k + 1, 1, [sweep["x"][0], before[1]]))
+            expected_moves.append((k + 1, 2, sweep["x"]))
+        before = sweep["x"]
+    points_right = shown_count > 0 and all(
+        len(p.split(" ")) == 2 and all(close(t, e) for t, e in zip(p.split(" "), s["x"]))
+        for p, s in zip(seen["iterates"], sweeps))
+    moves = seen["planeMoves"]
+    moves_right = len(moves) == len(expected_moves) and all(
+        (m["sweep"], m["component"]) == (e[0], e[1]) and all(close(t, v) for t, v in zip(m["to"].split(" "), e[2]))
+        for m, e in zip(moves, expected_moves))
+    if not points_right or not moves_right:
+        failures.append("%s: the plane draws the iterates %s and the moves %s; computed apart: %s and %s"
+                        % (where, seen["iterates"][:3], [(m["sweep"], m["component"], m["to"]) for m in moves[:4]],
+                           [s["x"] for s in sweeps[:3]], expected_moves[:4]))
+    if len(seen["solution"]) != 1 or not all(close(t, v) for t, v in zip(seen["solution"][0].split(" "), solution)):
+        failures.append("%s: x* is marked at %s, computed apart %s" % (where, seen["solution"], solution))
+    if not all(math.isfinite(c) for m in moves for c in m["coordinates"]):
+        failures.append("%s: a move is drawn at a coordinate that is not finite" % where)
+
+
+def check_log_plot(seen, sweeps, rho, where, failures):
+    """ONE log plot: the change, the error and the residual of each sweep
+    (as computed apart) and rho^k through the first change, each drawn at
+    its place on the decades' scale (labelled 10 to the decade)."""
+    series = {one["name"]: one for one in seen["series"]}
+    expected = {key: [s[key] for s in sweeps] for key in ("change", "error", "residual")}
+    expected["rho"] = [sweeps[0]["change"] * rho ** k for k in range(len(sweeps))]
+    decades = seen["decades"]
+    if len(decades) < 2 or not all(d["text"] == "10%d" % d["decade"] for d in decades):
+        failures.append("%s: the log plot's decades are labelled %s" % (where, decades))
+        return
+    # A value's y from two decade labels (each 4 px below its decade's line).
+    low, high = decades[0], decades[-1]
+    def y_of(value):
+        return low["y"] - 4 + (math.log10(value) - low["decade"]) * (high["y"] - low["y"]) / (high["decade"] - low["decade"])
+    for key, values in expected.items():
+        one = series.get(key)
+        drawn = [float(v) for v in one["values"].split(" ")] if one and one["values"] else []
+        if len(drawn) != len(values) or not all(close(v, e) for v, e in zip(drawn, values)):
+            failures.append("%s: the log plot's %s is %s, computed apart %s" % (where, key, drawn[:4], values[:4]))
+            continue
+        points = [tuple(float(c) for c in p.split(",")) for p in one["points"].split(" ")]
+        if len(points) != len(values) or any(abs(p[1] - y_of(v)) > 0.2 for p, v in zip(points, values)):
+            failures.append("%s: the log plot's %s is drawn at %s, its values at %s"
+                            % (where, key, [p[1] for p in points[:4]], [round(y_of(v), 1) for v in values[:4]]))
+    if sorted(series) != ["change", "error", "residual", "rho"]:
+        failures.append("%s: the log plot draws %s" % (where, sorted(series)))
+
+
 ITERATE_TEXT = "A = [5 -1.5; 2 4]\nb = [3 1]\nx0 = [1 0]\nmethod = sor\nomega = 1.35\ntol = 1e-9\ndigits = 8\n"
+ITERATE_MODEL = (["5", "-1.5"], ["2", "4"]), ["3", "1"], ["1", "0"], "sor", "1.35"
 
 
 def check_iterate(tools, page, args, screenshots, failures):
@@ -261,26 +381,29 @@ def check_iterate(tools, page, args, screenshots, failures):
     if seen["rows"] != min(len(sweeps), 40) or len(sweeps) < 3 or (len(sweeps) > 40 and str(len(sweeps) - 40) not in seen["gap"]):
         failures.append("%s: %d table rows, %r between, for %d printed sweeps" % (where, seen["rows"], seen["gap"], len(sweeps)))
     rho = next(line for line in printed.splitlines() if line.startswith("rho = "))[len("rho = "):]
-    if seen["curves"] != 2 or len(seen["legend"]) != 2 or rho not in seen["legend"][1]:
-        failures.append("%s: the changes' plot has the legend %s and %d curves, expected the changes and rho^k, "
-                        "rho = %s" % (where, seen["legend"], seen["curves"], rho))
+    if seen["curves"] != 4 or len(seen["legend"]) != 4 or rho not in seen["legend"][3]:
+        failures.append("%s: the sweeps' plot has the legend %s and %d curves, expected the change, the error, the "
+                        "residual and rho^k, rho = %s" % (where, seen["legend"], seen["curves"], rho))
     if seen["compared"] != 3 or seen["comparedCurves"] != 3:
         failures.append("%s: the methods' plot has %d entries, %d curves, expected 3"
                         % (where, seen["compared"], seen["comparedCurves"]))
-    check_figure(args, ITERATE_TEXT, printed, seen, where + " the plane", failures)
-    check_moves(args, ITERATE_TEXT, printed, seen, where + " the staircase", failures)
+    sweeps_apart, solution = model_sweeps(*ITERATE_MODEL, tol=1e-9)
+    if len(sweeps_apart) != len(sweeps):
+        failures.append("%s: %d sweeps printed, %d computed apart" % (where, len(sweeps), len(sweeps_apart)))
+    check_plane(seen, sweeps_apart, solution, ITERATE_MODEL[2], "sor", where + " the plane", failures)
     screenshot(tools, os.path.join(screenshots, "lab-iterate-%s.png" % where.replace("/", "-")), LAB)
     for expected in (1, 2):
         click(tools, LAB + " .lab-step")
         seen = shown(tools)
-        if seen["rows"] != expected or len(seen["points"]) != expected:
+        if seen["rows"] != expected or len(seen["iterates"]) != expected:
             failures.append("%s: after %d presses of Step the table has %d rows, the plane %d points"
-                            % (where, expected, seen["rows"], len(seen["points"])))
+                            % (where, expected, seen["rows"], len(seen["iterates"])))
+    check_plane(seen, sweeps_apart, solution, ITERATE_MODEL[2], "sor", where + " the plane after two steps", failures)
     axes_of_two = shown(tools)["axes"]
     click(tools, LAB + " .lab-back")
     seen = shown(tools)
-    if seen["rows"] != 1 or len(seen["points"]) != 1:
-        failures.append("%s: Back from two steps shows %d rows, %d points" % (where, seen["rows"], len(seen["points"])))
+    if seen["rows"] != 1 or len(seen["iterates"]) != 1:
+        failures.append("%s: Back from two steps shows %d rows, %d points" % (where, seen["rows"], len(seen["iterates"])))
     # Play from one step: more steps shown one after another, until pressed again.
     click(tools, LAB + " .lab-play")
     if not wait_until(tools, "Number(document.querySelector('%s .lab-shown').getAttribute('data-shown')) >= 3" % LAB, 5):
@@ -553,7 +676,8 @@ def check_long_runs(tools, page, args, failures):
 
 def check_off_scale(tools, page, args, failures):
     """Runs that reach inf and nan draw every figure with finite coordinates,
-    the changes' plot marking the step off its scale."""
+    the changes' plot marking the step off its scale, and the plane of a 2x2
+    system that overflows marking its first iterate that is not finite."""
     where = os.path.relpath(page, args.site)
     for program, text, marked in (("lab-iterate", "A = [1 3; 3 1]\nb = [1 1]\nmethod = jacobi\nmax = 2000\n", True),
                                   ("lab-roots", "f = log(x)\nmethod = secant\nx0 = 3\nx1 = 4\n", False)):
@@ -561,12 +685,13 @@ def check_off_scale(tools, page, args, failures):
             failures.append("%s: the link of %r shows no run" % (where, text))
             continue
         same_as_native(args, program, text, shown(tools), where + " off the scale", failures)
-        figures, offscale = evaluate(tools, "[document.querySelectorAll('%s svg').length, "
-                                            "document.querySelectorAll('%s .lab-changes .run-figure-offscale').length]"
-                                     % (LAB, LAB))
-        if figures < 2 or evaluate(tools, NAN_IN_SVG) or (marked and offscale < 1):
-            failures.append("%s: %r draws %d figures, %d marks off the scale, or a coordinate not finite"
-                            % (where, text, figures, offscale))
+        figures, offscale, plane = evaluate(tools, "[document.querySelectorAll('%s svg').length, "
+                                            "document.querySelectorAll('%s .lab-changes .run-figure-offscale').length, "
+                                            "document.querySelectorAll('%s .lab-plane .lab-offscale').length]"
+                                     % (LAB, LAB, LAB))
+        if figures < 2 or evaluate(tools, NAN_IN_SVG) or (marked and (offscale < 1 or plane != 1)):
+            failures.append("%s: %r draws %d figures, %d marks off the scale (%d in the plane), or a coordinate not "
+                            "finite" % (where, text, figures, offscale, plane))
 
 
 def check_links(tools, page, args, failures):
@@ -659,6 +784,77 @@ def check_link_first(tools, page, failures):
         tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watch["identifier"])
 
 
+# Runs sent to the lab's worker, by program name (window.suiteRunsAsked).
+COUNT_RUNS = """
+    window.suiteRunsAsked = [];
+    const PageWorker = window.Worker;
+    window.Worker = function (address) {
+      const worker = new PageWorker(address);
+      const post = worker.postMessage.bind(worker);
+      worker.postMessage = function (message, transfer) {
+        if (message && message.name) window.suiteRunsAsked.push(message.name);
+        return post(message, transfer);
+      };
+      return worker;
+    };"""
+
+TRACE_TEXT = "A = [4 -1; -2 5]\nb = [3 3]\nmethod = gauss-seidel\nnorm = 1\ntol = 1e-8\n"
+SOLVE_TEXT = "A = [1 2; 3 4]\nb = [5 6]\nmethod = plain\n"
+
+
+def check_trace_figures(tools, page, args, failures):
+    """A lab link of a small 2x2 system by Gauss-Seidel (x* = (1, 1), rho =
+    |a12 a21 / (a11 a22)| = 0.1): the staircase, the log plot's change,
+    error and residual in the 1-norm and its rho^k line against values
+    computed here apart from the program; its run and the three methods'
+    are the runs the worker is asked for, and Step, Back, All and Play ask
+    for none. A lab-solve link by plain elimination: its run and the
+    pivoted one, their stages side by side with the pivot and the
+    multiplier as computed apart."""
+    where = os.path.relpath(page, args.site)
+    watch = tools.call("Page.addScriptToEvaluateOnNewDocument", source=COUNT_RUNS)
+    try:
+        if not open_lab_link(tools, lab_url(page, "lab-iterate", TRACE_TEXT)):
+            failures.append("%s: the small system's link shows no run" % where)
+            return
+        seen = shown(tools)
+        same_as_native(args, "lab-iterate", TRACE_TEXT, seen, where + " small system", failures)
+        sweeps, solution = model_sweeps((["4", "-1"], ["-2", "5"]), ["3", "3"], ["0", "0"], "gauss-seidel", norm="1",
+                                        tol=1e-8)
+        check_plane(seen, sweeps, solution, ["0", "0"], "gauss-seidel", where + " small system's staircase", failures)
+        check_log_plot(seen, sweeps, 0.1, where + " small system's log plot", failures)
+        asked = evaluate(tools, "window.suiteRunsAsked")
+        if asked != ["lab-iterate"] * 4:
+            failures.append("%s: a lab-iterate link asks the worker for the runs %s, expected its own and the three "
+                            "methods'" % (where, asked))
+        for control in ("step", "step", "back", "play", "play", "all"):
+            click(tools, LAB + " .lab-" + control)
+        check_log_plot(shown(tools), sweeps, 0.1, where + " small system's log plot after the steps", failures)
+        if evaluate(tools, "window.suiteRunsAsked.length") != len(asked):
+            failures.append("%s: Step, Back, All and Play ask for runs: %s" % (where, evaluate(tools, "window.suiteRunsAsked")))
+        if not open_lab_link(tools, lab_url(page, "lab-solve", SOLVE_TEXT)):
+            failures.append("%s: the lab-solve link shows no run" % where)
+            return
+        seen = shown(tools)
+        same_as_native(args, "lab-solve", SOLVE_TEXT, seen, where + " plain elimination", failures)
+        if evaluate(tools, "window.suiteRunsAsked") != ["lab-solve"] * 2:
+            failures.append("%s: a lab-solve link asks for the runs %s" % (where, evaluate(tools, "window.suiteRunsAsked")))
+        # Plain: pivot 1, m = 3 / 1; pivoted: rows exchanged, pivot 3, m = 1 / 3; row 2 reduced as a_2j - a_1j m.
+        plain_m, pivot_m = 3.0, 1.0 / 3.0
+        expected = [("plain", ["1"], [plain_m], [1, 2, 5, 0, 4 - 2 * plain_m, 6 - 5 * plain_m]),
+                    ("pivot", ["3"], [pivot_m], [3, 4, 6, 0, 2 - 4 * pivot_m, 5 - 6 * pivot_m])]
+        columns = seen["stageColumns"]
+        right = len(columns) == 2 and all(
+            c["method"] == e[0] and len(c["stages"]) == 1 and c["stages"][0]["pivot"] == e[1]
+            and len(c["stages"][0]["multipliers"]) == 1 and close(c["stages"][0]["multipliers"][0], e[2][0])
+            and len(c["stages"][0]["cells"]) == 6 and all(close(v, x) for v, x in zip(c["stages"][0]["cells"], e[3]))
+            for c, e in zip(columns, expected))
+        if not right:
+            failures.append("%s: the stages drawn are %s, computed apart %s" % (where, columns, expected))
+    finally:
+        tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watch["identifier"])
+
+
 def check_phone(tools, page, args, screenshots, failures):
     """At 390 px: each lab link's run, its figure, the page no wider than the screen."""
     where = os.path.relpath(page, args.site)
@@ -673,8 +869,12 @@ def check_phone(tools, page, args, screenshots, failures):
             printed = same_as_native(args, program, text, seen, "%s %s link" % (where, name), failures)
             if program == "lab-roots" and not text.startswith("g ="):
                 check_figure(args, text, printed, seen, "%s %s link" % (where, name), failures)
-            if name in ("two", "cobweb"):
+            if name == "cobweb":
                 check_moves(args, text, printed, seen, "%s %s link at 390 px" % (where, name), failures)
+            if name == "two":
+                sweeps_apart, solution = model_sweeps((["5", "-1.5"], ["2", "4"]), ["3", "1"], ["0", "0"], "gauss-seidel")
+                check_plane(seen, sweeps_apart, solution, ["0", "0"], "gauss-seidel",
+                            "%s %s link at 390 px" % (where, name), failures)
             if program != "lab-float":
                 method = next(line.split("=")[1].strip() for line in text.splitlines() if line.startswith("method"))
                 form = evaluate(tools, "[document.querySelector('%s select[data-name=method]').value, "
@@ -719,6 +919,7 @@ def main():
             tools.call(domain + ".enable")
         for page in pages:
             check_iterate(tools, page, args, screenshots, failures)
+            check_trace_figures(tools, page, args, failures)
             check_roots(tools, page, args, screenshots, failures)
             check_cobweb(tools, page, args, failures)
             check_methods(tools, page, args, failures)

@@ -1,8 +1,9 @@
-// The lab page's pure parts (web/panel/lab_text.js, lab_figures.js,
-// worker_runs.js) under node's test runner: the
-// problem text a form's values make, the steps, verdict and spectral radius
-// read back from the programs' printed lines (their format is docs/lab.md's),
-// and the lab page's own links.
+// The lab page's pure parts (web/panel/lab_text.js, lab_records.js,
+// lab_figures.js, worker_runs.js) under node's test runner: the problem
+// text a form's values make, lab-roots' steps read back from its printed
+// lines (their format is docs/lab.md's), lab-iterate's and lab-solve's runs
+// read from their run trace's records into the figures' data, and the lab
+// page's own links.
 //   node --test lab_test.js
 'use strict';
 const test = require('node:test');
@@ -12,8 +13,10 @@ const panel = path.join(__dirname, '..', 'panel');
 const space = require(path.join(panel, 'lab_text.js'));
 space.link = require(path.join(panel, 'link.js')).link;
 const lab = space.lab;
+const records = require(path.join(panel, 'lab_records.js')).labRecords;
 const figureSpace = require(path.join(panel, 'lab_figures.js'));
 figureSpace.lab = lab;
+figureSpace.labRecords = records;
 const figures = figureSpace.labFigures;
 const workerRuns = require(path.join(panel, 'worker_runs.js')).workerRuns.workerRuns;
 
@@ -67,41 +70,46 @@ test('a roots form writes each method its own names; a required blank stays for 
   assert.equal(lab.problemText('lab-float', {x: '', bits32: '', bits64: '', arithmetic: '', digits: ''}), 'x = \n');
 });
 
-test("lab-iterate's header names its columns: the error column is not an entry of x", function () {
-  const table = [
-    {printed: 'k x1 x2 error residual\n1 0.5 1 0.25 2\n2 0.75 1.25 0.125 0.5\nsettled at sweep 2\n',
-     measure: 'residual', second: {sweep: 2, x: [0.75, 1.25], error: 0.125, change: 0.5}},
-    {printed: 'k x1 x2 x3 error\n1 6 3 -5.25 3\nsettled at sweep 1\n',
-     measure: 'error', second: null, first: {sweep: 1, x: [6, 3, -5.25], error: null, change: 3}},
-  ];
-  for (const c of table) {
-    const parsed = lab.parseIterate(c.printed);
-    assert.equal(parsed.measure, c.measure);
-    assert.equal(parsed.columns[0], 'k');
-    const step = c.second ? parsed.steps[1] : parsed.steps[0];
-    const wanted = c.second || c.first;
-    assert.deepEqual({sweep: step.sweep, x: step.x, error: step.error, change: step.change}, wanted);
-  }
+// lab-iterate's records for A = [4 -1; -1 4], b = [3 3] by Jacobi from 0
+// (x* = [1 1]): sweep 1 is x = [0.75 0.75], change 0.75, error 0.25,
+// residual 3 - (4 * 0.75 - 0.75) = 0.75; sweep 2 x = (3 + 0.75) / 4 =
+// 0.9375, change 0.1875, error 0.0625, residual 3 - 3 * 0.9375 = 0.1875;
+// Jacobi's rho = |a12 a21 / (a11 a22)|^(1/2) = 0.25.
+const JACOBI_RECORDS = [
+  {name: 'method', values: [1], text: 'jacobi'}, {name: 'stop', values: [0.2], text: 'change'},
+  {name: 'norm', values: [], text: 'inf'}, {name: 'digits', values: [6], text: ''},
+  {name: 'system', values: [2, 4, -1, -1, 4, 3, 3], text: ''}, {name: 'start', values: [0, 0], text: ''},
+  {name: 'solution', values: [1, 1], text: ''},
+  {name: 'sweep', values: [1, 0.75, 0.75, 0.25, 0.75, 0.75, 0.75], text: ''},
+  {name: 'sweep', values: [2, 0.1875, 0.1875, 0.0625, 0.1875, 0.9375, 0.9375], text: ''},
+  {name: 'verdict', values: [2], text: 'settled'}, {name: 'rho', values: [0.25], text: ''},
+  {name: 'dominance', values: [0], text: ''}];
+
+test("lab-iterate's records give its system, x*, sweeps, verdict and rho; no record, no run", function () {
+  const run = records.iterateRun(JACOBI_RECORDS);
+  assert.deepEqual([run.n, run.A, run.b, run.x0, run.solution], [2, [[4, -1], [-1, 4]], [3, 3], [0, 0], [1, 1]]);
+  assert.deepEqual([run.method, run.omega, run.stop, run.tolerance, run.norm, run.digits], ['jacobi', 1, 'change', 0.2, 'inf', 6]);
+  assert.deepEqual(run.sweeps[1], {k: 2, measure: 0.1875, change: 0.1875, error: 0.0625, residual: 0.1875, x: [0.9375, 0.9375]});
+  assert.deepEqual([run.verdict, run.rho, run.rhoUndefined, run.dominance], [{key: 'settled', at: 2}, 0.25, false, 0]);
+  assert.equal(records.iterateRun([]), null);
+  assert.equal(records.iterateRun(undefined), null);
+  const singular = records.iterateRun([{name: 'system', values: [1, 0, 1], text: ''},
+                                       {name: 'rho', values: [], text: 'zero-diagonal'}]);
+  assert.deepEqual([singular.solution, singular.rho, singular.rhoUndefined, singular.x0], [null, null, true, [0]]);
 });
 
-test("lab-iterate's lines give its sweeps, verdict, rho and dominance", function () {
-  const printed = '1 0.5 1 2.5 2.5\n2 0.75 1.75 2.75 0.75\n15 1 2 3 7.15256e-07\n16 inf -nan 3 inf\n' +
-                  'settled at sweep 15\nrho = 0.353553\nstrictly diagonally dominant: no (row 2)\n';
-  const parsed = lab.parseIterate(printed);
-  assert.equal(parsed.steps.length, 4);
-  assert.deepEqual(parsed.steps[1], {sweep: 2, x: [0.75, 1.75, 2.75], error: null, change: 0.75,
-                                     tokens: ['2', '0.75', '1.75', '2.75', '0.75']});
-  assert.equal(parsed.columns, null);
-  assert.equal(parsed.steps[2].change, 7.15256e-07);
-  assert.equal(parsed.steps[3].x[0], Infinity);
-  assert.ok(Number.isNaN(parsed.steps[3].x[1]));
-  assert.deepEqual(parsed.verdict, {kind: 'settled', at: 15});
-  assert.equal(parsed.rho, 0.353553);
-  assert.equal(parsed.dominant, 'no (row 2)');
-  assert.deepEqual(lab.parseIterate('sweep limit reached after 1000 sweeps\nrho undefined: a zero on the diagonal\n').verdict,
-                   {kind: 'limit', at: 1000});
-  assert.equal(lab.parseIterate('rho undefined: a zero on the diagonal\n').rho, null);
-  assert.deepEqual(lab.parseIterate('overflowed to inf or nan at sweep 7\n').verdict, {kind: 'overflow', at: 7});
+test("the sweeps' log plot: change, error and residual as measured, rho^k through the first change; a series without values left out", function () {
+  const run = records.iterateRun(JACOBI_RECORDS);
+  assert.deepEqual(records.sweepSeries(run, 2), [{key: 'change', values: [0.75, 0.1875]}, {key: 'error', values: [0.25, 0.0625]},
+    {key: 'residual', values: [0.75, 0.1875]}, {key: 'rho', values: [0.75, 0.1875]}]);
+  assert.deepEqual(records.sweepSeries(run, 1).map(function (s) { return s.values.length; }), [1, 1, 1, 1]);
+  assert.deepEqual(records.rhoLine(0.5, 2, 4), [2, 1, 0.5, 0.25]);
+  // No x* (error NaN), an overflow (inf), no radius: the error and rho^k left out, inf kept for the plot to mark.
+  const overflowed = records.iterateRun([{name: 'system', values: [1, 1, 1], text: ''},
+    {name: 'sweep', values: [1, 2, 2, NaN, 3, 2], text: ''}, {name: 'sweep', values: [2, Infinity, Infinity, NaN, Infinity, Infinity], text: ''},
+    {name: 'verdict', values: [2], text: 'overflow'}]);
+  assert.deepEqual(records.sweepSeries(overflowed, 2), [{key: 'change', values: [2, Infinity]}, {key: 'residual', values: [3, Infinity]}]);
+  assert.deepEqual(overflowed.verdict, {key: 'overflow', at: 2});
 });
 
 test("lab-roots' lines give its derivative, columns, steps (bisection's bracket), verdict and order", function () {
@@ -129,16 +137,13 @@ test("lab-roots' lines give its derivative, columns, steps (bisection's bracket)
   assert.equal(bisection.order, null);
 });
 
-test('the same system by another method: the method and omega lines replaced, the rest as typed', function () {
-  const text = 'A = [4 -1; -1 4]  # mine\nmethod = sor\nomega = 1.5\ntol = 1e-8\n';
-  assert.equal(lab.withMethod(text, 'jacobi', '1.5'), 'A = [4 -1; -1 4]  # mine\ntol = 1e-8\nmethod = jacobi\n');
-  assert.equal(lab.withMethod(text, 'sor', '1.5'), 'A = [4 -1; -1 4]  # mine\ntol = 1e-8\nmethod = sor\nomega = 1.5\n');
-});
-
-test('a comparison run: the method replaced and the radius left out, whatever rho line was typed', function () {
-  const text = 'A = [4 -1; -1 4]\nrho = yes\nmethod = jacobi\n';
-  assert.equal(lab.comparisonText(text, 'sor', '1.5'), 'A = [4 -1; -1 4]\nmethod = sor\nomega = 1.5\nrho = no\n');
-  assert.equal(lab.comparisonText('A = [2]\n', 'jacobi', '1'), 'A = [2]\nmethod = jacobi\nrho = no\n');
+test('a comparison run is the form\'s values with the method replaced and the radius left out', function () {
+  const values = {A: [['4', '-1'], ['-1', '4']], b: ['1', '2'], x0: ['', ''], method: 'sor', omega: '1.5', tol: '', max: '',
+                  digits: ''};
+  assert.equal(lab.problemText('lab-iterate', Object.assign({}, values, {method: 'jacobi', rho: 'no'})),
+               'A = [4 -1; -1 4]\nb = [1 2]\nmethod = jacobi\nrho = no\n');
+  assert.equal(lab.problemText('lab-iterate', Object.assign({}, values, {rho: 'no'})),
+               'A = [4 -1; -1 4]\nb = [1 2]\nmethod = sor\nomega = 1.5\nrho = no\n');
 });
 
 test("the lab page's own link carries the text's bytes and reads back", function () {
@@ -151,19 +156,14 @@ test("the lab page's own link carries the text's bytes and reads back", function
   assert.equal(lab.parseLabHash('#run=lab-roots&input=x'), null);
 });
 
-test('rho^k is drawn through the first change', function () {
-  assert.deepEqual(lab.rhoCurve(0.5, 2, 4), [2, 1, 0.5, 0.25]);
-});
-
-test('a system is read back as typed from any layout the programs take; x0 zeros where left out', function () {
-  assert.deepEqual(lab.systemOf('A = [4 -1; 2, 5]\nb = [1 2]\nmethod = jacobi\n'),
-                   {A: [[4, -1], [2, 5]], b: [1, 2], x0: [0, 0]});
+test('a system typed is read back into the form from any layout the programs take; x0 zeros where left out', function () {
+  assert.deepEqual(lab.typedSystemOf('A = [4 -1; 2, 5]\nb = [1 2]\nmethod = jacobi\n'),
+                   {A: [['4', '-1'], ['2', '5']], b: ['1', '2'], x0: ['0', '0']});
   assert.deepEqual(lab.typedSystemOf('A = [4, -1  # mine\n  2 5e0]\nb=[1 2]\nx0 = [1 -0.5]\n'),
                    {A: [['4', '-1'], ['2', '5e0']], b: ['1', '2'], x0: ['1', '-0.5']});
-  assert.equal(lab.systemOf('A = [4 -1; 2]\nb = [1 2]\n'), null);
-  assert.equal(lab.systemOf('A = [4 -1; 2 5]\nb = [1 2]\nx0 = [1]\n'), null);
-  assert.equal(lab.systemOf('A = [4 -1; 2 5\nb = [1 2]\n'), null);
-  assert.equal(lab.systemOf('A = [4 -1; 2 x]\nb = [1 2]\n'), null);
+  assert.equal(lab.typedSystemOf('A = [4 -1; 2]\nb = [1 2]\n'), null);
+  assert.equal(lab.typedSystemOf('A = [4 -1; 2 5]\nb = [1 2]\nx0 = [1]\n'), null);
+  assert.equal(lab.typedSystemOf('A = [4 -1; 2 5\nb = [1 2]\n'), null);
 });
 
 test('a value is read as the programs read it: the rest of its line up to a #', function () {
@@ -313,8 +313,6 @@ test("Jacobi moves both components at once; Gauss-Seidel and SOR x1, then x2: th
                                            [[0.6, 0.25], [0.675, 0.25], 2, 1], [[0.675, 0.25], [0.675, -0.0875], 2, 2]]);
   assert.deepEqual(moves('sor'), moves('gauss-seidel'));
   assert.equal(figures.staircaseSegments([0, 0], iterates, 'sor').length, 4);
-  assert.deepEqual(figures.intersection([[5, -1.5], [2, 4]], [3, 1]), [13.5 / 23, -1 / 23]);
-  assert.equal(figures.intersection([[1, 1], [1, 1]], [2, 2]), null);
 });
 
 test('the cobweb goes up to g and across to y = x; Steffensen jumps along y = x to its p', function () {
@@ -340,25 +338,48 @@ test("regula falsi's chord runs from each end, with f as printed there, to the s
     [1.26316, -1.60227, 1.33883, 0], [2, 14, 1.33883, 0], [2, 14, 1.5, 0]]);
 });
 
-test("elimination's stages are read with their pivots, multipliers and arrays; the marks fall on the pivot's column", function () {
-  const printed = 'stage 1: pivot row 1, column 3, multipliers 0.25 0.125\n  8 2 1 | 11\n  0 0.5 2.75 | 3.25\n' +
-                  '  0 4.75 1.875 | 6.625\nstage 2: pivot row 3, column 2, multipliers 0.105263\n  8 2 1 | 11\n' +
-                  '  0 4.75 1.875 | 6.625\n  0 0 2.55263 | 2.55263\ncolumn order 3 2 1\nx = 1 1 1\n';
-  const stages = figures.parseStages(printed);
-  assert.equal(stages.length, 2);
-  assert.deepEqual(stages[1], {stage: 2, pivotRow: 3, pivotColumn: 2, multipliers: ['0.105263'], zero: false,
-                               rows: [['8', '2', '1'], ['0', '4.75', '1.875'], ['0', '0', '2.55263']],
-                               rhs: ['11', '6.625', '2.55263']});
-  assert.deepEqual(figures.stageMarks(stages[0], 'complete-pivot'), {pivot: [0, 0], zeroPivot: null, cell: 'eliminated',
-    reduced: [{row: 1, multiplier: '0.25'}, {row: 2, multiplier: '0.125'}]});
-  const jordan = figures.parseStages('stage 3: pivot row 3, multipliers 2 -0.5\n  2 0 0 | 4\n  0 0.5 0 | 1.5\n  0 0 -1 | 1\n');
-  assert.deepEqual(figures.stageMarks(jordan[0], 'gauss-jordan').reduced,
-                   [{row: 0, multiplier: '2'}, {row: 1, multiplier: '-0.5'}]);
-  const lu = figures.parseStages('stage 1: pivot row 2, multipliers 0.5\n  2 1\n  0.5 3\npermutation 2 1\n');
-  assert.equal(lu[0].rhs, null);
-  assert.equal(figures.stageMarks(lu[0], 'lu-pivot').cell, 'multiplier');
-  const zero = figures.parseStages('stage 2: zero pivot, the elimination stops\n  1 1 | 2\n  0 0 | 0\n')[0];
-  assert.deepEqual(figures.stageMarks(zero, 'plain'), {pivot: null, zeroPivot: [1, 1], reduced: [], cell: null});
+test("lab-solve's records give its stages with pivots, multipliers and arrays; the marks fall on the pivot's column", function () {
+  const stage = function (values, text) { return {name: 'stage', values: values, text: text || ''}; };
+  const complete = records.solveRun([{name: 'method', values: [], text: 'complete-pivot'}, {name: 'digits', values: [6], text: ''},
+    {name: 'system', values: [3, 1, 2, 8, 2.75, 0.5, 2, 1.875, 4.75, 1, 3.25, 6.625, 11], text: ''},
+    stage([1, 1, 3, 4, 2, 0.25, 0.125, 8, 2, 1, 11, 0, 0.5, 2.75, 3.25, 0, 4.75, 1.875, 6.625]),
+    stage([2, 3, 2, 4, 1, 0.10526315789473684, 8, 2, 1, 11, 0, 4.75, 1.875, 6.625, 0, 0, 2.5526315789473686, 2.5526315789473686]),
+    {name: 'column-order', values: [3, 2, 1], text: ''}, {name: 'verdict', values: [0], text: 'solved'},
+    {name: 'x', values: [1, 1, 1], text: ''}, {name: 'growth', values: [1], text: ''}]);
+  assert.equal(complete.stages.length, 2);
+  assert.deepEqual(complete.stages[1], {stage: 2, pivotRow: 3, pivotColumn: 2, multipliers: [0.10526315789473684], zero: false,
+    rows: [[8, 2, 1], [0, 4.75, 1.875], [0, 0, 2.5526315789473686]], rhs: [11, 6.625, 2.5526315789473686]});
+  assert.deepEqual([complete.verdict, complete.x, complete.growth, complete.exact], [{key: 'solved', at: 0}, [1, 1, 1], 1, null]);
+  assert.deepEqual(figures.stageMarks(complete.stages[0], 'complete-pivot'), {pivot: [0, 0], zeroPivot: null, cell: 'eliminated',
+    reduced: [{row: 1, multiplier: 0.25}, {row: 2, multiplier: 0.125}]});
+  const jordan = records.solveRun([{name: 'method', values: [], text: 'gauss-jordan'},
+    {name: 'system', values: [3, 2, 0, 0, 0, 0.5, 0, 0, 0, -1, 4, 1.5, 1], text: ''},
+    stage([3, 3, 3, 4, 2, 2, -0.5, 2, 0, 0, 4, 0, 0.5, 0, 1.5, 0, 0, -1, 1])]);
+  assert.equal(jordan.stages[0].pivotColumn, null);
+  assert.deepEqual(figures.stageMarks(jordan.stages[0], 'gauss-jordan').reduced, [{row: 0, multiplier: 2}, {row: 1, multiplier: -0.5}]);
+  const lu = records.solveRun([{name: 'method', values: [], text: 'lu-pivot'}, {name: 'system', values: [2, 1, 3, 2, 1, 1, 1], text: ''},
+    stage([1, 2, 1, 2, 1, 0.5, 2, 1, 0.5, 3]), {name: 'factor', values: [2, 2, 1, 0, 0.5, 1], text: 'L'},
+    {name: 'exact', values: [0.25, 0.5], text: ''}]);
+  assert.deepEqual([lu.stages[0].rows, lu.stages[0].rhs, lu.factors, lu.exact],
+                   [[[2, 1], [0.5, 3]], null, [{name: 'L', rows: [[1, 0], [0.5, 1]]}], [0.25, 0.5]]);
+  assert.equal(figures.stageMarks(lu.stages[0], 'lu-pivot').cell, 'multiplier');
+  const zero = records.solveRun([{name: 'method', values: [], text: 'plain'}, {name: 'system', values: [2, 1, 1, 1, 1, 2, 0], text: ''},
+    stage([2, 0, 0, 3, 0, 1, 1, 2, 0, 0, 0], 'zero-pivot'), {name: 'verdict', values: [2], text: 'zero-pivot'}]);
+  assert.deepEqual([zero.stages[0].zero, zero.stages[0].pivotRow, zero.stages[0].rows, zero.verdict],
+                   [true, null, [[1, 1], [0, 0]], {key: 'zero-pivot', at: 2}]);
+  assert.deepEqual(figures.stageMarks(zero.stages[0], 'plain'), {pivot: null, zeroPivot: [1, 1], reduced: [], cell: null});
+  const crout = records.solveRun([{name: 'system', values: [1, 0, 1], text: ''}, stage([1, 0, 0, 0, 0], 'zero-pivot')]);
+  assert.deepEqual(crout.stages[0].rows, []);
+  assert.equal(records.solveRun([]), null);
+});
+
+test("a stage's entry is written as C's %g writes it with the run's digits", function () {
+  const table = [[0.0001, 6, '0.0001'], [1e-5, 6, '1e-05'], [123456, 6, '123456'], [1234567, 6, '1.23457e+06'],
+                 [0.30000000000000004, 17, '0.30000000000000004'], [0.30000000000000004, 6, '0.3'],
+                 [2.5526315789473686, 6, '2.55263'], [-0, 6, '-0'], [NaN, 6, 'nan'], [-Infinity, 6, '-inf'],
+                 [100, 2, '1e+02'], [0.9999, 4, '0.9999'], [1.000100010001e-8, 4, '1e-08'], [-2.5e-300, 3, '-2.5e-300'],
+                 [99999.5, 5, '1e+05'], [12, 6, '12']];
+  for (const [value, digits, text] of table) assert.equal(records.numberText(value, digits), text, value + ' ' + digits);
 });
 
 test("a format's bits come from its printed hexadecimal, split into sign, exponent and significand", function () {
