@@ -15,14 +15,17 @@
 // lab.html#lab=NAME&input=BYTES, and the run link
 // index.html#run=NAME&input=BYTES) reproduce the run, byte for byte.
 //
-// Every figure is drawn from numbers a program printed, never from a
-// computation of the page's own: the sweeps and steps as lab-iterate and
-// lab-roots printed them; the same system run again by Jacobi, Gauss-Seidel
-// and SOR for the methods' plot; and for the root finders f itself, each
-// value printed by lab-roots (lab_text.js, sampleProblem). What the page
-// draws that no program printed is what the student typed: the equations'
-// lines for n = 2, the start x0. The output is on screen before any of the
-// runs that follow it (the methods, f's values) and before any figure.
+// Every figure is drawn from numbers a program gave, never from a
+// computation of the page's own: the sweeps as lab-iterate printed them;
+// the same system run again by Jacobi, Gauss-Seidel and SOR for the
+// methods' plot; lab-roots' steps, start values and f itself (sampled by
+// the same run, after its steps) and lab-float's bits from the records of
+// the run's trace (docs/lab.md, "The run's records"; lab_text.js,
+// rootsOfRecords), so that a Run of lab-roots is one run and Derive one
+// more (derive = df). What the page draws that no program gave is what the
+// student typed: the equations' lines for n = 2, lab-iterate's start x0.
+// The output is on screen before any of the runs that follow it (the
+// methods) and before any figure.
 (function (space) {
   'use strict';
 
@@ -35,13 +38,8 @@
   const lab = space.lab;
   const problemText = lab.problemText;
   const parseIterate = lab.parseIterate;
-  const parseRoots = lab.parseRoots;
-  const derivativeOf = lab.derivativeOf;
   const valueOf = lab.valueOf;
-  const sampleProblem = lab.sampleProblem;
-  const sampledPoint = lab.sampledPoint;
-  const sampleAbscissae = lab.sampleAbscissae;
-  const paddedRange = lab.paddedRange;
+  const rootsOfRecords = lab.rootsOfRecords;
   const labHash = lab.labHash;
   const parseLabHash = lab.parseLabHash;
   const rhoCurve = lab.rhoCurve;
@@ -54,12 +52,11 @@
   const engine = space.engine;
   const encoder = new TextEncoder();
   const decoder = new TextDecoder('utf-8');
-  // f is drawn through this many of its values, each printed by lab-roots.
-  const CURVE_POINTS = 61;
 
-  // A root finder's columns, by its method (its line as docs/lab.md gives it).
-  function rootColumns(method) {
-    const measure = LABELS.measure;
+  // A root finder's columns, by its method (its line as docs/lab.md gives
+  // it), the last its stopping test's name (as the problem writes it).
+  function rootColumns(method, stop) {
+    const measure = stop || LABELS.measure;
     if (method === 'bisection' || method === 'regula-falsi') return [LABELS.stepUnit, 'a_n', 'b_n', 'p_n', 'f(p_n)', measure];
     if (method === 'steffensen') return [LABELS.stepUnit, 'p0', 'p1', 'p2', 'p', measure];
     if (method === 'fixed-point') return [LABELS.stepUnit, 'p_k', measure];
@@ -72,19 +69,19 @@
   // the program's header line (printed, or null for output without one),
   // the first in the page's language.
   const TABLE_ENDS = 20;
-  function stepTable(program, method, lines, printed) {
+  function stepTable(program, method, lines, printed, stop) {
     const table = element('table', 'lab-steps');
     const head = element('tr');
     const width = lines.length ? lines[0].split(' ').length : 0;
     let columns;
-    if (printed) {
-      columns = [program === 'lab-iterate' ? LABELS.sweep : LABELS.stepUnit].concat(printed.slice(1));
+    if (program === 'lab-roots') {
+      columns = rootColumns(method, stop);
+    } else if (printed) {
+      columns = [LABELS.sweep].concat(printed.slice(1));
     } else if (program === 'lab-iterate') {
       columns = [LABELS.sweep];
       for (let i = 1; i + 1 < width; ++i) columns.push('x' + i);
       columns.push(LABELS.largestChange);
-    } else {
-      columns = rootColumns(method);
     }
     columns.forEach(function (c) { head.appendChild(element('th', '', c)); });
     table.appendChild(head);
@@ -115,36 +112,6 @@
   // early: {lines, then(bytes)}, the output's first lines while a run in the worker goes on (worker_runs.js).
   function runBytes(name, input, early) { return runs ? runs.run(name, input, early) : engine.run(name, input); }
   function runOf(name, text) { return runBytes(name, encoder.encode(text)); }
-
-  // The values of f that lab-roots prints at the decimals xs: [{x, f, tokens}], a point where a run printed none left out.
-  function sampled(f, xs) {
-    return Promise.all(xs.map(function (x) { return runOf('lab-roots', sampleProblem(f, x)); })).then(function (done) {
-      return done.map(function (one) { return sampledPoint(decoder.decode(one.output)); }).filter(Boolean);
-    });
-  }
-
-  // What the roots figure needs beyond the run's own lines, each value
-  // printed by lab-roots: f at the start values typed (x0, x1; a, b) and f
-  // across the figure's width. null where the text has no f or no start.
-  // Fixed-point and Steffensen have g in place of f: its values are printed by the same one-step runs.
-  function rootsFigureData(text, method, steps) {
-    const onG = method === 'fixed-point' || method === 'steffensen';
-    const f = valueOf(text, onG ? 'g' : 'f');
-    const names = method === 'bisection' || method === 'regula-falsi' ? ['a', 'b'] : method === 'secant' ? ['x0', 'x1'] : ['x0'];
-    const typed = names.map(function (name) { return valueOf(text, name); });
-    if (!f || typed.some(function (v) { return !v; })) return Promise.resolve(null);
-    return sampled(f, typed).then(function (starts) {
-      const xs = starts.map(function (p) { return p.x; });
-      steps.forEach(function (s) {
-        if (s.x !== null) xs.push(s.x);
-        else if (method === 'steffensen') xs.push(s.left, s.right, s.p, s.f);
-        else xs.push(s.left, s.right);
-      });
-      return sampled(f, sampleAbscissae(paddedRange(xs), CURVE_POINTS)).then(function (curve) {
-        return {starts: starts, curve: curve};
-      });
-    });
-  }
 
   // The same system by the three methods, each run by lab-iterate with the radius left out, as the series of one plot.
   function compareMethods(text, omega) {
@@ -232,7 +199,7 @@
     });
 
     let current = null;  // the form: {inputs, values()}
-    let last = null;     // the run shown: {program, text, input, printed, lines, parsed, shown, compared, roots}
+    let last = null;     // the run shown: {program, text, input, printed, records, lines, parsed, shown, compared, solved}
     let linked = null;   // the lab link's problem: {text, input}, its bytes as the link has them
     let liveTimer = null;
     let playTimer = null;
@@ -253,13 +220,11 @@
       errors.textContent = decoder.decode(done.errors);
       errors.hidden = done.errors.length === 0;
     }
-    // "Derive": f' as lab-roots itself derives it, from its line `df = ...`.
+    // "Derive": f' as lab-roots itself derives it, one run of derive = df,
+    // from its df record.
     function derive(into) {
-      const values = current.values();
-      values.df = '';
-      values.method = 'newton';
-      runOf('lab-roots', problemText('lab-roots', values)).then(function (done) {
-        const df = derivativeOf(decoder.decode(done.output));
+      runOf('lab-roots', lab.deriveText(current.values().f)).then(function (done) {
+        const df = done.status === 0 ? lab.derivedOf(done.records) : null;
         if (df !== null) {
           into.value = df;
           refreshText();
@@ -316,7 +281,7 @@
         return;
       }
       if (last && last.program === 'lab-float') {
-        const bits = space.labFigures.bitsFigure(last.printed, width);
+        const bits = space.labFigures.bitsFigure(last.records, width);
         if (bits) result.appendChild(bits);
         return;
       }
@@ -324,16 +289,18 @@
       const parsed = last.parsed;
       const steps = parsed.steps.slice(0, last.shown);
       const iterate = last.program === 'lab-iterate';
-      const bisection = parsed.steps.length > 0 && parsed.steps[0].x === null;
+      // lab-roots' run as its records give it (rootsOfRecords).
+      const roots = last.program === 'lab-roots' ? parsed : null;
+      const widths = !!roots && roots.stop === 'width';
       shownCount.textContent = LABELS.shown(last.shown, parsed.steps.length);
       shownCount.setAttribute('data-shown', String(last.shown));
       const scroll = element('div', 'lab-steps-frame');
-      scroll.appendChild(stepTable(last.program, valueOf(last.text, 'method'), last.lines.slice(0, last.shown),
-                                     parsed.columns));
+      scroll.appendChild(stepTable(last.program, roots ? roots.method : valueOf(last.text, 'method'),
+                                   last.lines.slice(0, last.shown), parsed.columns, roots ? roots.stop : null));
       result.appendChild(scroll);
       // The plot's scale is that of every step, so that stepping moves no axis.
       const changes = function (count) { return parsed.steps.slice(0, count).map(function (s) { return s.change; }); };
-      const legend = iterate ? LABELS.largestChange : bisection ? LABELS.width : LABELS.change;
+      const legend = iterate ? LABELS.largestChange : widths ? LABELS.width : LABELS.change;
       const series = [{values: changes(last.shown), legend: legend}];
       const every = [{values: changes(parsed.steps.length)}];
       if (iterate && parsed.rho !== null && isFinite(parsed.rho) && parsed.steps.length) {
@@ -343,7 +310,7 @@
       }
       const drawing = element('div', 'run-drawing lab-changes');
       drawing.appendChild(space.plot.drawPlot(series, {width: width, scaleOf: every,
-        title: iterate ? LABELS.sweepChanges : bisection ? LABELS.widths : LABELS.stepChanges,
+        title: iterate ? LABELS.sweepChanges : widths ? LABELS.widths : LABELS.stepChanges,
         xLabel: iterate ? LABELS.sweep : LABELS.stepUnit, logScale: LABELS.logScale, emptyNote: LABELS.none}));
       result.appendChild(drawing);
       if (iterate && steps.length && steps[0].x.length === 2) {
@@ -353,14 +320,10 @@
                                                           valueOf(last.text, 'method')));
         }
       }
-      const method = valueOf(last.text, 'method');
-      if (last.roots && (method === 'fixed-point' || method === 'steffensen')) {
-        const start = last.roots.starts[0];
-        result.appendChild(space.labFigures.cobwebFigure(method, start.x, start.tokens[0], last.roots.curve, parsed.steps,
-                                                         last.shown, width));
-      } else if (last.roots) {
-        result.appendChild(space.labFigures.rootsFigure(valueOf(last.text, 'method'), last.roots.starts, last.roots.curve,
-                                                        parsed.steps, last.shown, width, LABELS));
+      if (roots && roots.steps.length && (roots.method === 'fixed-point' || roots.method === 'steffensen')) {
+        result.appendChild(space.labFigures.cobwebFigure(roots, last.shown, width));
+      } else if (roots && roots.steps.length) {
+        result.appendChild(space.labFigures.rootsFigure(roots, last.shown, width, LABELS));
       }
       if (last.compared) {
         const compare = element('div', 'run-drawing lab-compare');
@@ -449,8 +412,8 @@
         status.textContent = LABELS.status + ' ' + done.status;
         status.setAttribute('data-status', String(done.status));
         space.dom.linkedResultShown();
-        last = {program: name, text: text, input: input, printed: printed, lines: [], parsed: null, shown: 0,
-                compared: null, roots: null, solved: null};
+        last = {program: name, text: text, input: input, printed: printed, records: done.records || [], lines: [],
+                parsed: null, shown: 0, compared: null, solved: null};
         result.textContent = '';
         shownCount.textContent = '';
         markStale();
@@ -462,7 +425,7 @@
             marked('suite-lab-shown');
             // The steps read once the output is on screen.
             const parsed = done.status !== 0 ? null
-              : name === 'lab-iterate' ? parseIterate(printed) : name === 'lab-roots' ? parseRoots(printed) : null;
+              : name === 'lab-iterate' ? parseIterate(printed) : name === 'lab-roots' ? rootsOfRecords(done.records) : null;
             shownRun.parsed = parsed;
             shownRun.lines = stepLines(printed);
             shownRun.shown = parsed ? parsed.steps.length : 0;
@@ -487,13 +450,10 @@
             const omega = valueOf(text, 'omega') || current.inputs.omega.value;
             return compareMethods(text, omega).then(function (compared) { shownRun.compared = compared; });
           }
-          if (name === 'lab-roots' && parsed.steps.length) {
-            return rootsFigureData(text, method, parsed.steps).then(function (roots) { shownRun.roots = roots; });
-          }
           return null;
         }).then(function () {
           if (last !== shownRun || running !== thisRun) return;
-          if (shownRun.compared || shownRun.roots || shownRun.solved) drawShown();
+          if (shownRun.compared || shownRun.solved) drawShown();
           ended();
           host.setAttribute('data-done', String(Number(host.getAttribute('data-done') || 0) + 1));
         });
