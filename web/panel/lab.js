@@ -427,7 +427,8 @@
             const parsed = done.status !== 0 ? null
               : name === 'lab-iterate' ? parseIterate(printed) : name === 'lab-roots' ? rootsOfRecords(done.records) : null;
             shownRun.parsed = parsed;
-            shownRun.lines = stepLines(printed);
+            shownRun.lines = name === 'lab-roots' ? (parsed ? lab.rootsStepLines(printed, parsed) : [])
+                                                  : stepLines(printed);
             shownRun.shown = parsed ? parsed.steps.length : 0;
             if (last === shownRun) {
               [back, step, play, all].forEach(function (b) { b.disabled = !parsed || parsed.steps.length === 0; });

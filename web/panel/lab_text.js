@@ -294,7 +294,7 @@
 
   // A lab-roots run as its records give it, or null where they hold no method
   // (a refused problem, or no records):
-  //   {method, stop, df (text or null), starts: [{x, f}] (f: g for
+  //   {method, stop, df (text or null), dfDerived (printed on its own line), starts: [{x, f}] (f: g for
   //    fixed-point and Steffensen), steps, verdict: {kind: 'settled' |
   //    'limit' | 'overflow' | 'exact-root' | 'no-sign', at, point (the
   //    bracket methods' p where f is 0 or nan)} or null, order: {kind:
@@ -337,6 +337,7 @@
     const df = named('df')[0];
     const start = named('start')[0];
     return {method: m, stop: named('stop').length ? named('stop')[0].text : null, df: df ? df.text : null,
+            dfDerived: !!df && df.values[0] === 1,
             starts: start ? pairs(start.values) : [], steps: steps,
             verdict: verdict ? {kind: verdict.text, at: verdict.values[0],
                                 point: verdict.values.length > 1 ? verdict.values[1] : null} : null,
@@ -369,6 +370,15 @@
     return segments.filter(function (s) { return s.every(isFinite); });
   }
 
+  // The printed step lines of a lab-roots run (run: rootsOfRecords), by
+  // their place, not by their words: the run's count of steps, after the
+  // header line and the `df = ...` line where f' was derived (docs/lab.md).
+  function rootsStepLines(printed, run) {
+    const lines = printed.split('\n');
+    const first = run.df !== null && run.dfDerived ? 2 : 1;
+    return lines.slice(first, first + run.steps.length);
+  }
+
   // lab-float's formats as its records give them: [{format, sign, exponent,
   // significand (bits as text), hex, kind, value (the double nearest, or
   // inf or nan), valueText (its exact decimal), hexFloat (or null)}].
@@ -396,7 +406,7 @@
 
   space.lab = {PROGRAMS: PROGRAMS, problemText: problemText, parseIterate: parseIterate, valueOf: valueOf,
                deriveText: deriveText, derivedOf: derivedOf, rootsOfRecords: rootsOfRecords, rootsSegments: rootsSegments,
-               floatFormatsOf: floatFormatsOf, paddedRange: paddedRange, finiteRange: finiteRange, rowWindow: rowWindow,
+               rootsStepLines: rootsStepLines, floatFormatsOf: floatFormatsOf, paddedRange: paddedRange, finiteRange: finiteRange, rowWindow: rowWindow,
                labHash: labHash, parseLabHash: parseLabHash, rhoCurve: rhoCurve, withMethod: withMethod,
                comparisonText: comparisonText, systemOf: systemOf, typedSystemOf: typedSystemOf,
                printedNumber: printedNumber, stepLines: stepLines};

@@ -115,7 +115,7 @@ const NEWTON_RECORDS = [record('method', [], 'newton'), record('stop', [], 'chan
 
 test("lab-roots' records give its method, stop, df, start values, each method's steps, verdict, order and samples", function () {
   const run = lab.rootsOfRecords(NEWTON_RECORDS);
-  assert.deepEqual([run.method, run.stop, run.df], ['newton', 'change', '2*x']);
+  assert.deepEqual([run.method, run.stop, run.df, run.dfDerived], ['newton', 'change', '2*x', true]);
   assert.deepEqual(run.starts, [{x: 1, f: -1}]);
   assert.deepEqual(run.steps[1], {step: 2, from: 1.5, fFrom: 0.25, slope: 3, p: 1.4166666666666667,
                                   f: 0.006944444444444642, change: 0.08333333333333326});
@@ -135,6 +135,15 @@ test("lab-roots' records give its method, stop, df, start values, each method's 
   assert.deepEqual([early.verdict, early.order, early.samples], [{kind: 'exact-root', at: 1, point: 0}, null, []]);
   assert.equal(lab.rootsOfRecords([]), null);
   assert.equal(lab.rootsOfRecords(undefined), null);
+});
+
+test("lab-roots' step lines are taken by their place: after the header, and after the df line where f' was derived", function () {
+  const printed = 'df = 2*x\nn p_n f(p_n) change\n1 1.5 0.25 0.5\n2 1.41667 0.00694444 0.0833333\nsettled at step 2\norder = 1.99\n';
+  const run = lab.rootsOfRecords(NEWTON_RECORDS);
+  assert.deepEqual(lab.rootsStepLines(printed, run), ['1 1.5 0.25 0.5', '2 1.41667 0.00694444 0.0833333']);
+  const typed = lab.rootsOfRecords(NEWTON_RECORDS.map(function (r) { return r.name === 'df' ? record('df', [0], '2*x') : r; }));
+  assert.deepEqual(lab.rootsStepLines(printed.replace('df = 2*x\n', ''), typed),
+                   ['1 1.5 0.25 0.5', '2 1.41667 0.00694444 0.0833333']);
 });
 
 test("Derive is one run of derive = df, its derivative the df record's text", function () {
