@@ -369,7 +369,7 @@
 
     // Runs program `name` on the bytes input (the text shown, text): any
     // run under way is stopped first; the output is painted, then the table
-    // and the plots, then the runs that follow (the methods, f's values)
+    // and the plots, then the runs that follow (the methods, the other elimination)
     // and their figures.
     function runText(name, input, text) {
       clearTimeout(liveTimer);

@@ -29,7 +29,9 @@ both editions from file:// and
     program's one line on standard error and its status 65;
   - at 390 px, lab links (a 10x10 SOR run, the secant method, bisection)
     show the native bytes, their problem in the form, their figures' points
-    at the printed values, and nothing is wider than the screen;
+    at the printed values (the plane) or at the run's computed apart (the
+    root finders), and nothing is wider than the screen;
+  - a secant run that meets nan marks its step off the figure's scale;
   - no request leaves the page and nothing is written to the console as an
     error; screenshots of each edition's lab are left in <work>/screenshots.
 
