@@ -43,6 +43,7 @@ import json
 import math
 from fractions import Fraction
 import os
+import struct
 import subprocess
 import sys
 import urllib.parse
@@ -827,6 +828,25 @@ def check_link_first(tools, page, failures):
         tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watch["identifier"])
 
 
+def check_bits(tools, where, failures):
+    """lab-float's bit boxes of 0.1, each format's bits in order with its
+    hexadecimal, against the bits of 0.1 computed here: struct's single and
+    double, and the extended's sign, 15-bit exponent 16383 - 4 and 64-bit
+    significand 2^67/10 rounded to nearest."""
+    drawn = evaluate(tools, """Array.from(document.querySelectorAll('%s .lab-bits-format')).map((row) => [
+        row.getAttribute('data-format'),
+        Array.from(row.querySelectorAll('.lab-bit')).map((b) => b.getAttribute('data-bit')).join(''),
+        row.querySelector('svg').getAttribute('data-hex')])""" % LAB)
+    single = "".join("%08d" % int(bin(byte)[2:]) for byte in struct.pack(">f", 0.1))
+    double = "".join("%08d" % int(bin(byte)[2:]) for byte in struct.pack(">d", 0.1))
+    significand = (Fraction(2 ** 67, 10) + Fraction(1, 2)).__floor__()
+    extended = "0" + format(16383 - 4, "015b") + format(significand, "064b")
+    expected = [[name, bits, "0x%0*x" % (len(bits) // 4, int(bits, 2))]
+                for name, bits in (("single", single), ("double", double), ("extended", extended))]
+    if drawn != expected:
+        failures.append("%s: the bits drawn are %s, 0.1 has %s" % (where, drawn, expected))
+
+
 def check_phone(tools, page, args, screenshots, failures):
     """At 390 px: each lab link's run, its figure, the page no wider than the screen."""
     where = os.path.relpath(page, args.site)
@@ -841,6 +861,8 @@ def check_phone(tools, page, args, screenshots, failures):
             printed = same_as_native(args, program, text, seen, "%s %s link" % (where, name), failures)
             if program == "lab-roots" and not text.startswith("g ="):
                 check_figure(text, seen, "%s %s link" % (where, name), failures)
+            if name == "floating":
+                check_bits(tools, "%s %s link" % (where, name), failures)
             if name in ("two", "cobweb"):
                 check_moves(args, text, printed, seen, "%s %s link at 390 px" % (where, name), failures)
             if program != "lab-float":
