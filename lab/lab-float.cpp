@@ -304,8 +304,10 @@ std::string nan_fraction(const Given& given, const Format& format) {
 // bits), hex, kind (normal, zero, subnormal, inf, quiet-nan or
 // signalling-nan), value (the double nearest it, its exact decimal or inf,
 // -inf, nan as text) and, for a finite value, hex-float.
+// value: the format's value, finite where finite is true (null for an
+// infinity or a NaN given).
 void record_format([[maybe_unused]] const Format& format, [[maybe_unused]] const Encoding& encoding,
-                   [[maybe_unused]] mpfr_srcptr value, [[maybe_unused]] const std::string& hex_float_text) {
+                   [[maybe_unused]] mpfr_srcptr value, [[maybe_unused]] bool finite) {
 #ifdef SUITE_RUN_TRACE
   std::string kind = encoding.remark.empty() ? (mpfr_zero_p(value) ? "zero" : "normal") : encoding.remark;
   for (char& c : kind) {
@@ -322,7 +324,7 @@ void record_format([[maybe_unused]] const Format& format, [[maybe_unused]] const
                                                    : mpfr_get_d(value, MPFR_RNDN);
   run_trace::record("value", {nearest},
                     nan ? "nan" : kind == "inf" ? (encoding.negative ? "-inf" : "inf") : exact_decimal(value));
-  if (!hex_float_text.empty()) run_trace::record_text("hex-float", hex_float_text);
+  if (finite) run_trace::record_text("hex-float", hex_float(value, format));
 #endif
 }
 
@@ -332,7 +334,7 @@ void write_format(std::ostream& out, const Format& format, const Given& given, i
     const std::string fraction = given.kind == Given::nan ? nan_fraction(given, format) : zero_fraction(format);
     const Encoding encoding = special_encoding(format, given.negative, fraction);
     out << fields_text(encoding) << "\n  hex = " << hex_text(encoding) << '\n';
-    record_format(format, encoding, nullptr, "");
+    record_format(format, encoding, nullptr, false);
     return;
   }
   mpfr_t value, other;
@@ -340,15 +342,16 @@ void write_format(std::ostream& out, const Format& format, const Given& given, i
   round_to_format(value, format, given.exact, given.negative && mpq_sgn(given.exact.get()) == 0);
   if (mpfr_inf_p(value)) {
     out << ' ' << (mpfr_signbit(value) ? "-inf" : "inf") << " (beyond the largest " << format.name << ")\n";
-    const Encoding encoding = special_encoding(format, mpfr_signbit(value) != 0, zero_fraction(format));
-    out << "  hex = " << hex_text(encoding) << '\n';
-    record_format(format, encoding, value, "");
+    out << "  hex = " << hex_text(special_encoding(format, mpfr_signbit(value) != 0, zero_fraction(format))) << '\n';
+#ifdef SUITE_RUN_TRACE
+    record_format(format, special_encoding(format, mpfr_signbit(value) != 0, zero_fraction(format)), value, false);
+#endif
   } else {
     const Encoding encoding = encoding_of(value, format);
     out << fields_text(encoding) << "\n  hex = " << hex_text(encoding) << '\n';
     out << "  value = " << exact_decimal(value) << '\n';
     out << "  hex float = " << hex_float(value, format) << '\n';
-    record_format(format, encoding, value, hex_float(value, format));
+    record_format(format, encoding, value, true);
     const lab::Rational& typed = given.exact;
     mpq_t exact, difference, ulp;
     mpq_inits(exact, difference, ulp, nullptr);
