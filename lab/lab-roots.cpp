@@ -436,10 +436,10 @@ void find_root(const lab::Problem& problem, const Run& run) {
     Real mapped[2] = {Real(0), Real(0)};
     int calls = 0;
     // Where traced: f (or g) at before and after; Newton's f and f' at the
-    // point its step starts from.
-    Real value_before = Real(0);
-    Real value_after = Real(0);
-    Real tangent[2] = {Real(0), Real(0)};
+    // point its step starts from. (Set before they are read; natively never.)
+    Real value_before = before;
+    Real value_after = before;
+    Real tangent[2] = {before, before};
     where_traced([&] {
       value_before = value_of(before);
       value_after = value_of(after);
