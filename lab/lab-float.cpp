@@ -10,10 +10,16 @@
 // round K or chop K also the number in K-digit decimal arithmetic, fl(x),
 // and its relative error beside the bound. Every value is computed by MPFR
 // and GMP from the text, apart from the machine's own types.
+//
+// In the browser edition each format is also reported through the run trace
+// (common/run_trace.hpp): its sign, exponent and significand bits, the
+// hexadecimal, the value and what kind of value it is (docs/lab.md, "The
+// run's records"). Natively none of it is made.
 #include <gmp.h>
 #include <mpfr.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -24,6 +30,7 @@
 #include "number_line.hpp"
 #include "problem.hpp"
 #include "run.hpp"
+#include "run_trace.hpp"
 
 namespace {
 
@@ -293,12 +300,41 @@ std::string nan_fraction(const Given& given, const Format& format) {
   return fraction;
 }
 
+// A format's records: format (its name), sign, exponent, significand (the
+// bits), hex, kind (normal, zero, subnormal, inf, quiet-nan or
+// signalling-nan), value (the double nearest it, its exact decimal or inf,
+// -inf, nan as text) and, for a finite value, hex-float.
+// value: the format's value, finite where finite is true (null for an
+// infinity or a NaN given).
+void record_format([[maybe_unused]] const Format& format, [[maybe_unused]] const Encoding& encoding,
+                   [[maybe_unused]] mpfr_srcptr value, [[maybe_unused]] bool finite) {
+#ifdef SUITE_RUN_TRACE
+  std::string kind = encoding.remark.empty() ? (mpfr_zero_p(value) ? "zero" : "normal") : encoding.remark;
+  for (char& c : kind) {
+    if (c == ' ') c = '-';
+  }
+  run_trace::record_text("format", format.name);
+  run_trace::record_text("sign", encoding.negative ? "1" : "0");
+  run_trace::record_text("exponent", encoding.exponent);
+  run_trace::record_text("significand", encoding.significand);
+  run_trace::record_text("hex", hex_text(encoding));
+  run_trace::record_text("kind", kind);
+  const bool nan = kind == "quiet-nan" || kind == "signalling-nan";
+  const double nearest = nan ? NAN : kind == "inf" ? (encoding.negative ? -INFINITY : INFINITY)
+                                                   : mpfr_get_d(value, MPFR_RNDN);
+  run_trace::record("value", {nearest},
+                    nan ? "nan" : kind == "inf" ? (encoding.negative ? "-inf" : "inf") : exact_decimal(value));
+  if (finite) run_trace::record_text("hex-float", hex_float(value, format));
+#endif
+}
+
 void write_format(std::ostream& out, const Format& format, const Given& given, int digits) {
   out << format.name << ":";
   if (given.kind != Given::finite) {
     const std::string fraction = given.kind == Given::nan ? nan_fraction(given, format) : zero_fraction(format);
     const Encoding encoding = special_encoding(format, given.negative, fraction);
     out << fields_text(encoding) << "\n  hex = " << hex_text(encoding) << '\n';
+    record_format(format, encoding, nullptr, false);
     return;
   }
   mpfr_t value, other;
@@ -307,11 +343,15 @@ void write_format(std::ostream& out, const Format& format, const Given& given, i
   if (mpfr_inf_p(value)) {
     out << ' ' << (mpfr_signbit(value) ? "-inf" : "inf") << " (beyond the largest " << format.name << ")\n";
     out << "  hex = " << hex_text(special_encoding(format, mpfr_signbit(value) != 0, zero_fraction(format))) << '\n';
+#ifdef SUITE_RUN_TRACE
+    record_format(format, special_encoding(format, mpfr_signbit(value) != 0, zero_fraction(format)), value, false);
+#endif
   } else {
     const Encoding encoding = encoding_of(value, format);
     out << fields_text(encoding) << "\n  hex = " << hex_text(encoding) << '\n';
     out << "  value = " << exact_decimal(value) << '\n';
     out << "  hex float = " << hex_float(value, format) << '\n';
+    record_format(format, encoding, value, true);
     const lab::Rational& typed = given.exact;
     mpq_t exact, difference, ulp;
     mpq_inits(exact, difference, ulp, nullptr);

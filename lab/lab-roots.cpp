@@ -10,10 +10,23 @@
 // point where f is exactly 0 or NaN (regula falsi also at an iterate that is
 // not finite) (verdict.hpp). f, f', g and the steps are computed in the
 // problem's arithmetic (arithmetic.hpp).
+//
+// `derive = df` asks for f' alone: the line `df = ...` that Newton would
+// print, nothing else, the rest of the problem but f unread.
+//
+// In the browser edition the run reports what a page draws through the run
+// trace (common/run_trace.hpp): the start values, each step's values, df,
+// the verdict and the order as keys, and f (or g) sampled over the range of
+// the run after it (docs/lab.md, "The run's records"). Natively none of it
+// is computed.
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <initializer_list>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,12 +41,101 @@
 #include "problem.hpp"
 #include "regula_falsi.hpp"
 #include "run.hpp"
+#include "run_trace.hpp"
 #include "verdict.hpp"
 
 namespace {
 
 constexpr int default_steps = 100;
 constexpr int most_steps = 100000;
+
+#ifdef SUITE_RUN_TRACE
+constexpr bool traced = true;
+#else
+constexpr bool traced = false;
+#endif
+// f (or g) is sampled at this many abscissae for the figure of the run.
+constexpr int sample_count = 61;
+
+// make(), which reports to the run trace, where the run is traced; natively
+// nothing.
+template <typename Make>
+void where_traced([[maybe_unused]] Make&& make) {
+  if constexpr (traced) make();
+}
+
+// The smallest and the largest finite value of the run's start values and
+// iterates: the range f is sampled over.
+struct Span {
+  double low = INFINITY;
+  double high = -INFINITY;
+  void add(double value) {
+    if (!std::isfinite(value)) return;
+    low = std::min(low, value);
+    high = std::max(high, value);
+  }
+};
+
+// The samples record: sample_count abscissae evenly across span widened by
+// 8% of its width on each side (by 1 where it is one point, [-1, 1] where
+// it is empty; held within the doubles), each stored in Real, and f there,
+// as pairs x, f(x); a point where f is not finite is left out.
+template <typename Real, typename Function>
+void record_samples(const Span& span, const Function& f, const char* name) {
+  using std::isfinite;
+  double low = span.low, high = span.high;
+  if (!(low <= high)) {
+    low = -1;
+    high = 1;
+  } else if (!(high > low)) {
+    low -= 1;
+    high += 1;
+  }
+  const double pad = high * 0.08 - low * 0.08;
+  low = std::max(-DBL_MAX, low - pad);
+  high = std::min(DBL_MAX, high + pad);
+  std::vector<double> pairs;
+  for (int k = 0; k < sample_count; ++k) {
+    const double t = static_cast<double>(k) / (sample_count - 1);
+    const Real x = Real(low * (1 - t) + high * t);
+    const Real y = f(x);
+    if (!isfinite(y)) continue;
+    pairs.push_back(static_cast<double>(x));
+    pairs.push_back(static_cast<double>(y));
+  }
+  run_trace::record("samples", pairs, name);
+}
+
+// The verdict and the order as keys: verdict settled | limit | overflow |
+// exact-root | no-sign with the step (and bisection's point m), order
+// estimated (p) | too-few | not-finite where the order line is written.
+void record_verdict(const lab::EarlyEnd& early, const roots::Outcome& outcome, lab::OrderEstimate& order) {
+  switch (early.kind) {
+    case lab::EarlyEnd::overflow:
+      run_trace::record("verdict", {static_cast<double>(early.step)}, "overflow");
+      return;
+    case lab::EarlyEnd::exact_root:
+    case lab::EarlyEnd::no_sign:
+      run_trace::record("verdict", {static_cast<double>(early.step), early.midpoint},
+                        early.kind == lab::EarlyEnd::exact_root ? "exact-root" : "no-sign");
+      return;
+    case lab::EarlyEnd::none:
+      break;
+  }
+  run_trace::record("verdict", {static_cast<double>(outcome.steps)}, outcome.settled ? "settled" : "limit");
+  if (!outcome.settled) return;
+  switch (order.kind()) {
+    case lab::OrderEstimate::estimated:
+      run_trace::record("order", {order.order()}, "estimated");
+      break;
+    case lab::OrderEstimate::too_few:
+      run_trace::record_text("order", "too-few");
+      break;
+    case lab::OrderEstimate::not_finite:
+      run_trace::record_text("order", "not-finite");
+      break;
+  }
+}
 
 // The expression of name; an error in it is refused at its own column.
 lab::Expression expression_of(const lab::Problem& problem, const std::string& name) {
@@ -87,7 +189,33 @@ struct Run {
 template <typename Real>
 void find_root(const lab::Problem& problem, const Run& run);
 
+// f' as Newton derives it, written; a derivative longer than 100000
+// characters is refused.
+std::pair<lab::Expression, std::string> derived_of(const lab::Problem& problem, const lab::Expression& f) {
+  lab::Expression df = lab::derive(f);
+  std::string written = lab::write(df);
+  if (written.empty()) {
+    problem.refuse("f", "the derivative of f is longer than 100000 characters: give df = <expression>");
+  }
+  return {std::move(df), std::move(written)};
+}
+
+// derive = df: f' alone, the line `df = ...`; f required, g and df refused.
+void derive_only(const lab::Problem& problem) {
+  for (const char* name : {"g", "df"}) {
+    if (problem.has(name)) problem.refuse(name, std::string(name) + " is not used by derive = df");
+  }
+  if (!problem.has("f")) problem.refuse_missing("f", "<an expression in x>");
+  const std::string derived = derived_of(problem, expression_of(problem, "f")).second;
+  std::cout << "df = " << derived << '\n' << std::flush;
+  where_traced([&] { run_trace::record("df", {1.0}, derived); });
+}
+
 void compute(const lab::Problem& problem) {
+  if (problem.has("derive")) {
+    derive_only(problem);
+    return;
+  }
   const std::string method = problem.has("method") ? problem.at("method").text : "";
   const bool on_g = method == "fixed-point" || method == "steffensen";
   lab::Expression f;
@@ -123,11 +251,7 @@ void compute(const lab::Problem& problem) {
     if (problem.has("df")) {
       df = expression_of(problem, "df");
     } else {
-      df = lab::derive(f);
-      derived = lab::write(df);
-      if (derived.empty()) {
-        problem.refuse("f", "the derivative of f is longer than 100000 characters: give df = <expression>");
-      }
+      std::tie(df, derived) = derived_of(problem, f);
     }
   }
   const int limit = problem.whole_number_or("max", 1, most_steps, default_steps);
@@ -158,11 +282,12 @@ void find_root(const lab::Problem& problem, const Run& run) {
   Real a = Real(0);
   Real b = Real(0);
   Real fa = Real(0);
+  Real fb = Real(0);
   if (bracketed) {
     a = lab::stored<Real>(problem.at("a").number);
     b = lab::stored<Real>(problem.at("b").number);
     fa = value_of(a);
-    const Real fb = value_of(b);
+    fb = value_of(b);
     if (!((fa < 0 && fb > 0) || (fa > 0 && fb < 0))) {
       std::ostringstream format;
       format.precision(digits);
@@ -184,6 +309,14 @@ void find_root(const lab::Problem& problem, const Run& run) {
                                          : "n p_n f(p_n) ")
             << measure_name(stop) << '\n';
   step_line.write_to(out);
+  where_traced([&] {
+    run_trace::record_text("method", method);
+    run_trace::record_text("stop", measure_name(stop));
+    if (method == "newton") {
+      run_trace::record("df", {run.derived.empty() ? 0.0 : 1.0},
+                        run.derived.empty() ? problem.at("df").text : run.derived);
+    }
+  });
   const auto ended = [&](int, const Real&, const Real&) { return early.happened(); };
   const roots::StepLimit steps(run.limit);
   roots::Outcome outcome{};
@@ -203,6 +336,22 @@ void find_root(const lab::Problem& problem, const Run& run) {
         return change_made;
     }
   };
+  // The range of the start values and the iterates, where traced.
+  Span span;
+  const auto spanned = [&](std::initializer_list<Real> values) {
+    where_traced([&] {
+      for (const Real& value : values) span.add(static_cast<double>(value));
+    });
+  };
+  // A step's values (the measure last) as a record, where traced.
+  const auto record_step = [&](std::initializer_list<Real> values) {
+    where_traced([&] {
+      std::vector<double> numbers;
+      for (const Real& value : values) numbers.push_back(static_cast<double>(value));
+      numbers.push_back(static_cast<double>(measure));
+      run_trace::record("step", numbers);
+    });
+  };
   // A line's end: the measure, then the line written.
   const auto end_line = [&] {
     step_line << ' ' << measure << '\n';
@@ -214,6 +363,11 @@ void find_root(const lab::Problem& problem, const Run& run) {
     Real high = b;
     Real previous = b;  // p_0: the change of step 1 is |p_1 - b|
     int taken = 0;
+    where_traced([&] {
+      run_trace::record("start", {static_cast<double>(a), static_cast<double>(fa), static_cast<double>(b),
+                                  static_cast<double>(fb)});
+    });
+    spanned({a, b});
     const auto bracket_step = [&](int step, const Real& p, const Real& value, const Real& change_made, const Real& u,
                                   const Real& v) {
       step_line << step << ' ';
@@ -221,6 +375,8 @@ void find_root(const lab::Problem& problem, const Run& run) {
       step_line << ' ' << p << ' ' << value;
       measure = stop == width ? fabs(v - u) : measured(change_made, p, value);
       end_line();
+      record_step({high < low ? high : low, high < low ? low : high, p, value});
+      spanned({p});
       low = u;
       high = v;
       previous = p;
@@ -279,6 +435,22 @@ void find_root(const lab::Problem& problem, const Run& run) {
     // p2 = g(p1), for its line: k p0 p1 p2 p measure.
     Real mapped[2] = {Real(0), Real(0)};
     int calls = 0;
+    // Where traced: f (or g) at before and after; Newton's f and f' at the
+    // point its step starts from. (Set before they are read; natively never.)
+    Real value_before = before;
+    Real value_after = before;
+    Real tangent[2] = {before, before};
+    where_traced([&] {
+      value_before = value_of(before);
+      value_after = value_of(after);
+      if (method == "secant") {
+        run_trace::record("start", {static_cast<double>(before), static_cast<double>(value_before),
+                                    static_cast<double>(after), static_cast<double>(value_after)});
+      } else {
+        run_trace::record("start", {static_cast<double>(before), static_cast<double>(value_before)});
+      }
+    });
+    spanned({before, after});
     const auto observe = [&](int step, const Real& x, const Real& change_made) {
       const Real value = on_g ? Real(0) : value_of(x);
       step_line << step;
@@ -288,6 +460,19 @@ void find_root(const lab::Problem& problem, const Run& run) {
       // The fixed-point residual |g(p_k) - p_k|: g evaluated, the difference rounded.
       measure = measured(change_made, x, on_g ? (stop == residual ? value_of(x) - x : Real(0)) : value);
       end_line();
+      if (method == "newton") {
+        record_step({after, tangent[0], tangent[1], x, value});
+      } else if (method == "secant") {
+        record_step({before, value_before, after, value_after, x, value});
+        value_before = value_after;
+        value_after = value;
+      } else if (method == "steffensen") {
+        record_step({after, mapped[0], mapped[1], x});
+        spanned({mapped[0], mapped[1]});
+      } else {
+        record_step({after, x});
+      }
+      spanned({x});
       if (method == "secant") {
         order.add_above(static_cast<double>(change_made), lab::rounding_floor(before, after));
         before = after;
@@ -304,7 +489,13 @@ void find_root(const lab::Problem& problem, const Run& run) {
       // A derived df shares f's parts: each is evaluated once a point.
       const lab::WorkingEvaluator<Real> slope_at(run.df);
       const auto newton_step = [&](const Real& x) {
-        const Real quotient = value_of(x) / slope_at(x);
+        const Real value = value_of(x);
+        const Real slope = slope_at(x);
+        where_traced([&] {
+          tangent[0] = value;
+          tangent[1] = slope;
+        });
+        const Real quotient = value / slope;
         return x - quotient;
       };
       outcome = roots::iterate(newton_step, x0, steps, settled, observe, ended);
@@ -322,6 +513,10 @@ void find_root(const lab::Problem& problem, const Run& run) {
   lab::write_verdict(out, early, outcome, "step");
   if (!early.happened() && outcome.settled) lab::write_order(out, order);
   out << std::flush;
+  where_traced([&] {
+    record_verdict(early, outcome, order);
+    record_samples<Real>(span, value_of, on_g ? "g" : "f");
+  });
 }
 
 }  // namespace
@@ -342,6 +537,7 @@ int main() {
                    {"tol", Shape::number},
                    {"max", Shape::number},
                    {"digits", Shape::number},
-                   {"arithmetic", Shape::arithmetic}},
+                   {"arithmetic", Shape::arithmetic},
+                   {"derive", Shape::word, {"df"}}},
                   compute);
 }

@@ -1665,6 +1665,28 @@ STOPPING_REFUSED = [
 ]
 
 
+# derive = df: the line df = ... alone, f' derived by hand from the rules of
+# docs/lab.md (x^3 -> 3*x^2, -2*x -> -2, a constant -> dropped; -cos -> +sin;
+# x^-2 -> -2*x^-3), the rest of the problem unread; and its refusals.
+DERIVE_CASES = [
+    ("lab-roots-derive", "lab-roots", "f = x^3 - 2*x - 5\nderive = df\n", "df = 3*x^2 - 2\n"),
+    # method = bisection without a and b would be refused: with derive = df it is not read.
+    ("lab-roots-derive-rest-unread", "lab-roots", "f = x - cos(x)\nmethod = bisection\nderive = df\n",
+     "df = 1 + sin(x)\n"),
+    ("lab-roots-derive-negative-power", "lab-roots", "derive = df\nf = x^-2 - 4\narithmetic = chop 4\n",
+     "df = -2*x^-3\n"),
+]
+
+DERIVE_REFUSED = [
+    ("lab-roots-derive-df-given", "lab-roots", "f = x^2\nderive = df\ndf = 2*x\n",
+     "line 3, column 6: df is not used by derive = df"),
+    ("lab-roots-derive-g", "lab-roots", "g = cos(x)\nderive = df\n", "line 1, column 5: g is not used by derive = df"),
+    ("lab-roots-derive-missing-f", "lab-roots", "derive = df\n",
+     "line 2, column 1: f is missing: expected a line f = <an expression in x>"),
+    ("lab-roots-derive-not-df", "lab-roots", "f = x\nderive = f\n", "line 2, column 10: derive must be df, not 'f'"),
+]
+
+
 def problem_text(values, compact):
     """The problem as lines; compact: as the table's sample writes it (no
     blanks, matrix rows on lines of their own)."""
@@ -1746,6 +1768,12 @@ def files():
     tsv.append("# lab-iterate's stopping measures: each stop in each norm, the error against x*; their refusals.")
     computed(STOPPING_CASES)
     refused(STOPPING_REFUSED)
+    tsv.append("# lab-roots' derive = df: f' alone; and its refusals.")
+    for name, program, text, output in DERIVE_CASES:
+        result[name + ".in"] = text.encode()
+        result[name + ".out"] = output.encode()
+        tsv.append("%s\t%s\t0" % (name, program))
+    refused(DERIVE_REFUSED)
     result["cases.tsv"] = ("\n".join(tsv) + "\n").encode()
     return result
 

@@ -16,17 +16,18 @@
 // index.html#run=NAME&input=BYTES) reproduce the run, byte for byte.
 //
 // Every figure is drawn from numbers a program reported, never from a
-// computation of the page's own: lab-iterate's and lab-solve's from the
-// records of their run trace (lab_records.js: the system as stored, x*, each
-// sweep's iterate, change, error and residual, rho, the verdict's key; the
-// stages, their pivots and multipliers), nothing taken from their printed
-// lines or from the problem text, so that the page draws the same in either
-// language; the same system run again by Jacobi, Gauss-Seidel and SOR for
-// the methods' plot, and the pivoted run beside the plain one (each a run of
-// the form's values, problemText); lab-roots' steps as it printed them, and
-// f itself, each value printed by lab-roots (lab_text.js, sampleProblem).
-// The output is on screen before any of the runs that follow it (the
-// methods, f's values) and before any figure.
+// computation of the page's own, nor from its printed lines or the problem
+// text, so that the page draws the same in either language: lab-iterate's
+// and lab-solve's from the records of their run trace (lab_records.js: the
+// system as stored, x*, each sweep's iterate, change, error and residual,
+// rho, the verdict's key; the stages, their pivots and multipliers);
+// lab-roots' steps, start values and f itself (sampled by the same run,
+// after its steps) and lab-float's bits from theirs (docs/lab.md, "The run's
+// records"; lab_text.js, rootsOfRecords). A Run of lab-roots is one run and
+// Derive one (derive = df); the same system run again by Jacobi,
+// Gauss-Seidel and SOR for the methods' plot, and the pivoted run beside the
+// plain one, are runs of the form's values (problemText). The output is on
+// screen before any of the runs that follow it and before any figure.
 (function (space) {
   'use strict';
 
@@ -38,29 +39,21 @@
   const buildForm = space.labForm.buildForm;
   const lab = space.lab;
   const problemText = lab.problemText;
-  const parseRoots = lab.parseRoots;
-  const derivativeOf = lab.derivativeOf;
-  const valueOf = lab.valueOf;
-  const sampleProblem = lab.sampleProblem;
-  const sampledPoint = lab.sampledPoint;
-  const sampleAbscissae = lab.sampleAbscissae;
-  const paddedRange = lab.paddedRange;
+  const rootsOfRecords = lab.rootsOfRecords;
   const labHash = lab.labHash;
   const parseLabHash = lab.parseLabHash;
   const records = space.labRecords;
-  const stepLines = lab.stepLines;
   const rowWindow = lab.rowWindow;
   const PROGRAMS = lab.PROGRAMS;
   const element = space.dom.element;
   const engine = space.engine;
   const encoder = new TextEncoder();
   const decoder = new TextDecoder('utf-8');
-  // f is drawn through this many of its values, each printed by lab-roots.
-  const CURVE_POINTS = 61;
 
-  // A root finder's columns, by its method (its line as docs/lab.md gives it).
-  function rootColumns(method) {
-    const measure = LABELS.measure;
+  // A root finder's columns, by its method (its line as docs/lab.md gives
+  // it), the last its stopping test's name (as the problem writes it).
+  function rootColumns(method, stop) {
+    const measure = stop || LABELS.measure;
     if (method === 'bisection' || method === 'regula-falsi') return [LABELS.stepUnit, 'a_n', 'b_n', 'p_n', 'f(p_n)', measure];
     if (method === 'steffensen') return [LABELS.stepUnit, 'p0', 'p1', 'p2', 'p', measure];
     if (method === 'fixed-point') return [LABELS.stepUnit, 'p_k', measure];
@@ -73,14 +66,14 @@
   // the program's header line (printed, or null for output without one),
   // the first in the page's language.
   const TABLE_ENDS = 20;
-  function stepTable(program, method, lines, printed) {
+  function stepTable(program, method, lines, printed, stop) {
     const table = element('table', 'lab-steps');
     const head = element('tr');
     let columns;
-    if (printed) {
-      columns = [program === 'lab-iterate' ? LABELS.sweep : LABELS.stepUnit].concat(printed.slice(1));
+    if (program === 'lab-roots') {
+      columns = rootColumns(method, stop);
     } else {
-      columns = rootColumns(method);
+      columns = [LABELS.sweep].concat(printed ? printed.slice(1) : []);
     }
     columns.forEach(function (c) { head.appendChild(element('th', '', c)); });
     table.appendChild(head);
@@ -111,36 +104,6 @@
   // early: {lines, then(bytes)}, the output's first lines while a run in the worker goes on (worker_runs.js).
   function runBytes(name, input, early) { return runs ? runs.run(name, input, early) : engine.run(name, input); }
   function runOf(name, text) { return runBytes(name, encoder.encode(text)); }
-
-  // The values of f that lab-roots prints at the decimals xs: [{x, f, tokens}], a point where a run printed none left out.
-  function sampled(f, xs) {
-    return Promise.all(xs.map(function (x) { return runOf('lab-roots', sampleProblem(f, x)); })).then(function (done) {
-      return done.map(function (one) { return sampledPoint(decoder.decode(one.output)); }).filter(Boolean);
-    });
-  }
-
-  // What the roots figure needs beyond the run's own lines, each value
-  // printed by lab-roots: f at the start values typed (x0, x1; a, b) and f
-  // across the figure's width. null where the text has no f or no start.
-  // Fixed-point and Steffensen have g in place of f: its values are printed by the same one-step runs.
-  function rootsFigureData(text, method, steps) {
-    const onG = method === 'fixed-point' || method === 'steffensen';
-    const f = valueOf(text, onG ? 'g' : 'f');
-    const names = method === 'bisection' || method === 'regula-falsi' ? ['a', 'b'] : method === 'secant' ? ['x0', 'x1'] : ['x0'];
-    const typed = names.map(function (name) { return valueOf(text, name); });
-    if (!f || typed.some(function (v) { return !v; })) return Promise.resolve(null);
-    return sampled(f, typed).then(function (starts) {
-      const xs = starts.map(function (p) { return p.x; });
-      steps.forEach(function (s) {
-        if (s.x !== null) xs.push(s.x);
-        else if (method === 'steffensen') xs.push(s.left, s.right, s.p, s.f);
-        else xs.push(s.left, s.right);
-      });
-      return sampled(f, sampleAbscissae(paddedRange(xs), CURVE_POINTS)).then(function (curve) {
-        return {starts: starts, curve: curve};
-      });
-    });
-  }
 
   // The same system by the three methods, each a run of lab-iterate of the
   // form's values with the method replaced and the radius left out (rho =
@@ -239,8 +202,9 @@
     });
 
     let current = null;  // the form: {inputs, values()}
-    // The run shown: {program, text, input, printed, lines, parsed, shown, compared, roots, solved, run (lab-iterate's or
-    // lab-solve's, lab_records.js), header (lab-iterate's printed names), values (the form's as it started)}
+    // The run shown: {program, text, input, printed, records, lines, parsed, shown, compared, solved, run
+    // (lab-iterate's or lab-solve's, lab_records.js), header (lab-iterate's printed names), values (the form's as
+    // it started)}
     let last = null;
     let linked = null;   // the lab link's problem: {text, input}, its bytes as the link has them
     let liveTimer = null;
@@ -262,13 +226,11 @@
       errors.textContent = decoder.decode(done.errors);
       errors.hidden = done.errors.length === 0;
     }
-    // "Derive": f' as lab-roots itself derives it, from its line `df = ...`.
+    // "Derive": f' as lab-roots itself derives it, one run of derive = df,
+    // from its df record.
     function derive(into) {
-      const values = current.values();
-      values.df = '';
-      values.method = 'newton';
-      runOf('lab-roots', problemText('lab-roots', values)).then(function (done) {
-        const df = derivativeOf(decoder.decode(done.output));
+      runOf('lab-roots', lab.deriveText(current.values().f)).then(function (done) {
+        const df = done.status === 0 ? lab.derivedOf(done.records) : null;
         if (df !== null) {
           into.value = df;
           refreshText();
@@ -359,37 +321,34 @@
         return;
       }
       if (last && last.program === 'lab-float') {
-        const bits = space.labFigures.bitsFigure(last.printed, width);
+        const bits = space.labFigures.bitsFigure(last.records, width);
         if (bits) result.appendChild(bits);
         return;
       }
-      if (!last || !last.parsed) return;
+      if (!last || last.program !== 'lab-roots' || !last.parsed) return;
+      // lab-roots' run as its records give it (rootsOfRecords).
       const parsed = last.parsed;
-      const bisection = parsed.steps.length > 0 && parsed.steps[0].x === null;
+      const roots = parsed;
+      const widths = roots.stop === 'width';
       shownCount.textContent = LABELS.shown(last.shown, parsed.steps.length);
       shownCount.setAttribute('data-shown', String(last.shown));
       const scroll = element('div', 'lab-steps-frame');
-      scroll.appendChild(stepTable(last.program, valueOf(last.text, 'method'), last.lines.slice(0, last.shown),
-                                     parsed.columns));
+      scroll.appendChild(stepTable('lab-roots', roots.method, last.lines.slice(0, last.shown), null, roots.stop));
       result.appendChild(scroll);
       // The plot's scale is that of every step, so that stepping moves no axis.
       const changes = function (count) { return parsed.steps.slice(0, count).map(function (s) { return s.change; }); };
-      const legend = bisection ? LABELS.width : LABELS.change;
+      const legend = widths ? LABELS.width : LABELS.change;
       const series = [{values: changes(last.shown), legend: legend}];
       const every = [{values: changes(parsed.steps.length)}];
       const drawing = element('div', 'run-drawing lab-changes');
       drawing.appendChild(space.plot.drawPlot(series, {width: width, scaleOf: every,
-        title: bisection ? LABELS.widths : LABELS.stepChanges,
+        title: widths ? LABELS.widths : LABELS.stepChanges,
         xLabel: LABELS.stepUnit, logScale: LABELS.logScale, emptyNote: LABELS.none}));
       result.appendChild(drawing);
-      const method = valueOf(last.text, 'method');
-      if (last.roots && (method === 'fixed-point' || method === 'steffensen')) {
-        const start = last.roots.starts[0];
-        result.appendChild(space.labFigures.cobwebFigure(method, start.x, start.tokens[0], last.roots.curve, parsed.steps,
-                                                         last.shown, width));
-      } else if (last.roots) {
-        result.appendChild(space.labFigures.rootsFigure(valueOf(last.text, 'method'), last.roots.starts, last.roots.curve,
-                                                        parsed.steps, last.shown, width, LABELS));
+      if (roots.steps.length && (roots.method === 'fixed-point' || roots.method === 'steffensen')) {
+        result.appendChild(space.labFigures.cobwebFigure(roots, last.shown, width));
+      } else if (roots.steps.length) {
+        result.appendChild(space.labFigures.rootsFigure(roots, last.shown, width, LABELS));
       }
     }
 
@@ -429,7 +388,7 @@
 
     // Runs program `name` on the bytes input (the text shown, text): any
     // run under way is stopped first; the output is painted, then the table
-    // and the plots, then the runs that follow (the methods, f's values)
+    // and the plots, then the runs that follow (the methods, the other elimination)
     // and their figures.
     function runText(name, input, text) {
       clearTimeout(liveTimer);
@@ -474,8 +433,8 @@
         status.textContent = LABELS.status + ' ' + done.status;
         status.setAttribute('data-status', String(done.status));
         space.dom.linkedResultShown();
-        last = {program: name, text: text, input: input, printed: printed, lines: [], parsed: null, shown: 0,
-                compared: null, roots: null, solved: null, run: null, values: values};
+        last = {program: name, text: text, input: input, printed: printed, records: done.records || [], lines: [],
+                parsed: null, shown: 0, compared: null, solved: null, run: null, values: values};
         result.textContent = '';
         shownCount.textContent = '';
         markStale();
@@ -497,8 +456,8 @@
             } else if (name === 'lab-solve') {
               shownRun.run = records.solveRun(done.records);
             } else {
-              parsed = done.status !== 0 ? null : name === 'lab-roots' ? parseRoots(printed) : null;
-              shownRun.lines = stepLines(printed);
+              parsed = done.status !== 0 ? null : name === 'lab-roots' ? rootsOfRecords(done.records) : null;
+              shownRun.lines = parsed ? lab.rootsStepLines(printed, parsed) : [];
             }
             shownRun.parsed = parsed;
             shownRun.shown = parsed ? parsed.steps.length : 0;
@@ -522,15 +481,10 @@
             if (!shownRun.values) return null;
             return compareMethods(shownRun.values).then(function (compared) { shownRun.compared = compared; });
           }
-          const method = valueOf(text, 'method');
-          if (!method) return null;
-          if (name === 'lab-roots' && parsed.steps.length) {
-            return rootsFigureData(text, method, parsed.steps).then(function (roots) { shownRun.roots = roots; });
-          }
           return null;
         }).then(function () {
           if (last !== shownRun || running !== thisRun) return;
-          if (shownRun.compared || shownRun.roots || shownRun.solved) drawShown();
+          if (shownRun.compared || shownRun.solved) drawShown();
           ended();
           host.setAttribute('data-done', String(Number(host.getAttribute('data-done') || 0) + 1));
         });

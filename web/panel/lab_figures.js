@@ -1,10 +1,11 @@
 // The lab page's figures on linear axes, in plot.js's frame: the iterates of
 // a 2x2 system in the (x1, x2) plane, and f with a root finder's steps; and
 // lab-solve's stages as tables. Every mark stands for numbers a program
-// printed (data-printed) or reported on its run trace (lab_records.js:
-// data-x, data-to, data-value), or for what the student typed (a root
-// finder's start); a value that is inf or nan is not drawn (no NaN reaches
-// an SVG coordinate), and a figure of 100,000 steps draws its curve thinned
+// reported on its run trace (lab_records.js: data-x, data-to, data-value;
+// data-values: the root finders' and lab-float's figures), or for what the
+// student typed (a root finder's start); a value that is inf or nan is not
+// drawn (no NaN reaches an SVG coordinate; a step whose point is not finite
+// is marked off the scale), and a figure of 100,000 steps draws its curve thinned
 // and at most MARKS of its points, tangents and brackets. Each figure's box
 // holds every step of the run, so stepping through them moves no axis.
 (function (space) {
@@ -100,6 +101,29 @@
                         stroke: colour};
     if (printed) attributes['data-printed'] = printed.join(' ');
     return space.dom.svgNode('circle', attributes);
+  }
+
+  // A point of a run at (px, py), finite, filled (a start: hollow), with the
+  // values it stands for (data-values).
+  function runPoint(px, py, x, y, start) {
+    const made = point(px, py, x, y, start ? null : []);
+    made.removeAttribute('data-printed');
+    made.setAttribute('data-values', valuesText([px, py]));
+    return made;
+  }
+
+  // The numbers a mark stands for, as the run reported them (data-values:
+  // each as JavaScript writes a double, the shortest text that reads back as it).
+  function valuesText(values) { return values.map(String).join(' '); }
+
+  // A mark for a step whose point is not finite (off the scale): a small
+  // triangle on the frame's top edge, at the point's x where that is finite
+  // (else at the right end), data-step its step.
+  function offScale(px, step, x, frame) {
+    const at = isFinite(px) ? x(px) : frame.x + frame.width;
+    const top = frame.y;
+    return space.dom.svgNode('path', {class: 'lab-off-scale', fill: space.plot.colourOf(3), 'data-step': String(step),
+      d: 'M' + (at - 4).toFixed(1) + ',' + (top + 7).toFixed(1) + ' l4,-7 l4,7 z'});
   }
 
   // The last MARKS of the first `shown` items: the marks a figure draws of them.
@@ -198,47 +222,26 @@
     }, ['x1', 'x2']);
   }
 
-  // Regula falsi's chords, one pair a step: from (a_n, f(a_n)) and from
-  // (b_n, f(b_n)) to where the chord meets the axis, p_n; [[x, y, x, 0]...].
-  // f at an end is the value printed with it: the typed ends' (starts,
-  // {x, f}) or an earlier step's p_n with its f(p_n). An end with no
-  // finite value known draws no chord.
-  function falsePositionChords(starts, steps) {
-    const known = new Map();
-    starts.forEach(function (p) { known.set(p.x, p.f); });
-    const chords = [];
-    steps.forEach(function (s) {
-      [s.left, s.right].forEach(function (end) {
-        const chord = [end, known.get(end), s.p, 0];
-        if (chord.every(isFinite)) chords.push(chord);
-      });
-      known.set(s.p, s.f);
-    });
-    return chords;
-  }
-
-  // The root finder's figure: f through the values lab-roots printed
-  // (curve), the start values with f at them (starts, printed by lab-roots
-  // too), the printed steps, and Newton's tangents, the secant's and regula
-  // falsi's chords, bisection's and regula falsi's brackets below the axis,
-  // one a step, top down; the first `shown` steps, in a box that holds them
-  // all. titles: {tangents, chords, brackets}.
-  function rootsFigure(method, starts, curve, allSteps, shown, width, titles) {
+  // The root finder's figure of a run read from its records (lab_text.js,
+  // rootsOfRecords): f through its samples, the start values (hollow), each
+  // step's point (p, f(p)), Newton's tangents, the secant's and regula
+  // falsi's chords (rootsSegments), bisection's and regula falsi's brackets
+  // below the axis, one a step, top down; the solution (the last p of a run
+  // that settled or met an exact root) crossed on the axis; a step whose
+  // point is not finite marked off the scale. The first `shown` steps, in a
+  // box that holds them all. titles: {tangents, chords, brackets}. Every
+  // mark carries the values it stands for (data-values).
+  function rootsFigure(run, shown, width, titles) {
+    const method = run.method;
     const bisection = method === 'bisection';
     const bracketed = bisection || method === 'regula-falsi';
-    const pointsOf = function (steps) {
-      if (bisection) return [];
-      return steps.map(function (s) {
-        return s.x === null ? {x: s.p, f: s.f, tokens: s.tokens.slice(3, 5)} : {x: s.x, f: s.f, tokens: s.tokens.slice(1, 3)};
-      });
-    };
-    const every = starts.concat(pointsOf(allSteps));
+    const curve = run.samples;
+    const allSteps = run.steps;
+    const every = run.starts.concat(allSteps.map(function (s) { return {x: s.p, f: s.f}; }));
     const xs = every.map(function (p) { return p.x; });
     if (bracketed) allSteps.forEach(function (s) { xs.push(s.left, s.right); });
     const ys = every.map(function (p) { return p.f; }).concat([0]);
     const steps = allSteps.slice(0, shown);
-    const points = pointsOf(steps);
-    const path = starts.concat(points);
     const core = paddedRange(ys);
     const span = core[1] - core[0];
     curve.forEach(function (p) { if (p.f >= core[0] - span && p.f <= core[1] + span) ys.push(p.f); });
@@ -254,14 +257,13 @@
     return linearFigure('lab-roots-figure', title, box, width, function (group, x, y, rx, ry, frame) {
       const svgNode = space.dom.svgNode;
       group.appendChild(polyline([[rx[0], 0], [rx[1], 0]], x, y, '#999', 'lab-axis'));
-      const drawn = curve.filter(function (p) { return isFinite(p.x) && isFinite(p.f); });
-      const line = polyline(drawn.map(function (p) { return [p.x, p.f]; }), x, y, space.plot.colourOf(2), 'lab-f');
-      line.setAttribute('data-printed', drawn.map(function (p) { return p.tokens.join(' '); }).join(';'));
+      const line = polyline(curve.map(function (p) { return [p.x, p.f]; }), x, y, space.plot.colourOf(2), 'lab-f');
+      line.setAttribute('data-values', curve.map(function (p) { return valuesText([p.x, p.f]); }).join(';'));
       group.appendChild(line);
-      const chords = method === 'regula-falsi' ? falsePositionChords(starts, steps)
-        : bisection ? [] : space.lab.tangentSegments(path, method);
-      chords.slice(-2 * MARKS).forEach(function (s) {
-        group.appendChild(polyline([[s[0], s[1]], [s[2], s[3]]], x, y, space.plot.colourOf(1), 'lab-tangent'));
+      space.lab.rootsSegments(run, shown).slice(-2 * MARKS).forEach(function (s) {
+        const made = polyline([[s[0], s[1]], [s[2], s[3]]], x, y, space.plot.colourOf(1), 'lab-tangent');
+        made.setAttribute('data-values', valuesText(s));
+        group.appendChild(made);
       });
       const below = Math.max(1, (frame.y + frame.height - y(0) - 8) / Math.max(1, bracketsDrawn));
       steps.slice(0, MARKS).forEach(function (s, k) {
@@ -269,67 +271,87 @@
         const level = (y(0) + 6 + Math.min(4, below) * k).toFixed(1);
         group.appendChild(svgNode('line', {x1: x(s.left).toFixed(1), x2: x(s.right).toFixed(1), y1: level, y2: level,
                                            stroke: space.plot.colourOf(1), class: 'lab-bracket',
-                                           'data-printed': s.tokens.slice(1, 3).join(' ')}));
+                                           'data-values': valuesText([s.left, s.right])}));
       });
-      starts.forEach(function (p) { if (isFinite(p.x) && isFinite(p.f)) group.appendChild(point(p.x, p.f, x, y, null)); });
-      lastMarks(points, points.length).forEach(function (p) {
-        if (isFinite(p.x) && isFinite(p.f)) group.appendChild(point(p.x, p.f, x, y, p.tokens));
+      run.starts.forEach(function (p) { if (isFinite(p.x) && isFinite(p.f)) group.appendChild(runPoint(p.x, p.f, x, y, true)); });
+      lastMarks(steps, steps.length).forEach(function (s) {
+        if (isFinite(s.p) && isFinite(s.f)) {
+          const made = runPoint(s.p, s.f, x, y, false);
+          made.setAttribute('data-step', String(s.step));
+          group.appendChild(made);
+        } else {
+          group.appendChild(offScale(s.p, s.step, x, frame));
+        }
       });
+      const solution = solutionOf(run, shown);
+      if (solution !== null) {
+        const made = cross(solution, 0, x, y, 'lab-solution');
+        made.setAttribute('data-values', String(solution));
+        group.appendChild(made);
+      }
     }, ['x', 'f(x)']);
   }
 
-  // The cobweb of a fixed-point run from x0 through its printed iterates,
-  // each {values: the step's numbers, tokens: as printed}: fixed-point's
-  // p_k = g(p_(k-1)) (values [p_k]), Steffensen's p1 = g(p0), p2 = g(p1)
-  // and the accelerated p (values [p0, p1, p2, p]). Each step of g is a
-  // move up (or down) from (p, p) on y = x to (p, g(p)) on g, then across to
-  // (g(p), g(p)) on y = x: [{from, to, kind: 'to-g' | 'to-diagonal' |
-  // 'aitken', printed: the tokens of its end}]; Steffensen's p is reached
-  // from (p2, p2) along y = x (kind 'aitken'), and the next step starts from it.
-  // A move with an end that is not finite is left out.
-  function cobwebSegments(x0, steps, x0Text) {
+  // The solution a run found, once its last step is shown: the last p of a
+  // run that settled or met an exact root, where finite; else null.
+  function solutionOf(run, shown) {
+    const kind = run.verdict ? run.verdict.kind : null;
+    const last = run.steps[run.steps.length - 1];
+    if (!last || shown < run.steps.length || (kind !== 'settled' && kind !== 'exact-root') || !isFinite(last.p)) return null;
+    return last.p;
+  }
+
+  // The cobweb of a fixed-point run from x0 through its steps, each
+  // {values}: fixed-point's [p_k] (p_k = g(p_(k-1))), Steffensen's [p0, p1,
+  // p2, p] (p1 = g(p0), p2 = g(p1), the accelerated p). Each step of g is a
+  // move up (or down) from (p, p) on y = x to (p, g(p)) on g, then across
+  // to (g(p), g(p)) on y = x: [{from, to, kind: 'to-g' | 'to-diagonal' |
+  // 'aitken'}]; Steffensen's p is reached from (p2, p2) along y = x (kind
+  // 'aitken'), and the next step starts from it. A move with an end that is
+  // not finite is left out.
+  function cobwebSegments(x0, steps) {
     const moves = [];
-    let at = x0, atText = x0Text;
-    function move(from, to, kind, printed) {
-      if (from.concat(to).every(isFinite)) moves.push({from: from, to: to, kind: kind, printed: printed});
+    let at = x0;
+    function move(from, to, kind) {
+      if (from.concat(to).every(isFinite)) moves.push({from: from, to: to, kind: kind});
     }
-    function stepOfG(next, nextText) {
-      move([at, at], [at, next], 'to-g', atText + ' ' + nextText);
-      move([at, next], [next, next], 'to-diagonal', nextText + ' ' + nextText);
+    function stepOfG(next) {
+      move([at, at], [at, next], 'to-g');
+      move([at, next], [next, next], 'to-diagonal');
       at = next;
-      atText = nextText;
     }
     steps.forEach(function (s) {
       if (s.values.length === 1) {
-        stepOfG(s.values[0], s.tokens[0]);
+        stepOfG(s.values[0]);
         return;
       }
       at = s.values[0];
-      atText = s.tokens[0];
-      stepOfG(s.values[1], s.tokens[1]);
-      stepOfG(s.values[2], s.tokens[2]);
-      move([at, at], [s.values[3], s.values[3]], 'aitken', s.tokens[3] + ' ' + s.tokens[3]);
+      stepOfG(s.values[1]);
+      stepOfG(s.values[2]);
+      move([at, at], [s.values[3], s.values[3]], 'aitken');
       at = s.values[3];
-      atText = s.tokens[3];
     });
     return moves;
   }
 
-  // The cobweb steps of lab-roots' parsed fixed-point or Steffensen steps (parseRoots).
-  function cobwebSteps(steps) {
-    return steps.map(function (s) {
-      const tokens = s.tokens.slice(1, s.tokens.length - 1);
-      return {values: tokens.map(space.lab.printedNumber), tokens: tokens};
+  // The cobweb steps of a fixed-point or Steffensen run (rootsOfRecords).
+  function cobwebSteps(run) {
+    return run.steps.map(function (s) {
+      return {values: run.method === 'steffensen' ? [s.from, s.p1, s.p2, s.p] : [s.p]};
     });
   }
 
-  // The figure of a fixed-point or Steffensen run: y = x, g through the
-  // values lab-roots printed (curve: [{x, f: g(x), tokens}]), and the cobweb
-  // of the first `shown` steps (cobwebSegments, its last 2 MARKS moves)
-  // from the typed x0, hollow; the box holds every step and is the same on
-  // both axes' values, so that y = x is the diagonal's line.
-  function cobwebFigure(method, x0, x0Text, curve, allSteps, shown, width) {
-    const all = cobwebSteps(allSteps);
+  // The figure of a fixed-point or Steffensen run (rootsOfRecords): y = x,
+  // g through its samples, and the cobweb of the first `shown` steps
+  // (cobwebSegments, its last 2 MARKS moves) from x0, hollow; the fixed
+  // point found crossed on y = x, a step whose p is not finite marked off
+  // the scale; the box holds every step and is the same on both axes'
+  // values, so that y = x is the diagonal's line.
+  function cobwebFigure(run, shown, width) {
+    const method = run.method;
+    const curve = run.samples;
+    const x0 = run.starts.length ? run.starts[0].x : NaN;
+    const all = cobwebSteps(run);
     const values = [x0];
     all.forEach(function (s) { s.values.forEach(function (v) { values.push(v); }); });
     const core = paddedRange(values);
@@ -339,20 +361,27 @@
     const side = paddedRange(values.concat(curveSides || []));
     const box = {x: curveSides && curveSides[1] > curveSides[0] ? curveSides : side, y: side};
     const title = method === 'steffensen' ? FIGURE_TITLES.steffensen : FIGURE_TITLES.cobweb;
-    return linearFigure('lab-cobweb-figure', title, box, width, function (group, x, y, rx, ry) {
+    return linearFigure('lab-cobweb-figure', title, box, width, function (group, x, y, rx, ry, frame) {
       const low = Math.max(rx[0], ry[0]), high = Math.min(rx[1], ry[1]);
       if (high > low) group.appendChild(polyline([[low, low], [high, high]], x, y, '#999', 'lab-diagonal'));
-      const drawn = curve.filter(function (p) { return isFinite(p.x) && isFinite(p.f); });
-      const line = polyline(drawn.map(function (p) { return [p.x, p.f]; }), x, y, space.plot.colourOf(2), 'lab-g');
-      line.setAttribute('data-printed', drawn.map(function (p) { return p.tokens.join(' '); }).join(';'));
+      const line = polyline(curve.map(function (p) { return [p.x, p.f]; }), x, y, space.plot.colourOf(2), 'lab-g');
+      line.setAttribute('data-values', curve.map(function (p) { return valuesText([p.x, p.f]); }).join(';'));
       group.appendChild(line);
-      cobwebSegments(x0, all.slice(0, shown), x0Text).slice(-2 * MARKS).forEach(function (move) {
+      cobwebSegments(x0, all.slice(0, shown)).slice(-2 * MARKS).forEach(function (move) {
         const colour = space.plot.colourOf(move.kind === 'aitken' ? 1 : 0);
-        const made = segment(move.from, move.to, x, y, colour, 'lab-cobweb', move.printed);
+        const made = segment(move.from, move.to, x, y, colour, 'lab-cobweb');
         made.setAttribute('data-kind', move.kind);
+        made.setAttribute('data-values', valuesText(move.from.concat(move.to)));
         group.appendChild(made);
       });
-      if (isFinite(x0)) group.appendChild(point(x0, x0, x, y, null));
+      run.steps.slice(0, shown).forEach(function (s) { if (!isFinite(s.p)) group.appendChild(offScale(s.p, s.step, x, frame)); });
+      if (isFinite(x0)) group.appendChild(runPoint(x0, x0, x, y, true));
+      const solution = solutionOf(run, shown);
+      if (solution !== null) {
+        const made = cross(solution, solution, x, y, 'lab-solution');
+        made.setAttribute('data-values', String(solution));
+        group.appendChild(made);
+      }
     }, ['x', 'g(x), y = x']);
   }
 
@@ -439,64 +468,37 @@
     return figure;
   }
 
-  // The fields of each format lab-float shows: sign, exponent and significand bits.
-  const FORMAT_FIELDS = {single: [1, 8, 23], double: [1, 11, 52], extended: [1, 15, 64]};
   const FIELD_NAMES = ['sign', 'exponent', 'significand'];
 
-  // The bits of the hexadecimal encoding hex (0x..., sign bit first) of a
-  // format of FORMAT_FIELDS, each {field: 'sign' | 'exponent' |
-  // 'significand', bit: '0' | '1'}, or null where hex is not that many bits.
-  function bitBoxes(hex, format) {
-    const widths = FORMAT_FIELDS[format];
-    const digits = /^0x([0-9a-f]+)$/i.exec(hex);
-    const total = widths ? widths[0] + widths[1] + widths[2] : 0;
-    if (!digits || digits[1].length * 4 !== total) return null;
-    const bits = digits[1].split('').map(function (d) { return ('000' + parseInt(d, 16).toString(2)).slice(-4); }).join('');
-    return bits.split('').map(function (bit, k) {
-      const field = k < widths[0] ? 0 : k < widths[0] + widths[1] ? 1 : 2;
-      return {field: FIELD_NAMES[field], bit: bit};
+  // The bits of a format as its records give them (lab_text.js,
+  // floatFormatsOf), sign bit first, each {field: 'sign' | 'exponent' |
+  // 'significand', bit: '0' | '1'}.
+  function bitBoxes(format) {
+    const boxes = [];
+    FIELD_NAMES.forEach(function (field) {
+      format[field].split('').forEach(function (bit) { boxes.push({field: field, bit: bit}); });
     });
-  }
-
-  // lab-float's formats as printed: [{format, hex, hexFloat (null where
-  // not printed)}], from each `<format>: ...` line and the `hex =` and
-  // `hex float =` lines indented under it.
-  function floatFormats(text) {
-    const formats = [];
-    let current = null;
-    text.split('\n').forEach(function (line) {
-      const head = /^(single|double|extended): /.exec(line);
-      if (head) {
-        current = {format: head[1], hex: null, hexFloat: null};
-        formats.push(current);
-        return;
-      }
-      const hex = /^  hex = (0x[0-9a-f]+)$/i.exec(line);
-      const hexFloat = /^  hex float = (\S+)$/.exec(line);
-      if (current && hex) current.hex = hex[1];
-      else if (current && hexFloat) current.hexFloat = hexFloat[1];
-      else if (!/^  /.test(line)) current = null;
-    });
-    return formats.filter(function (f) { return f.hex !== null; });
+    return boxes;
   }
 
   const FIELD_COLOURS = {sign: '#f4c7b8', exponent: '#b8d8f0', significand: '#c8e8d4'};
 
-  // Each format lab-float printed as its bits, one box a bit coloured by its
-  // field (sign, exponent, significand), the hexadecimal encoding and the
-  // hexadecimal float beside it, as printed; the boxes fit width px.
-  function bitsFigure(printed, width) {
+  // Each format of a lab-float run (its records) as its bits, one box a bit
+  // coloured by its field (sign, exponent, significand), the hexadecimal
+  // encoding and the hexadecimal float beside it; the boxes fit width px.
+  // null where the records hold no format.
+  function bitsFigure(records, width) {
     const element = space.dom.element;
     const svgNode = space.dom.svgNode;
-    const formats = floatFormats(printed);
+    const formats = space.lab.floatFormatsOf(records);
     if (!formats.length) return null;
     const figure = element('figure', 'run-figure lab-bits');
     figure.appendChild(element('figcaption', 'run-figure-title', FIGURE_TITLES.bits));
     formats.forEach(function (format) {
-      const boxes = bitBoxes(format.hex, format.format);
-      if (!boxes) return;
+      const boxes = bitBoxes(format);
       const row = element('div', 'lab-bits-format');
       row.setAttribute('data-format', format.format);
+      row.setAttribute('data-kind', format.kind);
       row.appendChild(element('div', 'lab-bits-name', format.format + ': hex = ' + format.hex +
                                                       (format.hexFloat ? ', hex float = ' + format.hexFloat : '')));
       const box = Math.max(3, Math.min(14, Math.floor((width - 4) / boxes.length)));
@@ -533,7 +535,6 @@
 
   space.labFigures = {planeFigure: planeFigure, rootsFigure: rootsFigure, cobwebFigure: cobwebFigure, stagesView: stagesView,
                       bitsFigure: bitsFigure, position: position, thinnedLine: thinnedLine, staircaseSegments: staircaseSegments,
-                      falsePositionChords: falsePositionChords, cobwebSegments: cobwebSegments,
-                      cobwebSteps: cobwebSteps,
-                      stageMarks: stageMarks, bitBoxes: bitBoxes, floatFormats: floatFormats, MARKS: MARKS};
+                      cobwebSegments: cobwebSegments, cobwebSteps: cobwebSteps, solutionOf: solutionOf,
+                      stageMarks: stageMarks, bitBoxes: bitBoxes, MARKS: MARKS};
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

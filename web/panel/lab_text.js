@@ -2,11 +2,12 @@
 // parts of the lab page (lab.js), tested under node (web/tests/lab_test.js).
 //
 // A form's values make the problem text the console program reads
-// (docs/lab.md); lab-roots' output is read back into steps, verdicts and
-// the order (lab-iterate's and lab-solve's runs are read from their run
-// trace's records, lab_records.js); a lab link (lab.html#lab=NAME&input=BYTES) is read as a
-// run link is (link.js), its bytes as they are. Every figure is drawn from
-// numbers a program printed: f at x is one run of lab-roots (sampleProblem).
+// (docs/lab.md); lab-iterate's and lab-solve's runs are read from their run
+// trace's records (lab_records.js), lab-roots' and lab-float's from the
+// records they hand the page (docs/lab.md, "The run's records": rootsOfRecords,
+// floatFormatsOf), never from a printed word; a lab link
+// (lab.html#lab=NAME&input=BYTES) is read as a run link is (link.js), its
+// bytes as they are.
 (function (space) {
   'use strict';
 
@@ -87,110 +88,12 @@
     return lines.join('\n') + '\n';
   }
 
-  // A number as the programs print it (C's %g: inf, -inf, nan, -nan).
-  function printedNumber(token) {
-    if (/^[+-]?inf$/.test(token)) return token[0] === '-' ? -Infinity : Infinity;
-    if (/^[+-]?nan$/.test(token)) return NaN;
-    return Number(token);
-  }
-
-  const STEP_LINE = /^[0-9]+( \S+)+$/;
-  const NUMBER = /^[+-]?(inf|nan|[0-9.]+(e[+-]?[0-9]+)?)$/;
-
-  // The lines of text that are a step's: a whole number, then numbers, split by single blanks.
-  function stepLines(text) {
-    return text.split('\n').filter(function (line) {
-      return STEP_LINE.test(line) && line.split(' ').every(function (token) { return NUMBER.test(token); });
-    });
-  }
-
-  // {kind: 'settled' | 'limit' | 'overflow' | 'exact' | 'no-sign', at} of a
-  // verdict line, or null (bisection's early ends: an exact root, no sign).
-  function verdictOf(lines, unit) {
-    for (const text of lines) {
-      let match = new RegExp('^settled at ' + unit + ' ([0-9]+)$').exec(text);
-      if (match) return {kind: 'settled', at: Number(match[1])};
-      match = new RegExp('^' + unit + ' limit reached after ([0-9]+) ' + unit + 's$').exec(text);
-      if (match) return {kind: 'limit', at: Number(match[1])};
-      match = new RegExp('^overflowed to inf or nan at ' + unit + ' ([0-9]+)$').exec(text);
-      if (match) return {kind: 'overflow', at: Number(match[1])};
-      match = new RegExp('^(exact root|no sign) at ' + unit + ' ([0-9]+): ').exec(text);
-      if (match) return {kind: match[1] === 'exact root' ? 'exact' : 'no-sign', at: Number(match[2])};
-    }
-    return null;
-  }
-
-  // The column names of a table's header line (a line of names, the first
-  // one `first`, none of them a number), or null where no line names them.
-  function headerOf(text, first) {
-    const line = text.split('\n').find(function (l) {
-      const names = l.split(' ');
-      return names[0] === first && names.length > 1 && !names.some(function (name) { return NUMBER.test(name); });
-    });
-    return line ? line.split(' ') : null;
-  }
-
-  // lab-roots' output: {df: the derivative it printed or null, columns: the
-  // header's names (n p_n f(p_n) change, n a_n b_n p_n f(p_n) width, ...) or
-  // null, measure: the last of them, steps: [{step,
-  // x, f, change, tokens} (fixed-point: f null; bisection and regula falsi,
-  // and Steffensen's k p0 p1 p2 p measure alike: {step, left: a_n, right: b_n,
-  // p, f: f(p_n), change: the line's measure, tokens}, x null)], verdict, order
-  // (a number, or null)}.
-  function parseRoots(text) {
-    const lines = text.split('\n');
-    const steps = stepLines(text).map(function (line) { return line.split(' '); })
-      .filter(function (tokens) { return tokens.length >= 3 && tokens.length <= 6 && tokens.length !== 5; })
-      .map(function (tokens) {
-        const n = tokens.map(printedNumber);
-        if (tokens.length === 3) return {step: n[0], x: n[1], f: null, change: n[2], tokens: tokens};
-        return tokens.length === 6
-          ? {step: n[0], x: null, left: n[1], right: n[2], p: n[3], f: n[4], change: n[5], tokens: tokens}
-          : {step: n[0], x: n[1], f: n[2], change: n[3], tokens: tokens};
-      });
-    const orderLine = lines.find(function (l) { return /^order = /.test(l); });
-    const columns = headerOf(text, 'n');
-    return {df: derivativeOf(text), columns: columns, measure: columns ? columns[columns.length - 1] : null,
-            steps: steps, verdict: verdictOf(lines, 'step'), order: orderLine ? printedNumber(orderLine.slice(8)) : null};
-  }
-
-  // The derivative lab-roots printed on its first line `df = ...`, or null.
-  function derivativeOf(text) {
-    const match = /^df = (.*)$/m.exec(text);
-    return match ? match[1] : null;
-  }
-
   // The value of statement `name = value` in a problem text as the programs
   // read it (the rest of the line, up to a #, blanks around it dropped), or
   // null where there is no such line.
   function valueOf(text, name) {
     const match = new RegExp('^[ \\t]*' + name + '[ \\t]*=([^#\\n]*)', 'm').exec(text);
     return match ? match[1].trim() : null;
-  }
-
-  // The problem that has lab-roots print f at x (the decimal x, written as
-  // typed, read by the program's reader): one Newton step with df = 1/0,
-  // whose quotient f(x)/inf is 0, so the step leaves x where it is and its
-  // line is `1 x f(x) 0`, printed to 17 digits.
-  function sampleProblem(f, x) {
-    return 'f = ' + f + '\nmethod = newton\nx0 = ' + x + '\ndf = 1/0\nmax = 1\ndigits = 17\n';
-  }
-
-  // {x, f, tokens: [x, f as printed]} of a sample run's output (sampleProblem), or null.
-  function sampledPoint(output) {
-    const line = stepLines(output)[0];
-    if (!line) return null;
-    const tokens = line.split(' ');
-    if (tokens.length !== 4) return null;
-    return {x: printedNumber(tokens[1]), f: printedNumber(tokens[2]), tokens: [tokens[1], tokens[2]]};
-  }
-
-  // count decimals evenly across [low, high], as JavaScript writes a double
-  // (the shortest text that reads back as the same double).
-  function sampleAbscissae(range, count) {
-    const values = [];
-    for (let k = 0; k < count; ++k) values.push(String(range[0] + (range[1] - range[0]) * k / (count - 1)));
-    return values;
   }
 
   // [low, high] of the finite values (a loop, not Math.min.apply, which
@@ -273,25 +176,133 @@
     return square ? {A: A, b: b[0], x0: x0[0]} : null;
   }
 
-  // The segments a root finder's points draw on f, points being the start
-  // values with f at them and then the printed steps, each {x, f}: Newton's
-  // tangent at each point to where it meets the axis, the next point's x;
-  // the secant's chord through two points, drawn from each of them to where
-  // it meets the axis, the x of the point after them. [[x, y, x, 0]...].
-  function tangentSegments(points, method) {
+  // The text that asks lab-roots for f' alone (derive = df: its line
+  // `df = ...` and the df record, nothing else).
+  function deriveText(f) {
+    return 'f = ' + (given(f) ? String(f).trim() : '') + '\nderive = df\n';
+  }
+
+  // The derivative a run reported (its df record's text), or null.
+  function derivedOf(records) {
+    const found = (records || []).find(function (r) { return r.name === 'df'; });
+    return found ? found.text : null;
+  }
+
+  // A lab-roots run as its records give it, or null where they hold no method
+  // (a refused problem, or no records):
+  //   {method, stop, df (text or null), dfDerived (printed on its own line), starts: [{x, f}] (f: g for
+  //    fixed-point and Steffensen), steps, verdict: {kind: 'settled' |
+  //    'limit' | 'overflow' | 'exact-root' | 'no-sign', at, point (the
+  //    bracket methods' p where f is 0 or nan)} or null, order: {kind:
+  //    'estimated' | 'too-few' | 'not-finite', value} or null, samples:
+  //    [{x, f}], sampled: 'f' or 'g'}
+  // each step {step, p, f (f(p), null for g), change: its measure} and, by method,
+  //   bisection, regula-falsi: left, right (the bracket it divides, a_n < b_n)
+  //   newton: from, fFrom, slope (the tangent's point and f' there)
+  //   secant: chord: [[x, f], [x, f]] (the pair it is the chord of)
+  //   fixed-point: from (p = g(from)); steffensen: from, p1, p2 (p1 = g(from), p2 = g(p1)).
+  function rootsOfRecords(records) {
+    const named = function (name) { return (records || []).filter(function (r) { return r.name === name; }); };
+    const method = named('method')[0];
+    if (!method) return null;
+    const m = method.text;
+    const pairs = function (values) {
+      const points = [];
+      for (let k = 0; k + 1 < values.length; k += 2) points.push({x: values[k], f: values[k + 1]});
+      return points;
+    };
+    const steps = named('step').map(function (record, k) {
+      const v = record.values;
+      const step = {step: k + 1, change: v[v.length - 1]};
+      if (m === 'bisection' || m === 'regula-falsi') {
+        step.left = v[0]; step.right = v[1]; step.p = v[2]; step.f = v[3];
+      } else if (m === 'newton') {
+        step.from = v[0]; step.fFrom = v[1]; step.slope = v[2]; step.p = v[3]; step.f = v[4];
+      } else if (m === 'secant') {
+        step.chord = [[v[0], v[1]], [v[2], v[3]]]; step.p = v[4]; step.f = v[5];
+      } else if (m === 'steffensen') {
+        step.from = v[0]; step.p1 = v[1]; step.p2 = v[2]; step.p = v[3]; step.f = null;
+      } else {
+        step.from = v[0]; step.p = v[1]; step.f = null;
+      }
+      return step;
+    });
+    const verdict = named('verdict')[0];
+    const order = named('order')[0];
+    const samples = named('samples')[0];
+    const df = named('df')[0];
+    const start = named('start')[0];
+    return {method: m, stop: named('stop').length ? named('stop')[0].text : null, df: df ? df.text : null,
+            dfDerived: !!df && df.values[0] === 1,
+            starts: start ? pairs(start.values) : [], steps: steps,
+            verdict: verdict ? {kind: verdict.text, at: verdict.values[0],
+                                point: verdict.values.length > 1 ? verdict.values[1] : null} : null,
+            order: order ? {kind: order.text, value: order.values.length ? order.values[0] : null} : null,
+            samples: samples ? pairs(samples.values) : [], sampled: samples ? samples.text : null};
+  }
+
+  // The segments a root finder's run draws on f, each [x, y, x, 0] from a
+  // point on f to where its line meets the axis, the step's p: Newton's
+  // tangent from the point its step starts from; the secant's chord, from
+  // each of its two points; regula falsi's chord from each end of the
+  // bracket, f there known from the start values or an earlier step's p (an
+  // end with no finite value known draws none). Segments with a coordinate
+  // that is not finite are left out. Of the first `shown` steps.
+  function rootsSegments(run, shown) {
     const segments = [];
-    const reach = method === 'secant' ? 2 : 1;
-    for (let k = 0; k + reach < points.length; ++k) {
-      const axis = points[k + reach].x;
-      for (let j = k; j < k + reach; ++j) segments.push([points[j].x, points[j].f, axis, 0]);
+    const steps = run.steps.slice(0, shown);
+    if (run.method === 'newton') {
+      steps.forEach(function (s) { segments.push([s.from, s.fFrom, s.p, 0]); });
+    } else if (run.method === 'secant') {
+      steps.forEach(function (s) { s.chord.forEach(function (c) { segments.push([c[0], c[1], s.p, 0]); }); });
+    } else if (run.method === 'regula-falsi') {
+      const known = new Map();
+      run.starts.forEach(function (p) { known.set(p.x, p.f); });
+      steps.forEach(function (s) {
+        [s.left, s.right].forEach(function (end) { segments.push([end, known.get(end), s.p, 0]); });
+        known.set(s.p, s.f);
+      });
     }
     return segments.filter(function (s) { return s.every(isFinite); });
   }
 
-  space.lab = {PROGRAMS: PROGRAMS, problemText: problemText, parseRoots: parseRoots,
-               derivativeOf: derivativeOf, valueOf: valueOf, sampleProblem: sampleProblem, sampledPoint: sampledPoint,
-               sampleAbscissae: sampleAbscissae, paddedRange: paddedRange, finiteRange: finiteRange, rowWindow: rowWindow, labHash: labHash,
-               parseLabHash: parseLabHash, typedSystemOf: typedSystemOf,
-               tangentSegments: tangentSegments, printedNumber: printedNumber, stepLines: stepLines};
+  // The printed step lines of a lab-roots run (run: rootsOfRecords), by
+  // their place, not by their words: the run's count of steps, after the
+  // header line and the `df = ...` line where f' was derived (docs/lab.md).
+  function rootsStepLines(printed, run) {
+    const lines = printed.split('\n');
+    const first = run.df !== null && run.dfDerived ? 2 : 1;
+    return lines.slice(first, first + run.steps.length);
+  }
+
+  // lab-float's formats as its records give them: [{format, sign, exponent,
+  // significand (bits as text), hex, kind, value (the double nearest, or
+  // inf or nan), valueText (its exact decimal), hexFloat (or null)}].
+  function floatFormatsOf(records) {
+    const formats = [];
+    (records || []).forEach(function (r) {
+      if (r.name === 'format') {
+        formats.push({format: r.text, sign: '', exponent: '', significand: '', hex: null, kind: null, value: null,
+                      valueText: null, hexFloat: null});
+        return;
+      }
+      const current = formats[formats.length - 1];
+      if (!current) return;
+      if (r.name === 'sign' || r.name === 'exponent' || r.name === 'significand' || r.name === 'hex' || r.name === 'kind') {
+        current[r.name] = r.text;
+      } else if (r.name === 'value') {
+        current.value = r.values[0];
+        current.valueText = r.text;
+      } else if (r.name === 'hex-float') {
+        current.hexFloat = r.text;
+      }
+    });
+    return formats.filter(function (f) { return f.hex !== null; });
+  }
+
+  space.lab = {PROGRAMS: PROGRAMS, problemText: problemText, valueOf: valueOf,
+               deriveText: deriveText, derivedOf: derivedOf, rootsOfRecords: rootsOfRecords, rootsSegments: rootsSegments,
+               rootsStepLines: rootsStepLines, floatFormatsOf: floatFormatsOf, paddedRange: paddedRange, finiteRange: finiteRange, rowWindow: rowWindow,
+               labHash: labHash, parseLabHash: parseLabHash, typedSystemOf: typedSystemOf};
 
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

@@ -20,10 +20,14 @@ both editions from file:// and
   - Step shows one row and one point of the plane, then two; All every one;
   - Copy link gives the lab page's own link and a run link of index.html:
     each, opened, shows the same bytes;
-  - lab-roots: Newton without f', "Derive" fills f' from the program's own
-    `df = ...` line, and the run with it shows the native bytes; the figure's
-    points are the printed (x, f(x)), a tangent each, and f is drawn through
-    values that the native lab-roots prints (one Newton step with df = 1/0);
+  - lab-roots: Newton without f', "Derive" fills f' with the derivative the
+    program gives (one run of derive = df), and the run with it shows the
+    native bytes in one run more (the runs sent to the worker counted); the
+    figure's start point, points, tangents, solution and f's samples are the
+    values of the same run computed here apart from the program (f made of
+    + - * / and correctly rounded powers); so are a fixed-point run's
+    cobweb and g, and at 390 px the secant's chords and bisection's
+    brackets;
   - every method of lab-solve and lab-roots is offered by the form, and the
     form's problem by each shows the native bytes and status 0; a root
     finder's table has a column for each token of its step lines;
@@ -31,7 +35,9 @@ both editions from file:// and
     program's one line on standard error and its status 65;
   - at 390 px, lab links (a 10x10 SOR run, the secant method, bisection)
     show the native bytes, their problem in the form, their figures' points
-    at the printed values, and nothing is wider than the screen;
+    at the printed values (the plane) or at the run's computed apart (the
+    root finders), and nothing is wider than the screen;
+  - a secant run that meets nan marks its step off the figure's scale;
   - no request leaves the page and nothing is written to the console as an
     error; screenshots of each edition's lab are left in <work>/screenshots.
 
@@ -42,6 +48,7 @@ import argparse
 import json
 import math
 import os
+import struct
 import subprocess
 import sys
 import urllib.parse
@@ -143,12 +150,23 @@ def shown(tools):
                 starts: all('.lab-start').length,
                 tangents: all('.lab-tangent').length,
                 brackets: all('.lab-bracket').map((b) => b.getAttribute('data-printed')),
-                curve: curve ? curve.getAttribute('data-printed').split(';') : [],
+                curve: curve && curve.hasAttribute('data-printed') ? curve.getAttribute('data-printed').split(';') : [],
                 moves: all('.lab-cobweb-figure .lab-cobweb').map((m) => ({
                   printed: m.getAttribute('data-printed'),
                   kind: m.getAttribute('data-kind') || m.getAttribute('data-component'),
                   coordinates: ['x1', 'y1', 'x2', 'y2'].map((name) => Number(m.getAttribute(name)))})),
-                cobweb: all('.lab-cobweb-figure').length};
+                cobweb: all('.lab-cobweb-figure').length,
+                roots: {
+                  points: all('.lab-roots-figure .run-figure-point').map((p) => p.getAttribute('data-values')),
+                  starts: all('.lab-roots-figure .lab-start, .lab-cobweb-figure .lab-start').map(
+                    (p) => p.getAttribute('data-values') || [p.getAttribute('cx'), p.getAttribute('cy')].join(' ')),
+                  segments: all('.lab-tangent').map((t) => t.getAttribute('data-values')),
+                  brackets: all('.lab-roots-figure .lab-bracket').map((b) => b.getAttribute('data-values')),
+                  curve: curve ? (curve.getAttribute('data-values') || '').split(';') : [],
+                  moves: all('.lab-cobweb-figure .lab-cobweb').map((m) => [m.getAttribute('data-kind'),
+                                                                          m.getAttribute('data-values')]),
+                  solution: all('.lab-solution').map((c) => c.getAttribute('data-values')),
+                  offScale: all('.lab-off-scale').length}};
       })()""" % LAB)
 
 
@@ -177,61 +195,167 @@ def step_tokens(printed):
     return [line.split(" ") for line in printed.splitlines() if line[:1].isdigit()]
 
 
-def check_curve(args, f, curve, where, failures):
-    """Each drawn point (x y) of a curve is the x and f(x) that lab-roots
-    prints on the first step line of one Newton step from x with df = 1/0."""
-    for pair in curve:
-        x = pair.split(" ")[0]
-        out, _, _ = native_run(args, "lab-roots", ("f = %s\nmethod = newton\nx0 = %s\ndf = 1/0\nmax = 1\ndigits = 17\n"
-                                                   % (f, x)).encode("ascii"))
-        sample = step_tokens(out)[:1]
-        if not sample or " ".join(sample[0][1:3]) != pair:
-            failures.append("%s: the curve is drawn through (%s), lab-roots prints %r there" % (where, pair, out))
-            break
+def cube(x):
+    """x^3 as the program's power computes it: the exact cube rounded once."""
+    return float(Fraction(x) ** 3)
 
 
-def check_figure(args, text, printed, seen, where, failures):
-    """The drawn points are the printed ones: the plane's iterates (n = 2),
-    the root finders' (x, f(x)) or brackets; f's curve at values the native
-    lab-roots prints."""
-    steps = step_tokens(printed)
+# The functions of the problems whose figures are checked, each the program's
+# operations in order (x^2: the exact square rounded once, x * x), and their
+# derivatives as derived.
+FUNCTIONS = {"x^3 - 2*x - 5": (lambda x: (cube(x) - 2 * x) - 5, lambda x: 3 * (x * x) - 2),
+             "x^2 - 2": (lambda x: x * x - 2, lambda x: 2 * x),
+             "1 + 1/x": (lambda x: 1 + div(1.0, x), None)}
+
+
+def div(a, b):
+    """a / b as IEEE-754 divides (Python refuses a zero b)."""
+    if b == 0:
+        return math.nan if a == 0 or math.isnan(a) else math.copysign(math.inf, a) * math.copysign(1, b)
+    return a / b
+
+
+def finite(*values):
+    return all(math.isfinite(v) for v in values)
+
+
+def roots_model(text):
+    """The run of a lab-roots problem text (f or g one of FUNCTIONS; the
+    default change or width test), computed apart from the program: {starts:
+    [(x, f)], points: [(p, f(p))], segments: [(x, y, p, 0)], brackets: [(a_n,
+    b_n)], moves: [(kind, x1, y1, x2, y2)], solution, samples: [(x, f(x))]}."""
+    values = {}
+    for line in text.splitlines():
+        name, _, value = line.partition("=")
+        values[name.strip()] = value.split("#")[0].strip()
+    method = values["method"]
+    f, df = FUNCTIONS[values.get("f", values.get("g"))]
+    tol = float(values.get("tol", "1e-10"))
+    limit = int(values.get("max", "100"))
+    run = {"starts": [], "points": [], "segments": [], "brackets": [], "moves": [], "solution": None}
+    spanned = []
+    settled = False
+    if method == "bisection":
+        a, b = float(values["a"]), float(values["b"])
+        run["starts"] = [(a, f(a)), (b, f(b))]
+        spanned += [a, b]
+        left, right = (a, b) if f(a) < 0 else (b, a)
+        for _ in range(limit):
+            if not abs(right - left) > tol:
+                settled = True
+                break
+            m = (left + right) / 2
+            fm = f(m)
+            run["brackets"].append((min(left, right), max(left, right)))
+            run["points"].append((m, fm))
+            spanned.append(m)
+            if fm > 0:
+                right = m
+            elif fm < 0:
+                left = m
+            if fm == 0 or math.isnan(fm):
+                break
+    elif method == "newton":
+        x = float(values["x0"])
+        run["starts"] = [(x, f(x))]
+        spanned.append(x)
+        for _ in range(limit):
+            fx = f(x)
+            new = x - div(fx, df(x))
+            change = abs(new - x)
+            run["segments"].append((x, fx, new, 0.0))
+            run["points"].append((new, f(new)))
+            spanned.append(new)
+            x = new
+            if not change > tol:
+                settled = True
+                break
+            if not finite(new, f(new), change):
+                break
+    elif method == "secant":
+        x0, x1 = float(values["x0"]), float(values["x1"])
+        run["starts"] = [(x0, f(x0)), (x1, f(x1))]
+        spanned += [x0, x1]
+        for _ in range(limit):
+            x2 = div(f(x1) * x0 - f(x0) * x1, f(x1) - f(x0))
+            distance = abs(x1 - x0)
+            run["segments"] += [(x0, f(x0), x2, 0.0), (x1, f(x1), x2, 0.0)]
+            run["points"].append((x2, f(x2)))
+            spanned.append(x2)
+            x0, x1 = x1, x2
+            if not distance > tol:
+                settled = True
+                break
+            if not finite(x2, f(x2), distance):
+                break
+    elif method == "fixed-point":
+        p = float(values["x0"])
+        run["starts"] = [(p, p)]
+        spanned.append(p)
+        at = p
+        for _ in range(limit):
+            new = f(p)
+            change = abs(new - p)
+            run["moves"] += [("to-g", at, at, at, new), ("to-diagonal", at, new, new, new)]
+            at = p = new
+            spanned.append(new)
+            if not change > tol:
+                settled = True
+                break
+            if not finite(new, change):
+                break
+    if settled:
+        run["solution"] = run["points"][-1][0] if run["points"] else run["moves"][-1][3]
+    # f (or g) at 61 abscissae across the range spanned widened by 8% each side.
+    low, high = min(v for v in spanned if math.isfinite(v)), max(v for v in spanned if math.isfinite(v))
+    if not high > low:
+        low, high = low - 1, high + 1
+    pad = high * 0.08 - low * 0.08
+    low, high = max(-sys.float_info.max, low - pad), min(sys.float_info.max, high + pad)
+    run["samples"] = []
+    for k in range(61):
+        t = k / 60
+        x = low * (1 - t) + high * t
+        y = f(x)
+        if math.isfinite(y):
+            run["samples"].append((x, y))
+    return run
+
+
+def numbers(text):
+    """The numbers of a mark's data-values, as the page wrote them."""
+    return tuple(float(token) for token in text.split(" "))
+
+
+def check_figure(text, seen, where, failures):
+    """A root finder's figure is the run computed apart from the program
+    (roots_model): the start points, each step's point, Newton's tangents,
+    the secant's chords, bisection's brackets, the fixed-point cobweb's
+    moves, the solution, and f (or g) through its samples."""
+    expected = roots_model(text)
+    drawn = seen["roots"]
     method = next(line.split("=")[1].strip() for line in text.splitlines() if line.startswith("method"))
-    expected_points = [" ".join(tokens[1:3]) for tokens in steps] if method != "bisection" else []
-    expected_brackets = [" ".join(tokens[1:3]) for tokens in steps] if method == "bisection" else []
-    if seen["points"] != expected_points or seen["brackets"] != expected_brackets:
-        failures.append("%s: the figure draws the points %s and brackets %s, the program printed %s"
-                        % (where, seen["points"][:4], seen["brackets"][:4], (expected_points or expected_brackets)[:4]))
-    if not text.startswith("f ="):
-        return
-    f = text.splitlines()[0][len("f ="):].split("#")[0].strip()
-    if len(seen["curve"]) < 40:
-        failures.append("%s: f is drawn through %d points" % (where, len(seen["curve"])))
-    check_curve(args, f, seen["curve"], where, failures)
-    starts = {"newton": 1, "secant": 2, "bisection": 2}[method]
-    tangents = {"newton": len(steps), "secant": 2 * len(steps), "bisection": 0}[method]
-    if seen["starts"] != starts or seen["tangents"] != tangents:
-        failures.append("%s: %d start points and %d tangent or chord segments, expected %d and %d"
-                        % (where, seen["starts"], seen["tangents"], starts, tangents))
+    got = {"starts": [numbers(v) for v in drawn["starts"]], "points": [numbers(v) for v in drawn["points"]],
+           "segments": [numbers(v) for v in drawn["segments"]], "brackets": [numbers(v) for v in drawn["brackets"]],
+           "moves": [(kind,) + numbers(v) for kind, v in drawn["moves"]],
+           "solution": numbers(drawn["solution"][0])[0] if drawn["solution"] else None,
+           "samples": [numbers(v) for v in drawn["curve"] if v]}
+    if method == "fixed-point":
+        expected["starts"] = [expected["starts"][0]]
+    for part in ("starts", "points", "segments", "brackets", "moves", "solution", "samples"):
+        if got[part] != expected[part]:
+            failures.append("%s: the figure's %s are %s, the run computed apart has %s"
+                            % (where, part, str(got[part])[:300], str(expected[part])[:300]))
+    if len(got["samples"]) != 61:
+        failures.append("%s: f is drawn through %d samples, not 61" % (where, len(got["samples"])))
 
 
-def check_moves(args, text, printed, seen, where, failures):
-    """The cobweb's moves drawn are the printed iterates': up to
-    (p_(k-1), p_k) on g, across to (p_k, p_k); each at finite coordinates."""
-    steps = step_tokens(printed)
-    expected = []
-    before = None
-    for tokens in steps:
-        if before is not None:
-            expected.append(("to-g", before + " " + tokens[1]))
-        expected.append(("to-diagonal", tokens[1] + " " + tokens[1]))
-        before = tokens[1]
-    seen_moves = [(m["kind"], m["printed"]) for m in seen["moves"]][1:]
-    if seen["cobweb"] != 1 or len(seen["curve"]) < 40:
-        failures.append("%s: %d cobweb figures, g drawn through %d points" % (where, seen["cobweb"], len(seen["curve"])))
-    g = next(line for line in text.splitlines() if line.startswith("g =")).split("=", 1)[1].split("#")[0].strip()
-    check_curve(args, g, seen["curve"], where + " g", failures)
-    if not expected or seen_moves != expected:
-        failures.append("%s: the moves drawn are %s, the program printed %s" % (where, seen_moves[:4], expected[:4]))
+def check_moves(text, seen, where, failures):
+    """The cobweb of a fixed-point run: one cobweb figure, its moves and g
+    against the run computed apart (check_figure); each at finite coordinates."""
+    if seen["cobweb"] != 1:
+        failures.append("%s: %d cobweb figures" % (where, seen["cobweb"]))
+    check_figure(text, seen, where, failures)
     if not all(math.isfinite(c) for m in seen["moves"] for c in m["coordinates"]):
         failures.append("%s: a move is drawn at a coordinate that is not finite" % where)
 
@@ -469,36 +593,66 @@ def check_live(tools, args, where, failures):
         failures.append("%s: the run of the moved omega is still greyed" % where)
 
 
+# Counts the runs the page sends to its worker (window.suiteWorkerRuns, by program).
+COUNT_WORKER_RUNS = """
+    window.suiteWorkerRuns = [];
+    const PageWorker = window.Worker;
+    window.Worker = function (address) {
+      const worker = new PageWorker(address);
+      const post = worker.postMessage.bind(worker);
+      worker.postMessage = function (message, transfer) {
+        if (message && message.name) window.suiteWorkerRuns.push(message.name);
+        return post(message, transfer);
+      };
+      return worker;
+    };"""
+
+
+def worker_runs(tools):
+    return evaluate(tools, "window.suiteWorkerRuns.slice()")
+
+
 def check_roots(tools, page, args, screenshots, failures):
+    """Newton on the table's sample typed into the form: Derive is one run
+    of the program, Run one more; the figure is the run computed apart."""
     where = os.path.relpath(page, args.site)
-    open_url(tools, "file://" + os.path.abspath(page))
-    wait_until(tools, "document.querySelector('%s[data-ready] .lab-text')" % LAB)
-    choose(tools, LAB + " select[data-name=program]", "lab-roots")
-    type_into(tools, LAB + " input[data-name=f]", "x^2 - 2*sin(x)")
-    choose(tools, LAB + " select[data-name=method]", "newton")
-    type_into(tools, LAB + " input[data-name=x0]", "1.5")
-    click(tools, LAB + " .lab-derive")
-    wait_until(tools, "document.querySelector('%s input[data-name=df]').value !== ''" % LAB)
-    df = evaluate(tools, "document.querySelector('%s input[data-name=df]').value" % LAB)
-    out, _, _ = native_run(args, "lab-roots", b"f = x^2 - 2*sin(x)\nmethod = newton\nx0 = 1.5\n")
-    if "df = " + df != out.splitlines()[0]:
-        failures.append("%s: Derive filled f' = %r, the program prints %r" % (where, df, out.splitlines()[:1]))
-    if not run_and_wait(tools, LAB + " .lab-run"):
-        failures.append("%s: lab-roots' Run showed nothing" % where)
-        return
-    seen = shown(tools)
+    watch = tools.call("Page.addScriptToEvaluateOnNewDocument", source=COUNT_WORKER_RUNS)
+    try:
+        open_url(tools, "file://" + os.path.abspath(page))
+        wait_until(tools, "document.querySelector('%s[data-ready] .lab-text')" % LAB)
+        choose(tools, LAB + " select[data-name=program]", "lab-roots")
+        type_into(tools, LAB + " input[data-name=f]", "x^3 - 2*x - 5")
+        choose(tools, LAB + " select[data-name=method]", "newton")
+        type_into(tools, LAB + " input[data-name=x0]", "2")
+        click(tools, LAB + " .lab-derive")
+        wait_until(tools, "document.querySelector('%s input[data-name=df]').value !== ''" % LAB)
+        df = evaluate(tools, "document.querySelector('%s input[data-name=df]').value" % LAB)
+        derived, _, _ = native_run(args, "lab-roots", b"f = x^3 - 2*x - 5\nderive = df\n")
+        if "df = " + df + "\n" != derived or df != "3*x^2 - 2":
+            failures.append("%s: Derive filled f' = %r, the program's derive = df prints %r" % (where, df, derived))
+        if worker_runs(tools) != ["lab-roots"]:
+            failures.append("%s: Derive sent the runs %s to the worker, not one" % (where, worker_runs(tools)))
+        if not run_and_wait(tools, LAB + " .lab-run"):
+            failures.append("%s: lab-roots' Run showed nothing" % where)
+            return
+        seen = shown(tools)
+        if worker_runs(tools) != ["lab-roots", "lab-roots"]:
+            failures.append("%s: Derive and Run sent the runs %s to the worker, not one each" % (where, worker_runs(tools)))
+    finally:
+        tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watch["identifier"])
     printed = same_as_native(args, "lab-roots", seen["text"], seen, where + " lab-roots", failures)
     if "df = " + df not in seen["text"].splitlines():
         failures.append("%s: the derived f' is not in the text %r" % (where, seen["text"]))
     if seen["rows"] < 3 or seen["rows"] != len(step_tokens(printed)) or seen["curves"] != 1:
         failures.append("%s: lab-roots shows %d rows and %d curves" % (where, seen["rows"], seen["curves"]))
-    check_figure(args, seen["text"], printed, seen, where + " f and its tangents", failures)
+    check_figure(seen["text"], seen, where + " f and its tangents", failures)
     screenshot(tools, os.path.join(screenshots, "lab-roots-%s.png" % where.replace("/", "-")), LAB)
     click(tools, LAB + " .lab-step")
     seen = shown(tools)
-    if seen["rows"] != 1 or len(seen["points"]) != 1 or seen["tangents"] != 1:
-        failures.append("%s: one Step shows %d rows, %d points, %d tangents" % (where, seen["rows"], len(seen["points"]),
-                                                                               seen["tangents"]))
+    drawn = seen["roots"]
+    if seen["rows"] != 1 or len(drawn["points"]) != 1 or len(drawn["segments"]) != 1 or drawn["solution"]:
+        failures.append("%s: one Step shows %d rows, %d points, %d tangents, solution %s"
+                        % (where, seen["rows"], len(drawn["points"]), len(drawn["segments"]), drawn["solution"]))
     # A ragged row typed into the text itself: the program's own refusal.
     choose(tools, LAB + " select[data-name=program]", "lab-solve")
     type_into(tools, LAB + " .lab-text", "A = [1 2; 3]\nb = [1 2]\nmethod = pivot\n")
@@ -515,17 +669,17 @@ FORM_METHODS = {"lab-solve": ["plain", "pivot", "scaled-pivot", "complete-pivot"
                 "lab-roots": ["newton", "secant", "bisection", "fixed-point", "steffensen", "regula-falsi"]}
 
 
-COBWEB_TEXT = "g = cos(x)\nmethod = fixed-point\nx0 = 1\ntol = 1e-4\n"
+COBWEB_TEXT = "g = 1 + 1/x\nmethod = fixed-point\nx0 = 1\ntol = 1e-4\n"
 
 
 def check_cobweb(tools, page, args, failures):
-    """A fixed-point problem typed into the form: its cobweb drawn from the printed iterates."""
+    """A fixed-point problem typed into the form: its cobweb and g are the run computed apart."""
     where = os.path.relpath(page, args.site)
     open_url(tools, "file://" + os.path.abspath(page))
     wait_until(tools, "document.querySelector('%s[data-ready] .lab-text')" % LAB)
     choose(tools, LAB + " select[data-name=program]", "lab-roots")
     choose(tools, LAB + " select[data-name=method]", "fixed-point")
-    type_into(tools, LAB + " input[data-name=g]", "cos(x)")
+    type_into(tools, LAB + " input[data-name=g]", "1 + 1/x")
     type_into(tools, LAB + " input[data-name=x0]", "1")
     type_into(tools, LAB + " input[data-name=tol]", "1e-4")
     if not run_and_wait(tools, LAB + " .lab-run"):
@@ -533,7 +687,7 @@ def check_cobweb(tools, page, args, failures):
         return
     seen = shown(tools)
     printed = same_as_native(args, "lab-roots", seen["text"], seen, where + " fixed-point", failures)
-    check_moves(args, seen["text"], printed, seen, where + " the cobweb", failures)
+    check_moves(seen["text"], seen, where + " the cobweb", failures)
 
 
 def check_methods(tools, page, args, failures):
@@ -591,7 +745,7 @@ PHONE_LINKS = [("ten", "lab-iterate", ten_by_ten()),
                ("many sweeps", "lab-iterate", rotations(150)),
                ("two", "lab-iterate", "A = [5 -1.5; 2 4]\nb = [3 1]\nmethod = gauss-seidel\n"),
                ("cobweb", "lab-roots", COBWEB_TEXT),
-               ("secant", "lab-roots", "f = cos(x) - x\nmethod = secant\nx0 = 0\nx1 = 1\n"),
+               ("secant", "lab-roots", "f = x^2 - 2\nmethod = secant\nx0 = 1\nx1 = 2\n"),
                ("bisection", "lab-roots", "f = x^3 - 2*x - 5   # Wallis\nmethod = bisection\na = 3\nb = 2\ntol = 1e-4\n")]
 
 
@@ -676,20 +830,24 @@ def check_long_runs(tools, page, args, failures):
 
 def check_off_scale(tools, page, args, failures):
     """Runs that reach inf and nan draw every figure with finite coordinates,
-    the changes' plot marking the step off its scale, and the plane of a 2x2
-    system that overflows marking its first iterate that is not finite."""
+    the changes' plot marking the sweep off its scale, the plane of a 2x2
+    system that overflows marking its first iterate that is not finite, the
+    root finder's figure the step whose f(p) is nan."""
     where = os.path.relpath(page, args.site)
-    for program, text, marked in (("lab-iterate", "A = [1 3; 3 1]\nb = [1 1]\nmethod = jacobi\nmax = 2000\n", True),
-                                  ("lab-roots", "f = log(x)\nmethod = secant\nx0 = 3\nx1 = 4\n", False)):
+    for program, text, marks in (("lab-iterate", "A = [1 3; 3 1]\nb = [1 1]\nmethod = jacobi\nmax = 2000\n",
+                                  ".lab-changes .run-figure-offscale"),
+                                 ("lab-roots", "f = log(x)\nmethod = secant\nx0 = 3\nx1 = 4\n",
+                                  ".lab-roots-figure .lab-off-scale[data-step='1']")):
         if not open_lab_link(tools, lab_url(page, program, text)):
             failures.append("%s: the link of %r shows no run" % (where, text))
             continue
         same_as_native(args, program, text, shown(tools), where + " off the scale", failures)
         figures, offscale, plane = evaluate(tools, "[document.querySelectorAll('%s svg').length, "
-                                            "document.querySelectorAll('%s .lab-changes .run-figure-offscale').length, "
+                                            "document.querySelectorAll(\"%s %s\").length, "
                                             "document.querySelectorAll('%s .lab-plane .lab-offscale').length]"
-                                     % (LAB, LAB, LAB))
-        if figures < 2 or evaluate(tools, NAN_IN_SVG) or (marked and (offscale < 1 or plane != 1)):
+                                     % (LAB, LAB, marks, LAB))
+        wanted_plane = 1 if program == "lab-iterate" else 0
+        if figures < 2 or evaluate(tools, NAN_IN_SVG) or offscale < 1 or plane != wanted_plane:
             failures.append("%s: %r draws %d figures, %d marks off the scale (%d in the plane), or a coordinate not "
                             "finite" % (where, text, figures, offscale, plane))
 
@@ -855,6 +1013,25 @@ def check_trace_figures(tools, page, args, failures):
         tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watch["identifier"])
 
 
+def check_bits(tools, where, failures):
+    """lab-float's bit boxes of 0.1, each format's bits in order with its
+    hexadecimal, against the bits of 0.1 computed here: struct's single and
+    double, and the extended's sign, 15-bit exponent 16383 - 4 and 64-bit
+    significand 2^67/10 rounded to nearest."""
+    drawn = evaluate(tools, """Array.from(document.querySelectorAll('%s .lab-bits-format')).map((row) => [
+        row.getAttribute('data-format'),
+        Array.from(row.querySelectorAll('.lab-bit')).map((b) => b.getAttribute('data-bit')).join(''),
+        row.querySelector('svg').getAttribute('data-hex')])""" % LAB)
+    single = "".join("%08d" % int(bin(byte)[2:]) for byte in struct.pack(">f", 0.1))
+    double = "".join("%08d" % int(bin(byte)[2:]) for byte in struct.pack(">d", 0.1))
+    significand = (Fraction(2 ** 67, 10) + Fraction(1, 2)).__floor__()
+    extended = "0" + format(16383 - 4, "015b") + format(significand, "064b")
+    expected = [[name, bits, "0x%0*x" % (len(bits) // 4, int(bits, 2))]
+                for name, bits in (("single", single), ("double", double), ("extended", extended))]
+    if drawn != expected:
+        failures.append("%s: the bits drawn are %s, 0.1 has %s" % (where, drawn, expected))
+
+
 def check_phone(tools, page, args, screenshots, failures):
     """At 390 px: each lab link's run, its figure, the page no wider than the screen."""
     where = os.path.relpath(page, args.site)
@@ -868,9 +1045,11 @@ def check_phone(tools, page, args, screenshots, failures):
             seen = shown(tools)
             printed = same_as_native(args, program, text, seen, "%s %s link" % (where, name), failures)
             if program == "lab-roots" and not text.startswith("g ="):
-                check_figure(args, text, printed, seen, "%s %s link" % (where, name), failures)
+                check_figure(text, seen, "%s %s link" % (where, name), failures)
+            if name == "floating":
+                check_bits(tools, "%s %s link" % (where, name), failures)
             if name == "cobweb":
-                check_moves(args, text, printed, seen, "%s %s link at 390 px" % (where, name), failures)
+                check_moves(text, seen, "%s %s link at 390 px" % (where, name), failures)
             if name == "two":
                 sweeps_apart, solution = model_sweeps((["5", "-1.5"], ["2", "4"]), ["3", "1"], ["0", "0"], "gauss-seidel")
                 check_plane(seen, sweeps_apart, solution, ["0", "0"], "gauss-seidel",

@@ -1,9 +1,7 @@
 // The lab page's pure parts (web/panel/lab_text.js, lab_records.js,
 // lab_figures.js, worker_runs.js) under node's test runner: the problem
-// text a form's values make, lab-roots' steps read back from its printed
-// lines (their format is docs/lab.md's), lab-iterate's and lab-solve's runs
-// read from their run trace's records into the figures' data, and the lab
-// page's own links.
+// text a form's values make, every lab program's run read from its run
+// trace's records into the figures' data, and the lab page's own links.
 //   node --test lab_test.js
 'use strict';
 const test = require('node:test');
@@ -112,29 +110,52 @@ test("the sweeps' log plot: change, error and residual as measured, rho^k throug
   assert.deepEqual(overflowed.verdict, {key: 'overflow', at: 2});
 });
 
-test("lab-roots' lines give its derivative, columns, steps (bisection's bracket), verdict and order", function () {
-  const newton = 'df = 3*x^2 - 2\nn p_n f(p_n) change\n1 2.1 0.061 0.1\n2 2.09457 0.000185723 0.00543188\n5 2.09455 -8.88178e-16 0\n' +
-                 'settled at step 5\norder = 2.0003\n';
-  const parsed = lab.parseRoots(newton);
-  assert.equal(parsed.df, '3*x^2 - 2');
-  assert.deepEqual(parsed.columns, ['n', 'p_n', 'f(p_n)', 'change']);
-  assert.deepEqual(parsed.steps[0], {step: 1, x: 2.1, f: 0.061, change: 0.1, tokens: ['1', '2.1', '0.061', '0.1']});
-  assert.equal(parsed.steps[2].f, -8.88178e-16);
-  assert.deepEqual(parsed.verdict, {kind: 'settled', at: 5});
-  assert.equal(parsed.order, 2.0003);
-  const bisection = lab.parseRoots('n a_n b_n p_n f(p_n) width\n1 2 3 2.5 5.625 0.5\n2 2 2.5 2.25 1.89062 0.25\nstep limit reached after 2 steps\n');
-  assert.deepEqual(bisection.steps[1], {step: 2, x: null, left: 2, right: 2.5, p: 2.25, f: 1.89062, change: 0.25,
-                                       tokens: ['2', '2', '2.5', '2.25', '1.89062', '0.25']});
-  assert.deepEqual(lab.parseRoots('1 0.540302 0.459698\n').steps[0],
-                   {step: 1, x: 0.540302, f: null, change: 0.459698, tokens: ['1', '0.540302', '0.459698']});
-  assert.deepEqual(bisection.verdict, {kind: 'limit', at: 2});
-  assert.deepEqual(lab.parseRoots('1 -1 1 0 2\nexact root at step 1: f(0) = 0\n').verdict, {kind: 'exact', at: 1});
-  assert.deepEqual(lab.parseRoots('2 -1 0.5 nan 1.5\nno sign at step 2: f(-0.25) = nan\n').verdict,
-                   {kind: 'no-sign', at: 2});
-  assert.equal(bisection.df, null);
-  assert.equal(bisection.measure, 'width');
-  assert.equal(lab.parseRoots('1 0.540302 0.459698\n').columns, null);
-  assert.equal(bisection.order, null);
+// The records of a lab-roots run as the trace hands them (docs/lab.md, "The run's records").
+function record(name, values, text) { return {name: name, values: values || [], text: text || ''}; }
+const NEWTON_RECORDS = [record('method', [], 'newton'), record('stop', [], 'change'), record('df', [1], '2*x'),
+  record('start', [1, -1]), record('step', [1, -1, 2, 1.5, 0.25, 0.5]),
+  record('step', [1.5, 0.25, 3, 1.4166666666666667, 0.006944444444444642, 0.08333333333333326]),
+  record('verdict', [2], 'settled'), record('order', [1.99], 'estimated'),
+  record('samples', [0.9, -1.19, 1.2, -0.56, 1.6, 0.56], 'f')];
+
+test("lab-roots' records give its method, stop, df, start values, each method's steps, verdict, order and samples", function () {
+  const run = lab.rootsOfRecords(NEWTON_RECORDS);
+  assert.deepEqual([run.method, run.stop, run.df, run.dfDerived], ['newton', 'change', '2*x', true]);
+  assert.deepEqual(run.starts, [{x: 1, f: -1}]);
+  assert.deepEqual(run.steps[1], {step: 2, from: 1.5, fFrom: 0.25, slope: 3, p: 1.4166666666666667,
+                                  f: 0.006944444444444642, change: 0.08333333333333326});
+  assert.deepEqual(run.verdict, {kind: 'settled', at: 2, point: null});
+  assert.deepEqual(run.order, {kind: 'estimated', value: 1.99});
+  assert.deepEqual(run.samples, [{x: 0.9, f: -1.19}, {x: 1.2, f: -0.56}, {x: 1.6, f: 0.56}]);
+  assert.equal(run.sampled, 'f');
+  const of = function (method, values) { return lab.rootsOfRecords([record('method', [], method), record('step', values)]).steps[0]; };
+  assert.deepEqual(of('bisection', [0, 2, 1, -1, 1]), {step: 1, left: 0, right: 2, p: 1, f: -1, change: 1});
+  assert.deepEqual(of('secant', [1, -1, 2, 2, 1.3333333333333333, -0.2222222222222223, 1]),
+                   {step: 1, chord: [[1, -1], [2, 2]], p: 1.3333333333333333, f: -0.2222222222222223, change: 1});
+  assert.deepEqual(of('fixed-point', [1, 0.5403023058681398, 0.45969769413186023]),
+                   {step: 1, from: 1, p: 0.5403023058681398, f: null, change: 0.45969769413186023});
+  assert.deepEqual(of('steffensen', [1, 0.54, 0.86, 0.728, 0.272]),
+                   {step: 1, from: 1, p1: 0.54, p2: 0.86, p: 0.728, f: null, change: 0.272});
+  const early = lab.rootsOfRecords([record('method', [], 'bisection'), record('verdict', [1, 0], 'exact-root')]);
+  assert.deepEqual([early.verdict, early.order, early.samples], [{kind: 'exact-root', at: 1, point: 0}, null, []]);
+  assert.equal(lab.rootsOfRecords([]), null);
+  assert.equal(lab.rootsOfRecords(undefined), null);
+});
+
+test("lab-roots' step lines are taken by their place: after the header, and after the df line where f' was derived", function () {
+  const printed = 'df = 2*x\nn p_n f(p_n) change\n1 1.5 0.25 0.5\n2 1.41667 0.00694444 0.0833333\nsettled at step 2\norder = 1.99\n';
+  const run = lab.rootsOfRecords(NEWTON_RECORDS);
+  assert.deepEqual(lab.rootsStepLines(printed, run), ['1 1.5 0.25 0.5', '2 1.41667 0.00694444 0.0833333']);
+  const typed = lab.rootsOfRecords(NEWTON_RECORDS.map(function (r) { return r.name === 'df' ? record('df', [0], '2*x') : r; }));
+  assert.deepEqual(lab.rootsStepLines(printed.replace('df = 2*x\n', ''), typed),
+                   ['1 1.5 0.25 0.5', '2 1.41667 0.00694444 0.0833333']);
+});
+
+test("Derive is one run of derive = df, its derivative the df record's text", function () {
+  assert.equal(lab.deriveText(' x^3 - 2*x - 5 '), 'f = x^3 - 2*x - 5\nderive = df\n');
+  assert.equal(lab.deriveText(''), 'f = \nderive = df\n');
+  assert.equal(lab.derivedOf(NEWTON_RECORDS), '2*x');
+  assert.equal(lab.derivedOf([]), null);
 });
 
 test('a comparison run is the form\'s values with the method replaced and the radius left out', function () {
@@ -173,25 +194,41 @@ test('a value is read as the programs read it: the rest of its line up to a #', 
   assert.equal(lab.valueOf(text, 'x1'), null);
 });
 
-test('f at x is one Newton step with df = 1/0, its printed x and f(x) read back', function () {
-  assert.equal(lab.sampleProblem('x^2 - 2', '0.5'),
-               'f = x^2 - 2\nmethod = newton\nx0 = 0.5\ndf = 1/0\nmax = 1\ndigits = 17\n');
-  assert.deepEqual(lab.sampledPoint('1 0.5 -1.75 0\nsettled at step 1\norder: too few nonzero changes to estimate\n'),
-                   {x: 0.5, f: -1.75, tokens: ['0.5', '-1.75']});
-  assert.ok(Number.isNaN(lab.sampledPoint('1 nan nan nan\noverflowed to inf or nan at step 1\n').f));
-  assert.equal(lab.sampledPoint(''), null);
-  assert.deepEqual(lab.sampleAbscissae([-1, 1], 5), ['-1', '-0.5', '0', '0.5', '1']);
+test('a range is padded by 8% of its width on each side, by 1 about one point', function () {
   assert.deepEqual(lab.paddedRange([1, 2, Infinity, NaN]), [0.92, 2.08]);
   assert.deepEqual(lab.paddedRange([3, 3]), [1.84, 4.16]);
 });
 
-test("a tangent runs from each point to the next point's x on the axis, a chord from the two before it", function () {
-  const points = [{x: 2, f: -1}, {x: 2.1, f: 0.061}, {x: 2.09457, f: 0.000185723}, {x: NaN, f: NaN}];
-  assert.deepEqual(lab.tangentSegments(points.slice(0, 3), 'newton'),
-                   [[2, -1, 2.1, 0], [2.1, 0.061, 2.09457, 0]]);
-  assert.deepEqual(lab.tangentSegments(points.slice(0, 3), 'secant'), [[2, -1, 2.09457, 0], [2.1, 0.061, 2.09457, 0]]);
-  assert.deepEqual(lab.tangentSegments(points, 'newton'), [[2, -1, 2.1, 0], [2.1, 0.061, 2.09457, 0]]);
-  assert.deepEqual(lab.tangentSegments(points.slice(0, 1), 'newton'), []);
+test("Newton's tangent runs from its step's point to p on the axis; the secant's chord from both its points; regula falsi's from the bracket's ends", function () {
+  const newton = lab.rootsOfRecords(NEWTON_RECORDS);
+  assert.deepEqual(lab.rootsSegments(newton, 2), [[1, -1, 1.5, 0], [1.5, 0.25, 1.4166666666666667, 0]]);
+  assert.deepEqual(lab.rootsSegments(newton, 1), [[1, -1, 1.5, 0]]);
+  const secant = lab.rootsOfRecords([record('method', [], 'secant'), record('start', [1, -1, 2, 2]),
+    record('step', [1, -1, 2, 2, 4 / 3, -2 / 9, 1]), record('step', [2, 2, 4 / 3, -2 / 9, 1.4, -0.04, 2 / 3]),
+    record('step', [4 / 3, -2 / 9, 1.4, -0.04, Infinity, NaN, 0.1])]);
+  assert.deepEqual(lab.rootsSegments(secant, 3), [[1, -1, 4 / 3, 0], [2, 2, 4 / 3, 0], [2, 2, 1.4, 0],
+                                                  [4 / 3, -2 / 9, 1.4, 0]]);
+  // f at each end: a start's or an earlier p's; the end 7 has no value known and draws none.
+  const falsi = lab.rootsOfRecords([record('method', [], 'regula-falsi'), record('start', [1, -5, 2, 14]),
+    record('step', [1, 2, 1.26316, -1.60227, 0.7]), record('step', [1.26316, 2, 1.33883, -0.430365, 0.07]),
+    record('step', [7, 2, 1.5, 0, 0.1])]);
+  assert.deepEqual(lab.rootsSegments(falsi, 3), [[1, -5, 1.26316, 0], [2, 14, 1.26316, 0],
+    [1.26316, -1.60227, 1.33883, 0], [2, 14, 1.33883, 0], [2, 14, 1.5, 0]]);
+  assert.deepEqual(lab.rootsSegments(lab.rootsOfRecords([record('method', [], 'bisection'),
+                                                         record('step', [0, 2, 1, -1, 1])]), 1), []);
+});
+
+test('the solution is the last p of a run that settled or met an exact root, once its last step is shown', function () {
+  const newton = lab.rootsOfRecords(NEWTON_RECORDS);
+  assert.equal(figures.solutionOf(newton, 2), 1.4166666666666667);
+  assert.equal(figures.solutionOf(newton, 1), null);
+  const limit = lab.rootsOfRecords(NEWTON_RECORDS.map(function (r) {
+    return r.name === 'verdict' ? record('verdict', [2], 'limit') : r;
+  }));
+  assert.equal(figures.solutionOf(limit, 2), null);
+  const overflow = lab.rootsOfRecords([record('method', [], 'newton'), record('step', [1, 1, 0, Infinity, NaN, Infinity]),
+                                      record('verdict', [1], 'settled')]);
+  assert.equal(figures.solutionOf(overflow, 1), null);
 });
 
 test('a lab link carries any bytes as a run link does, and says why it is refused', function () {
@@ -316,26 +353,19 @@ test("Jacobi moves both components at once; Gauss-Seidel and SOR x1, then x2: th
 });
 
 test('the cobweb goes up to g and across to y = x; Steffensen jumps along y = x to its p', function () {
-  const fixed = figures.cobwebSteps([{tokens: ['1', '0.540302', '0.459698']}, {tokens: ['2', '0.857553', '0.317251']}]);
-  assert.deepEqual(figures.cobwebSegments(1, fixed, '1').map(function (m) { return [m.from, m.to, m.kind, m.printed]; }), [
-    [[1, 1], [1, 0.540302], 'to-g', '1 0.540302'], [[1, 0.540302], [0.540302, 0.540302], 'to-diagonal', '0.540302 0.540302'],
-    [[0.540302, 0.540302], [0.540302, 0.857553], 'to-g', '0.540302 0.857553'],
-    [[0.540302, 0.857553], [0.857553, 0.857553], 'to-diagonal', '0.857553 0.857553']]);
-  const steffensen = figures.cobwebSteps([{tokens: ['1', '1', '0.540302', '0.857553', '0.72801', '0.27199']},
-                                          {tokens: ['2', '0.72801', '0.7465', '0.73407', '0.739067', '0.0110566']}]);
-  const moves = figures.cobwebSegments(1, steffensen, '1');
+  const fixed = lab.rootsOfRecords([record('method', [], 'fixed-point'), record('start', [1, 0.5403]),
+    record('step', [1, 0.5403, 0.4597]), record('step', [0.5403, 0.8576, 0.3173])]);
+  assert.deepEqual(figures.cobwebSegments(1, figures.cobwebSteps(fixed)).map(function (m) { return [m.from, m.to, m.kind]; }), [
+    [[1, 1], [1, 0.5403], 'to-g'], [[1, 0.5403], [0.5403, 0.5403], 'to-diagonal'],
+    [[0.5403, 0.5403], [0.5403, 0.8576], 'to-g'], [[0.5403, 0.8576], [0.8576, 0.8576], 'to-diagonal']]);
+  const steffensen = lab.rootsOfRecords([record('method', [], 'steffensen'), record('start', [1, 0.540302]),
+    record('step', [1, 0.540302, 0.857553, 0.72801, 0.27199]), record('step', [0.72801, 0.7465, 0.73407, 0.739067, 0.011])]);
+  const moves = figures.cobwebSegments(1, figures.cobwebSteps(steffensen));
   assert.deepEqual(moves.map(function (m) { return m.kind; }),
                    ['to-g', 'to-diagonal', 'to-g', 'to-diagonal', 'aitken', 'to-g', 'to-diagonal', 'to-g', 'to-diagonal', 'aitken']);
   assert.deepEqual([moves[4].from, moves[4].to, moves[5].from], [[0.857553, 0.857553], [0.72801, 0.72801], [0.72801, 0.72801]]);
-  assert.deepEqual(figures.cobwebSegments(1, figures.cobwebSteps([{tokens: ['1', 'inf', 'inf']}]), '1'), []);
-});
-
-test("regula falsi's chord runs from each end, with f as printed there, to the step's p on the axis", function () {
-  const starts = [{x: 1, f: -5}, {x: 2, f: 14}];
-  const steps = [{left: 1, right: 2, p: 1.26316, f: -1.60227}, {left: 1.26316, right: 2, p: 1.33883, f: -0.430365},
-                 {left: 7, right: 2, p: 1.5, f: 0}];
-  assert.deepEqual(figures.falsePositionChords(starts, steps), [[1, -5, 1.26316, 0], [2, 14, 1.26316, 0],
-    [1.26316, -1.60227, 1.33883, 0], [2, 14, 1.33883, 0], [2, 14, 1.5, 0]]);
+  const overflowed = lab.rootsOfRecords([record('method', [], 'fixed-point'), record('step', [1, Infinity, Infinity])]);
+  assert.deepEqual(figures.cobwebSegments(1, figures.cobwebSteps(overflowed)), []);
 });
 
 test("lab-solve's records give its stages with pivots, multipliers and arrays; the marks fall on the pivot's column", function () {
@@ -382,23 +412,24 @@ test("a stage's entry is written as C's %g writes it with the run's digits", fun
   for (const [value, digits, text] of table) assert.equal(records.numberText(value, digits), text, value + ' ' + digits);
 });
 
-test("a format's bits come from its printed hexadecimal, split into sign, exponent and significand", function () {
-  const bits = function (hex, format) {
-    const boxes = figures.bitBoxes(hex, format);
-    return ['sign', 'exponent', 'significand'].map(function (field) {
-      return boxes.filter(function (b) { return b.field === field; }).map(function (b) { return b.bit; }).join('');
-    });
-  };
-  assert.deepEqual(bits('0x3dcccccd', 'single'), ['0', '01111011', '10011001100110011001101']);
-  assert.deepEqual(bits('0x3fb999999999999a', 'double'),
-                   ['0', '01111111011', '1001100110011001100110011001100110011001100110011010']);
-  assert.deepEqual(bits('0x7fffc000010000000000', 'extended'),
-                   ['0', '111111111111111', '1100000000000000000000010000000000000000000000000000000000000000']);
-  assert.equal(figures.bitBoxes('0x3dcccccd', 'double'), null);
-  const printed = 'x = 0.1\nsingle: sign 0, exponent 01111011, significand 10011001100110011001101\n  hex = 0x3dcccccd\n' +
-                  '  value = 0.100000001490116119384765625\n  hex float = 0x1.99999ap-4\n  error = 1.49012e-09\n' +
-                  'double: sign 0, exponent 11111111111, significand 1000000000000000000000100000000000000000000000000000 (quiet nan)\n' +
-                  '  hex = 0x7ff8000020000000\nround 4: fl(x) = 0.1000\n  hex = 0x1\n';
-  assert.deepEqual(figures.floatFormats(printed), [{format: 'single', hex: '0x3dcccccd', hexFloat: '0x1.99999ap-4'},
-                                                   {format: 'double', hex: '0x7ff8000020000000', hexFloat: null}]);
+test("lab-float's records give each format's fields, hexadecimal, kind and value; its bits the boxes in field order", function () {
+  const records = [record('format', [], 'single'), record('sign', [], '0'), record('exponent', [], '01111011'),
+    record('significand', [], '10011001100110011001101'), record('hex', [], '0x3dcccccd'), record('kind', [], 'normal'),
+    record('value', [0.10000000149011612], '0.100000001490116119384765625'), record('hex-float', [], '0x1.99999ap-4'),
+    record('format', [], 'double'), record('sign', [], '1'), record('exponent', [], '11111111111'),
+    record('significand', [], '1' + '0'.repeat(51)), record('hex', [], '0xfff8000000000000'), record('kind', [], 'quiet-nan'),
+    record('value', [NaN], 'nan')];
+  const formats = lab.floatFormatsOf(records);
+  assert.deepEqual(formats[0], {format: 'single', sign: '0', exponent: '01111011', significand: '10011001100110011001101',
+                                hex: '0x3dcccccd', kind: 'normal', value: 0.10000000149011612,
+                                valueText: '0.100000001490116119384765625', hexFloat: '0x1.99999ap-4'});
+  assert.deepEqual([formats[1].kind, formats[1].valueText, formats[1].hexFloat], ['quiet-nan', 'nan', null]);
+  assert.ok(Number.isNaN(formats[1].value));
+  const boxes = figures.bitBoxes(formats[0]);
+  assert.equal(boxes.length, 32);
+  assert.deepEqual(['sign', 'exponent', 'significand'].map(function (field) {
+    return boxes.filter(function (b) { return b.field === field; }).map(function (b) { return b.bit; }).join('');
+  }), ['0', '01111011', '10011001100110011001101']);
+  assert.deepEqual(boxes.slice(0, 2), [{field: 'sign', bit: '0'}, {field: 'exponent', bit: '0'}]);
+  assert.deepEqual(lab.floatFormatsOf([record('sign', [], '0')]), []);
 });
