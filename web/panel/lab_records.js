@@ -98,20 +98,35 @@
 
   // A number as C's %g writes it with `digits` significant digits (inf,
   // -inf, nan; the exponent with a sign and at least two digits; trailing
-  // zeros dropped): the entries of the stages' tables.
+  // zeros dropped), rounded as C rounds it: to nearest, an exact tie to the
+  // even digit (JavaScript's toExponential takes a tie away from zero, so a
+  // tie is found in the exact expansion, which toExponential(99) holds in
+  // full wherever the value is a tie at 100 digits or fewer): the entries of
+  // the stages' tables.
   function numberText(value, digits) {
     if (Number.isNaN(value)) return 'nan';
     if (!isFinite(value)) return value > 0 ? 'inf' : '-inf';
     if (value === 0) return Object.is(value, -0) ? '-0' : '0';
-    const precision = Math.max(1, Math.min(100, digits || 6));
-    const [mantissa, power] = value.toExponential(precision - 1).split('e');
-    const exponent = Number(power);
-    if (exponent < -4 || exponent >= precision) {
-      const shown = mantissa.indexOf('.') >= 0 ? mantissa.replace(/0+$/, '').replace(/\.$/, '') : mantissa;
-      return shown + 'e' + (exponent < 0 ? '-' : '+') + String(Math.abs(exponent)).padStart(2, '0');
+    const precision = Math.max(1, Math.min(99, digits || 6));
+    const size = Math.abs(value);
+    let [mantissa, power] = size.toExponential(precision - 1).split('e');
+    const [exactMantissa, exactPower] = size.toExponential(99).split('e');
+    const exact = exactMantissa.replace('.', '');
+    if (exact[precision] === '5' && /^0*$/.test(exact.slice(precision + 1)) && Number(exact[precision - 1]) % 2 === 0) {
+      mantissa = exact[0] + (precision > 1 ? '.' + exact.slice(1, precision) : '');
+      power = exactPower;
     }
-    const fixed = value.toFixed(Math.max(0, precision - 1 - exponent));
-    return fixed.indexOf('.') >= 0 ? fixed.replace(/0+$/, '').replace(/\.$/, '') : fixed;
+    const exponent = Number(power);
+    const shown = mantissa.replace('.', '');
+    const sign = value < 0 ? '-' : '';
+    const trimmed = function (text) { return text.indexOf('.') >= 0 ? text.replace(/0+$/, '').replace(/\.$/, '') : text; };
+    if (exponent < -4 || exponent >= precision) {
+      return sign + trimmed(mantissa) + 'e' + (exponent < 0 ? '-' : '+') + String(Math.abs(exponent)).padStart(2, '0');
+    }
+    const fixed = exponent >= 0
+      ? shown.slice(0, exponent + 1) + '.' + shown.slice(exponent + 1)
+      : '0.' + '0'.repeat(-exponent - 1) + shown;
+    return sign + trimmed(fixed);
   }
 
   // lab-solve's run: {method, digits, n, A, b, stages: [{stage, pivotRow,
