@@ -2,11 +2,14 @@
 // given bytes of standard input in a fresh instance of its module.
 //
 // Each module's bytes come with a script: web/bundle.py puts emscripten's
-// loader and the module in base64 in it and hands both over as the property
+// loader and the module in base64 (a comment in a function: wasmBytes) in it
+// and hands both over as the property
 // suiteProgramModule of the script's element. suite-programs, the thirty,
 // comes with this script (run-panel.js), lab-programs, the lab's four, with
 // lab-panel.js: the program table (SuiteProgramTable, from programs.tsv)
-// names each program's module, SuiteModuleScripts the script of each. A
+// names each program's module, SuiteModuleScripts the script of each, and
+// SuiteWorkerScripts the script of a module's worker (lab-worker.js:
+// worker_start.js, worker_runs.js). A
 // module is decoded and compiled once, when first needed, and those whose
 // scripts have run as soon as this script runs (panels.js), so that they
 // compile while the rest of the page is parsed. A module whose script the
@@ -26,16 +29,26 @@
     return bytes;
   }
 
-  // The address of the script of module `name`, beside this one.
-  function addressOf(name) {
-    return new URL(SuiteModuleScripts[name], ownAddress || location.href).href;
+  // The bytes of a module as its script hands them over: bundle.py's
+  // function whose body is the comment /*BASE64*/, or that function's
+  // source text (as worker_start.js hands it to a worker).
+  function wasmBytes(carried) {
+    const text = String(carried);
+    return decoded(text.slice(text.indexOf('/*') + 2, text.lastIndexOf('*/')));
   }
 
-  // The page's element of the script of module `name`, or null.
-  function scriptOf(name) {
-    const address = addressOf(name);
+  // The address of script `file` (SuiteModuleScripts', SuiteWorkerScripts'), beside this one.
+  function addressOf(file) {
+    return new URL(file, ownAddress || location.href).href;
+  }
+
+  // The page's element of script `file`, or null.
+  function elementOf(file) {
+    const address = addressOf(file);
     return Array.prototype.find.call(document.scripts, function (s) { return s.src === address; }) || null;
   }
+
+  function scriptOf(name) { return elementOf(SuiteModuleScripts[name]); }
 
   // Module `name` as its script handed it over ({name, loader, wasm}), or
   // null while that script has not run.
@@ -45,21 +58,24 @@
     return module && module.name === name ? module : null;
   }
 
-  // Resolves once the script of module `name` has run: the page's own
-  // element of it if it has one, else one added to the head.
-  function scriptRun(name) {
-    let script = scriptOf(name);
+  // Resolves with the element of script `file` once it has run: the
+  // page's own element of it if it has one, else one added to the head.
+  function fileRun(file) {
+    let script = elementOf(file);
     if (!script) {
       script = document.createElement('script');
       script.async = true;
-      script.src = addressOf(name);
+      script.src = addressOf(file);
       document.head.appendChild(script);
     }
     return new Promise(function (resolve, reject) {
-      script.addEventListener('load', resolve);
-      script.addEventListener('error', function () { reject(new Error(SuiteModuleScripts[name] + ' did not load')); });
+      script.addEventListener('load', function () { resolve(script); });
+      script.addEventListener('error', function () { reject(new Error(file + ' did not load')); });
     });
   }
+
+  // Resolves once the script of module `name` has run.
+  function scriptRun(name) { return fileRun(SuiteModuleScripts[name]); }
 
   // Resolves with module `name`: {wasm: compiled, loader}.
   const loaded = {};
@@ -69,7 +85,7 @@
       loaded[name] = ready.then(function () {
         const module = handedOver(name);
         if (!module) throw new Error(SuiteModuleScripts[name] + ' has no module ' + name);
-        return WebAssembly.compile(decoded(module.wasm)).then(function (wasm) {
+        return WebAssembly.compile(wasmBytes(module.wasm)).then(function (wasm) {
           return {wasm: wasm, loader: module.loader};
         });
       });
@@ -174,17 +190,21 @@
     return load(program.module).then(function (module) { return runModule(module, name, input); });
   }
 
-  // The text of the worker script that module `name`'s script carries
-  // (bundle.py --worker), or null where it carries none; resolves once that
-  // script has run, before the module is compiled.
-  function workerText(name) {
-    const ready = handedOver(name) ? Promise.resolve() : scriptRun(name);
-    return ready.then(function () {
-      const handed = handedOver(name);
-      return handed && handed.worker ? handed.worker : null;
+  // Resolves with what the script of module `name`'s worker hands over
+  // (worker_start.js: {name, start(), started}), once it has run; null
+  // where the module has no worker script.
+  function moduleWorker(name) {
+    const file = typeof SuiteWorkerScripts === 'object' ? SuiteWorkerScripts[name] : undefined;
+    if (!file) return Promise.resolve(null);
+    const element = elementOf(file);
+    const handed = element && element.suiteModuleWorker;
+    if (handed && handed.name === name) return Promise.resolve(handed);
+    return fileRun(file).then(function (script) {
+      const worker = script.suiteModuleWorker;
+      return worker && worker.name === name ? worker : null;
     });
   }
 
-  space.engine = {load: load, loadPresent: loadPresent, run: run, runModule: runModule, workerText: workerText,
-                  programOf: programOf, byteSink: byteSink};
+  space.engine = {load: load, loadPresent: loadPresent, run: run, runModule: runModule, moduleWorker: moduleWorker,
+                  wasmBytes: wasmBytes, programOf: programOf, byteSink: byteSink};
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

@@ -111,7 +111,7 @@
   // The runs of the lab's programs, in a worker where the page can start
   // one (else in the page, as the run panels run theirs).
   const runs = typeof Worker === 'function' && typeof Blob === 'function'
-    ? space.workerRuns.workerRuns(function () { return space.workerRuns.blobWorker('lab-programs'); }) : null;
+    ? space.workerRuns.workerRuns(function () { return space.workerRuns.moduleWorker('lab-programs'); }) : null;
   // early: {lines, then(bytes)}, the output's first lines while a run in the worker goes on (worker_runs.js).
   function runBytes(name, input, early) { return runs ? runs.run(name, input, early) : engine.run(name, input); }
   function runOf(name, text) { return runBytes(name, encoder.encode(text)); }

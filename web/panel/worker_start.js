@@ -1,0 +1,86 @@
+// The start of a module's worker, carried by the worker's own small script
+// (lab-worker.js, bundle.py --worker-of) with the worker's text
+// (SuiteModuleWorker {name, text, moduleScript}). As that script runs, long
+// before the module's script (lab-panel.js, some 2.3 MB) has been parsed
+// and the page's scripts have started a run, the worker gets its text and,
+// once the module's script has run, the module's bytes: the worker's
+// start, the module's script and the page's own start overlap, and the
+// worker compiles the module itself (lab_worker.js), whatever the page's
+// thread is doing. The worker is the one the lab page started as it opened
+// (its first script, data-early-worker: a worker that evaluates its first
+// message's workerText), else one started here from a data: address of its
+// text (a Worker of a file URL is refused from file://; a Blob's address
+// costs the page's thread a synchronous call to the browser). The
+// script's element carries suiteModuleWorker {name, start(), started}:
+// start() a fresh worker handed the module the same way (after Stop),
+// started the one started now, for worker_runs.js to take (null once
+// taken, or where none could start).
+(function (carried) {
+  'use strict';
+
+  const script = document.currentScript;
+  const moduleAddress = new URL(carried.moduleScript, script.src || location.href).href;
+  let address = null;
+
+  // The page's element of the module's script: the page's own, else one added to the head.
+  function moduleScript() {
+    let found = Array.prototype.find.call(document.scripts, function (s) { return s.src === moduleAddress; });
+    if (!found) {
+      found = document.createElement('script');
+      found.async = true;
+      found.src = moduleAddress;
+      document.head.appendChild(found);
+    }
+    return found;
+  }
+
+  function handedOver(element) {
+    const module = element.suiteProgramModule;
+    return module && module.name === carried.name ? module : null;
+  }
+
+  // Hands worker the module, as the source text of its function of the
+  // base64 (bundle.py; the worker reads the bytes out of it), once its
+  // script has run; or the module's failure to load.
+  function handModule(worker) {
+    const element = moduleScript();
+    function hand() {
+      const module = handedOver(element);
+      if (module) worker.postMessage({wasmSource: String(module.wasm)});
+      else worker.postMessage({moduleFailed: carried.moduleScript + ' has no module ' + carried.name});
+    }
+    if (handedOver(element)) {
+      hand();
+      return;
+    }
+    element.addEventListener('load', hand);
+    element.addEventListener('error', function () {
+      worker.postMessage({moduleFailed: carried.moduleScript + ' did not load'});
+    });
+  }
+
+  function start() {
+    if (!address) address = 'data:text/javascript,' + encodeURIComponent(carried.text);
+    const worker = new Worker(address);
+    handModule(worker);
+    return worker;
+  }
+
+  // The worker the page started as it opened (the lab page's first script,
+  // data-early-worker), which evaluates the first message's workerText; else one started now.
+  let started = null;
+  const early = document.querySelector('script[data-early-worker]');
+  if (early && early.suiteWorker) {
+    started = early.suiteWorker;
+    early.suiteWorker = null;
+    started.postMessage({workerText: carried.text});
+    handModule(started);
+  } else if (typeof Worker === 'function') {
+    try {
+      started = start();
+    } catch (error) {
+      started = null;
+    }
+  }
+  script.suiteModuleWorker = {name: carried.name, start: start, started: started};
+})(SuiteModuleWorker);
