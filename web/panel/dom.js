@@ -38,12 +38,19 @@
   // panels' first runs wait for linkedResult(), which resolves at once on a
   // page opened without such a link, else once linkedResultShown() is
   // called (by whoever shows that result, on every path: the result, a
-  // refusal, a failure).
+  // refusal, a failure), which also tells the page's other scripts (the
+  // book's hand-in form, handin.js) by the document's event
+  // suite-linked-result.
   let linkedShown = null;
   const linked = typeof location === 'object' && /^#(run|lab)=/.test(location.hash)
     ? new Promise(function (resolve) { linkedShown = resolve; }) : Promise.resolve();
   function linkedResult() { return linked; }
-  function linkedResultShown() { if (linkedShown) linkedShown(); }
+  function linkedResultShown() {
+    if (!linkedShown) return;
+    linkedShown();
+    linkedShown = null;
+    document.dispatchEvent(new Event('suite-linked-result'));
+  }
 
   space.dom = {element: element, svgNode: svgNode, copyText: copyText, linkedResult: linkedResult,
                linkedResultShown: linkedResultShown};
