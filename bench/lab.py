@@ -18,8 +18,14 @@
     page's own clock at the 'suite-lab-shown' mark, counted from the start
     of the navigation), against a blank page (an empty HTML file beside the
     site's pages, to its DOMContentLoaded) and the lab page without its
-    scripts (run-panel.js and lab-panel.js, which carries the lab's module); each opened afresh from another page, with bench/web.py's
-    machinery (suitetools.browser);
+    scripts (run-panel.js, lab-panel.js, which carries the lab's module,
+    lab-worker.js, which carries its worker's text, and the first script,
+    which starts that worker); and against bench/lab_reference.html, the
+    same iterations written by hand in the page (its 'suite-lab-shown'
+    mark, after its first frame), each lab link and its reference opened in
+    turn in every repeat; each opened afresh from another page, with
+    bench/web.py's machinery (suitetools.browser); where the lab link's
+    time goes, bench/lab_trace.py shows from Chromium's trace;
   - natively, Newton against the secant method on one f nested 100 deep,
     f = sin(sin(...sin(x)...)) - 0.5 (100 sines; no real root, since
     |sin^100(x)| < 0.18, so each runs its 100 steps): Newton derives f'
