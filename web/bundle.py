@@ -2,7 +2,8 @@
 """Joins scripts into one, a WebAssembly module among them carried as text
 (a page opened from file:// may not fetch a .wasm):
 
-  bundle.py [--scope] [--namespace NAME] [--worker-of MODULE.wasm --module-script SCRIPT] <output.js> <input>...
+  bundle.py [--scope] [--namespace NAME] <output.js> <input>...
+  bundle.py --worker-of MODULE.wasm --module-script SCRIPT --page-side FILE... <output.js> <input>...
 
 Each input.js is copied as it is, in order; an input NAME.wasm (suite-programs,
 lab-programs) becomes a statement that gives its bytes in base64.
@@ -15,7 +16,7 @@ to the run panels' engine (panel/engine.js) as the property
 suiteProgramModule of the script's own element, where the engine finds every
 module, whichever script brought it. The bytes are the base64 in a comment,
 the body of a function (property wasm) whose source text the engine reads
-back (engine.js, wasmBytes): V8 skips a comment some four times faster than
+back (panel/module_bytes.js): V8 skips a comment some four times faster than
 it scans a string literal of the same length (2.3 MB: 1.8 ms against 7 to
 9.5 ms, node's V8), and the module's script is parsed whole before it runs.
 A page's module is not compressed: the page decodes the base64 and compiles
@@ -28,9 +29,10 @@ DecompressionStream into a streaming compile.
 scope of their own with an empty SuiteRunPanels, then the module's loader
 as SuiteRunPanels.workerLoader (panel/lab_worker.js), are the worker's text,
 handed as SuiteModuleWorker {name, text, moduleScript: SCRIPT, the module's
-page script} to panel/worker_start.js, which this script carries and which
-starts the worker as the script runs (before the module's far longer
-script has been parsed).
+page script} to the --page-side FILEs (panel/module_bytes.js,
+panel/worker_start.js), joined after it in a scope with an empty
+SuiteRunPanels, which start the worker as the script runs (before the
+module's far longer script has been parsed).
 
 --namespace declares an empty object of that name in the
 scope (SuiteRunPanels, to which web/panel/*.js add their parts); no other
@@ -72,10 +74,12 @@ def worker_script(args):
         with open(path, encoding="utf-8") as source:
             text += source.read().rstrip("\n") + "\n"
     text += "SuiteRunPanels.workerLoader = %s;\n})();\n" % loader_name(module)
-    with open(args.worker_start, encoding="utf-8") as source:
-        start = source.read().rstrip("\n") + "\n"
+    start = ""
+    for path in args.page_side:
+        with open(path, encoding="utf-8") as source:
+            start += source.read().rstrip("\n") + "\n"
     carried = json.dumps({"name": module, "moduleScript": args.module_script, "text": text})
-    script = ("(function () {\n// The worker of the module %s: its text, for worker_start.js.\n"
+    script = ("(function () {\nvar SuiteRunPanels = {};\n// The worker of the module %s: its text, for worker_start.js.\n"
               "var SuiteModuleWorker = %s;\n%s})();\n" % (module, carried, start))
     with open(args.output, "w", encoding="ascii") as output:
         output.write(ascii_escaped(script))
@@ -87,7 +91,8 @@ def main():
     parser.add_argument("--namespace", help="an empty object of this name in the scope")
     parser.add_argument("--worker-of", help="MODULE.wasm: the script of this module's worker (its loader among the inputs)")
     parser.add_argument("--module-script", help="with --worker-of: the page's script of the module (lab-panel.js)")
-    parser.add_argument("--worker-start", help="with --worker-of: panel/worker_start.js")
+    parser.add_argument("--page-side", action="append", default=[],
+                        help="with --worker-of: a file of the page's side (module_bytes.js, worker_start.js)")
     parser.add_argument("output")
     parser.add_argument("inputs", nargs="+")
     args = parser.parse_args()

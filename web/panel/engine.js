@@ -2,7 +2,7 @@
 // given bytes of standard input in a fresh instance of its module.
 //
 // Each module's bytes come with a script: web/bundle.py puts emscripten's
-// loader and the module in base64 (a comment in a function: wasmBytes) in it
+// loader and the module in base64 (a comment in a function: module_bytes.js) in it
 // and hands both over as the property
 // suiteProgramModule of the script's element. suite-programs, the thirty,
 // comes with this script (run-panel.js), lab-programs, the lab's four, with
@@ -20,22 +20,6 @@
 
   // This script's address, for the addresses of the others beside it.
   const ownAddress = typeof document === 'object' && document.currentScript ? document.currentScript.src : '';
-
-  function decoded(base64) {
-    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
-    const text = atob(base64);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
-  }
-
-  // The bytes of a module as its script hands them over: bundle.py's
-  // function whose body is the comment /*BASE64*/, or that function's
-  // source text (as worker_start.js hands it to a worker).
-  function wasmBytes(carried) {
-    const text = String(carried);
-    return decoded(text.slice(text.indexOf('/*') + 2, text.lastIndexOf('*/')));
-  }
 
   // The address of script `file` (SuiteModuleScripts', SuiteWorkerScripts'), beside this one.
   function addressOf(file) {
@@ -85,7 +69,7 @@
       loaded[name] = ready.then(function () {
         const module = handedOver(name);
         if (!module) throw new Error(SuiteModuleScripts[name] + ' has no module ' + name);
-        return WebAssembly.compile(wasmBytes(module.wasm)).then(function (wasm) {
+        return WebAssembly.compile(space.moduleBytes.wasmBytes(module.wasm)).then(function (wasm) {
           return {wasm: wasm, loader: module.loader};
         });
       });
@@ -206,5 +190,5 @@
   }
 
   space.engine = {load: load, loadPresent: loadPresent, run: run, runModule: runModule, moduleWorker: moduleWorker,
-                  wasmBytes: wasmBytes, programOf: programOf, byteSink: byteSink};
+                  programOf: programOf, byteSink: byteSink};
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

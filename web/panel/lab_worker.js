@@ -6,9 +6,8 @@
 // from a Blob of that text, which works from file://, where a Worker of a
 // file URL is refused.
 //
-// Messages in: {wasmSource: the source text of the module's function of its
-// base64 (engine.wasmBytes)} or {moduleFailed: why there is none}, once, at
-// any time; and {id, name, input: bytes, earlyLines}, one a run, run one
+// Messages in: {wasm: the module's bytes} or {moduleFailed: why there is
+// none}, once, at any time; and {id, name, input: bytes, earlyLines}, one a run, run one
 // after another once the module is compiled (here, from its bytes).
 // Out: {id, early: the output's first bytes} once the output has earlyLines
 // line feeds, while the program runs on (a long run's first lines on screen
@@ -24,8 +23,8 @@
   let queue = Promise.resolve();
   self.onmessage = function (event) {
     const message = event.data;
-    if (message.wasmSource !== undefined) {
-      WebAssembly.compile(space.engine.wasmBytes(message.wasmSource)).then(function (wasm) {
+    if (message.wasm) {
+      WebAssembly.compile(message.wasm).then(function (wasm) {
         handOver.resolve({wasm: wasm, loader: space.workerLoader});
       }, handOver.reject);
       return;

@@ -1,6 +1,6 @@
 // The start of a module's worker, carried by the worker's own small script
 // (lab-worker.js, bundle.py --worker-of) with the worker's text
-// (SuiteModuleWorker {name, text, moduleScript}). As that script runs, long
+// (SuiteModuleWorker {name, text, moduleScript}) and module_bytes.js. As that script runs, long
 // before the module's script (lab-panel.js, some 2.3 MB) has been parsed
 // and the page's scripts have started a run, the worker gets its text and,
 // once the module's script has run, the module's bytes: the worker's
@@ -15,7 +15,7 @@
 // start() a fresh worker handed the module the same way (after Stop),
 // started the one started now, for worker_runs.js to take (null once
 // taken, or where none could start).
-(function (carried) {
+(function (space, carried) {
   'use strict';
 
   const script = document.currentScript;
@@ -39,15 +39,19 @@
     return module && module.name === carried.name ? module : null;
   }
 
-  // Hands worker the module, as the source text of its function of the
-  // base64 (bundle.py; the worker reads the bytes out of it), once its
-  // script has run; or the module's failure to load.
+  // Hands worker the module's bytes (decoded here, where the page's
+  // thread has them, and moved, not copied), once its script has run; or
+  // the module's failure to load.
   function handModule(worker) {
     const element = moduleScript();
     function hand() {
       const module = handedOver(element);
-      if (module) worker.postMessage({wasmSource: String(module.wasm)});
-      else worker.postMessage({moduleFailed: carried.moduleScript + ' has no module ' + carried.name});
+      if (module) {
+        const bytes = space.moduleBytes.wasmBytes(module.wasm);
+        worker.postMessage({wasm: bytes}, [bytes.buffer]);
+        return;
+      }
+      worker.postMessage({moduleFailed: carried.moduleScript + ' has no module ' + carried.name});
     }
     if (handedOver(element)) {
       hand();
@@ -83,4 +87,4 @@
     }
   }
   script.suiteModuleWorker = {name: carried.name, start: start, started: started};
-})(SuiteModuleWorker);
+})(SuiteRunPanels, SuiteModuleWorker);

@@ -1,5 +1,5 @@
 // The lab's worker under node's test runner: a module's bytes read back from
-// the form web/bundle.py gives them in a page's script (engine.wasmBytes);
+// the form web/bundle.py gives them in a page's script (module_bytes.js);
 // the worker (panel/lab_worker.js) holding the runs asked before the module
 // has come and running them once it is compiled, and answering them as
 // failed where the module did not come; worker_runs.js rejecting a run so
@@ -14,11 +14,11 @@ const os = require('os');
 const path = require('path');
 const vm = require('vm');
 const panel = path.join(__dirname, '..', 'panel');
-const engine = require(path.join(panel, 'engine.js')).engine;
+const wasmBytes = require(path.join(panel, 'module_bytes.js')).moduleBytes.wasmBytes;
 const workerRuns = require(path.join(panel, 'worker_runs.js')).workerRuns.workerRuns;
 
-// The smallest WebAssembly module: its magic number and version, in base64 as bundle.py writes it.
-const EMPTY_MODULE = 'AGFzbQEAAAA=';
+// The smallest WebAssembly module: its magic number and version.
+const EMPTY_MODULE = new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]);
 
 test('a module\'s bytes come back whole from a page script bundle.py made', function () {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'worker-test-'));
@@ -36,8 +36,8 @@ test('a module\'s bytes come back whole from a page script bundle.py made', func
     vm.runInNewContext(fs.readFileSync(script, 'ascii'), {document: {currentScript: element}});
     const module = element.suiteProgramModule;
     assert.equal(module.name, 'tiny-programs');
-    assert.deepEqual(engine.wasmBytes(module.wasm), bytes);
-    assert.deepEqual(engine.wasmBytes(String(module.wasm)), bytes);
+    assert.deepEqual(wasmBytes(module.wasm), bytes);
+    assert.deepEqual(wasmBytes(String(module.wasm)), bytes);
   } finally {
     fs.rmSync(folder, {recursive: true, force: true});
   }
@@ -49,7 +49,7 @@ function freshWorker() {
   const posted = [];
   const self = {postMessage: function (message) { posted.push(message); }};
   global.self = self;
-  global.SuiteRunPanels = {workerLoader: 'the loader', engine: {wasmBytes: engine.wasmBytes,
+  global.SuiteRunPanels = {workerLoader: 'the loader', engine: {
     runModule: function (module, name, input) {
       return Promise.resolve({output: new Uint8Array([input.length]), errors: new Uint8Array(0), status: 0,
                               trace: [], records: [], module: module, name: name});
@@ -68,7 +68,7 @@ test('the worker holds a run asked before its module, and runs it once the modul
   worker.send({id: 1, name: 'lab-roots', input: new Uint8Array(3), earlyLines: 0});
   await settled();
   assert.deepEqual(worker.posted, []);
-  worker.send({wasmSource: String(new Function('/*' + EMPTY_MODULE + '*/'))});
+  worker.send({wasm: EMPTY_MODULE});
   worker.send({id: 2, name: 'lab-float', input: new Uint8Array(5), earlyLines: 0});
   await settled();
   assert.deepEqual(worker.posted.map(function (m) { return [m.id, m.status, m.output[0]]; }), [[1, 0, 3], [2, 0, 5]]);
