@@ -150,6 +150,7 @@ def main():
     parser.add_argument("--repeats", type=int, default=3)
     parser.add_argument("--reference", action="store_true", help="trace bench/lab_reference.html instead")
     parser.add_argument("--all", action="store_true", help="every repeat's events, not only the first's")
+    parser.add_argument("--page", default="lab.html", help="the lab page's file in the site (a changed copy beside it)")
     parser.add_argument("--save", help="write each trace to SAVE-N.json (chrome://tracing, Perfetto)")
     args = parser.parse_args()
     problem = next(p for p in lab.PROBLEMS if p[0] == args.program)
@@ -158,7 +159,7 @@ def main():
                                 "sor" if args.program == "lab-iterate" else "newton")
         mark = "suite-lab-shown"
     else:
-        url = "file://%s#lab=%s&input=%s" % (os.path.abspath(os.path.join(args.site, "lab.html")), args.program,
+        url = "file://%s#lab=%s&input=%s" % (os.path.abspath(os.path.join(args.site, args.page)), args.program,
                                               urllib.parse.quote(problem[2], safe=""))
         mark = "suite-lab-first-frame"
     work = tempfile.mkdtemp(prefix="bench-lab-trace-")
