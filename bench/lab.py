@@ -19,8 +19,7 @@
     of the navigation), against a blank page (an empty HTML file beside the
     site's pages, to its DOMContentLoaded) and the lab page without its
     scripts (run-panel.js, lab-panel.js, which carries the lab's module,
-    lab-worker.js, which carries its worker's text, and the first script,
-    which starts that worker); and against bench/lab_reference.html, the
+    and the inline script of its worker, lab-worker.js); and against bench/lab_reference.html, the
     same iterations written by hand in the page (its 'suite-lab-shown'
     mark, after its first frame), each lab link and its reference opened in
     turn in every repeat; each opened afresh from another page, with

@@ -31,8 +31,8 @@ as SuiteRunPanels.workerLoader (panel/lab_worker.js), are the worker's text,
 handed as SuiteModuleWorker {name, text, moduleScript: SCRIPT, the module's
 page script} to the --page-side FILEs (panel/module_bytes.js,
 panel/worker_start.js), joined after it in a scope with an empty
-SuiteRunPanels, which start the worker as the script runs (before the
-module's far longer script has been parsed).
+SuiteRunPanels, which start the worker as the script runs (the lab page
+holds it inline, so that the worker starts as the page is parsed).
 
 --namespace declares an empty object of that name in the
 scope (SuiteRunPanels, to which web/panel/*.js add their parts); no other
@@ -78,7 +78,8 @@ def worker_script(args):
     for path in args.page_side:
         with open(path, encoding="utf-8") as source:
             start += source.read().rstrip("\n") + "\n"
-    carried = json.dumps({"name": module, "moduleScript": args.module_script, "text": text})
+    # "</" as "<\\/" in the text: the lab page holds this script inline.
+    carried = json.dumps({"name": module, "moduleScript": args.module_script, "text": text}).replace("</", "<\\/")
     script = ("(function () {\nvar SuiteRunPanels = {};\n// The worker of the module %s: its text, for worker_start.js.\n"
               "var SuiteModuleWorker = %s;\n%s})();\n" % (module, carried, start))
     with open(args.output, "w", encoding="ascii") as output:

@@ -8,8 +8,8 @@
 // comes with this script (run-panel.js), lab-programs, the lab's four, with
 // lab-panel.js: the program table (SuiteProgramTable, from programs.tsv)
 // names each program's module, SuiteModuleScripts the script of each, and
-// SuiteWorkerScripts the script of a module's worker (lab-worker.js:
-// worker_start.js, worker_runs.js). A
+// SuiteWorkerScripts the script of a module's worker (lab-worker.js, which
+// the lab page holds inline: worker_start.js, worker_runs.js). A
 // module is decoded and compiled once, when first needed, and those whose
 // scripts have run as soon as this script runs (panels.js), so that they
 // compile while the rest of the page is parsed. A module whose script the
@@ -61,12 +61,15 @@
   // Resolves once the script of module `name` has run.
   function scriptRun(name) { return fileRun(SuiteModuleScripts[name]); }
 
+  // Resolves once the script of module `name` has run (at once where it
+  // has); rejects where it did not load.
+  function moduleScriptRun(name) { return handedOver(name) ? Promise.resolve() : scriptRun(name); }
+
   // Resolves with module `name`: {wasm: compiled, loader}.
   const loaded = {};
   function load(name) {
     if (!loaded[name]) {
-      const ready = handedOver(name) ? Promise.resolve() : scriptRun(name);
-      loaded[name] = ready.then(function () {
+      loaded[name] = moduleScriptRun(name).then(function () {
         const module = handedOver(name);
         if (!module) throw new Error(SuiteModuleScripts[name] + ' has no module ' + name);
         return WebAssembly.compile(space.moduleBytes.wasmBytes(module.wasm)).then(function (wasm) {
@@ -175,20 +178,23 @@
   }
 
   // Resolves with what the script of module `name`'s worker hands over
-  // (worker_start.js: {name, start(), started}), once it has run; null
-  // where the module has no worker script.
+  // (worker_start.js: {name, start(), started}): the page's own (the lab
+  // page holds it inline), else the script's once it has run; null where
+  // the module has no worker script.
   function moduleWorker(name) {
+    const own = Array.prototype.find.call(document.scripts, function (s) {
+      return s.suiteModuleWorker && s.suiteModuleWorker.name === name;
+    });
+    if (own) return Promise.resolve(own.suiteModuleWorker);
     const file = typeof SuiteWorkerScripts === 'object' ? SuiteWorkerScripts[name] : undefined;
     if (!file) return Promise.resolve(null);
-    const element = elementOf(file);
-    const handed = element && element.suiteModuleWorker;
-    if (handed && handed.name === name) return Promise.resolve(handed);
     return fileRun(file).then(function (script) {
       const worker = script.suiteModuleWorker;
       return worker && worker.name === name ? worker : null;
     });
   }
 
-  space.engine = {load: load, loadPresent: loadPresent, run: run, runModule: runModule, moduleWorker: moduleWorker,
+  space.engine = {load: load, loadPresent: loadPresent, moduleScriptRun: moduleScriptRun, run: run, runModule: runModule,
+                  moduleWorker: moduleWorker,
                   programOf: programOf, byteSink: byteSink};
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

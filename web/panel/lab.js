@@ -611,6 +611,13 @@
     window.addEventListener('hashchange', openLink);
     openLink();
   }
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
-  else start();
+  // A page opened with a lab link builds its form once the lab's module's
+  // script has run (or failed to load): the module's bytes reach the
+  // worker first (worker_start.js), which compiles them while the form is built.
+  function begin() {
+    if (runs && /^#lab=/.test(location.hash)) engine.moduleScriptRun('lab-programs').then(start, start);
+    else start();
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', begin);
+  else begin();
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

@@ -1,25 +1,29 @@
-// The start of a module's worker, carried by the worker's own small script
-// (lab-worker.js, bundle.py --worker-of) with the worker's text
-// (SuiteModuleWorker {name, text, moduleScript}) and module_bytes.js. As that script runs, long
-// before the module's script (lab-panel.js, some 2.3 MB) has been parsed
-// and the page's scripts have started a run, the worker gets its text and,
-// once the module's script has run, the module's bytes: the worker's
-// start, the module's script and the page's own start overlap, and the
-// worker compiles the module itself (lab_worker.js), whatever the page's
-// thread is doing. The worker is the one the lab page started as it opened
-// (its first script, data-early-worker: a worker that evaluates its first
-// message's workerText), else one started here from a data: address of its
-// text (a Worker of a file URL is refused from file://; a Blob's address
-// costs the page's thread a synchronous call to the browser). The
-// script's element carries suiteModuleWorker {name, start(), started}:
-// start() a fresh worker handed the module the same way (after Stop),
-// started the one started now, for worker_runs.js to take (null once
-// taken, or where none could start).
+// The start of a module's worker, carried with the worker's text
+// (SuiteModuleWorker {name, text, moduleScript}) and module_bytes.js by the
+// worker's own script (lab-worker.js, bundle.py --worker-of), which the lab
+// page holds inline in its head: as the page is parsed, long before the
+// module's script (lab-panel.js, some 2.3 MB) has been read and the page's
+// scripts have started a run, a worker of that text is started (from a
+// data: address: a Worker of a file URL is refused from file://, and a
+// Blob's address costs the page's thread a synchronous call to the
+// browser), and once the module's script has run, the module's bytes are
+// handed to it: the worker's start, the module's script and the page's own
+// start overlap, and the worker compiles the module itself (lab_worker.js).
+// The text goes with the worker's start, not in a message: a message to a
+// worker not yet running waits for the page's thread, which the page's
+// parse, first layout and scripts keep busy. The module's script is the
+// one the element's data-module names (the inline script's), else
+// moduleScript beside this script. The element carries suiteModuleWorker
+// {name, start(), started}: start() a fresh worker handed the module the
+// same way (after Stop), started the one started now, for worker_runs.js
+// to take (null once taken, or where none could start).
 (function (space, carried) {
   'use strict';
 
   const script = document.currentScript;
-  const moduleAddress = new URL(carried.moduleScript, script.src || location.href).href;
+  const moduleAddress = script.hasAttribute('data-module')
+    ? new URL(script.getAttribute('data-module'), location.href).href
+    : new URL(carried.moduleScript, script.src || location.href).href;
   let address = null;
 
   // The page's element of the module's script: the page's own, else one added to the head.
@@ -64,22 +68,14 @@
   }
 
   function start() {
-    if (!address) address = 'data:text/javascript,' + encodeURIComponent(carried.text);
+    if (!address) address = 'data:text/javascript;base64,' + btoa(carried.text);
     const worker = new Worker(address);
     handModule(worker);
     return worker;
   }
 
-  // The worker the page started as it opened (the lab page's first script,
-  // data-early-worker), which evaluates the first message's workerText; else one started now.
   let started = null;
-  const early = document.querySelector('script[data-early-worker]');
-  if (early && early.suiteWorker) {
-    started = early.suiteWorker;
-    early.suiteWorker = null;
-    started.postMessage({workerText: carried.text});
-    handModule(started);
-  } else if (typeof Worker === 'function') {
+  if (typeof Worker === 'function') {
     try {
       started = start();
     } catch (error) {

@@ -34,7 +34,7 @@ same build, that
     the plot is drawn at its own size (its text not shrunk);
   - the page's script leaves no global name behind;
   - every page loads run-panel.js alone, the lab page lab-panel.js (the
-    lab's module) and lab-worker.js (its worker) besides, and a run link of a lab program on index.html
+    lab's module) besides, its worker's script inline, and a run link of a lab program on index.html
     adds lab-panel.js (the golden cases' links above run it);
   - hostile links run no script and add no element: markup in the program's
     name and in the input, an unknown program (refused with a message), and
@@ -585,7 +585,7 @@ def scripts_loaded(tools, url):
 
 def check_scripts(tools, site, failures, lab_built):
     """Each page of both editions loads run-panel.js alone, the lab page
-    lab-panel.js and lab-worker.js besides (a run link of a lab program on another page loads
+    lab-panel.js besides (and its worker's script inline) (a run link of a lab program on another page loads
     it too: check_golden_links opens them); the lab page is left out where
     the web build has no lab."""
     opened = 0
@@ -594,7 +594,7 @@ def check_scripts(tools, site, failures, lab_built):
             if not name.endswith(".html") or name.startswith(".") or (name == "lab.html" and not lab_built):
                 continue
             page = os.path.join(folder, name)
-            expected = ["lab-panel.js", "lab-worker.js", "run-panel.js"] if name == "lab.html" else ["run-panel.js"]
+            expected = ["lab-panel.js", "run-panel.js"] if name == "lab.html" else ["run-panel.js"]
             loaded = scripts_loaded(tools, "file://" + os.path.abspath(page))
             if sorted(loaded) != expected:
                 failures.append("%s loads the scripts %s, not %s" % (os.path.relpath(page, site), loaded, expected))
