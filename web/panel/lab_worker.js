@@ -2,9 +2,9 @@
 // so that a run of 100,000 sweeps leaves the page free). bundle.py
 // --worker-of joins stdin_feed.js, run_trace.js, engine.js, this file and
 // the module's emscripten loader into the worker's text, which the worker's
-// own script (lab-worker.js) carries; worker_start.js starts it as a Worker
-// from a Blob of that text, which works from file://, where a Worker of a
-// file URL is refused.
+// own script (lab-worker.js, inline in the lab page) carries;
+// worker_start.js starts it as a Worker of a data: address of that text,
+// which works from file://, where a Worker of a file URL is refused.
 //
 // Messages in: {wasm: the module's bytes} or {moduleFailed: why there is
 // none}, once, at any time; and {id, name, input: bytes, earlyLines}, one a run, run one
