@@ -612,11 +612,17 @@
     openLink();
   }
   // A page opened with a lab link builds its form once the lab's module's
-  // script has run (or failed to load): the module's bytes reach the
-  // worker first (worker_start.js), which compiles them while the form is built.
+  // script has run (or failed to load) and the worker has started (its text
+  // run): the page's thread, which the form then takes for some 15 ms, is
+  // free to hear of the worker's start and to hand it the module's bytes
+  // (worker_start.js), which it compiles while the form is built.
   function begin() {
-    if (runs && /^#lab=/.test(location.hash)) engine.moduleScriptRun('lab-programs').then(start, start);
-    else start();
+    if (!runs || !/^#lab=/.test(location.hash)) {
+      start();
+      return;
+    }
+    const worker = engine.moduleWorker('lab-programs').then(function (handed) { return handed && handed.ready; });
+    Promise.all([engine.moduleScriptRun('lab-programs'), worker]).then(start, start);
   }
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', begin);
   else begin();

@@ -13,7 +13,8 @@
 // line feeds, while the program runs on (a long run's first lines on screen
 // at once); then {id, output, errors, status, trace, records}
 // (engine.runModule's), one a run, in that order; or {id, failed: why}
-// where there is no module.
+// where there is no module; and {ready: true}, once, in a task after this
+// text has run (the page's worker start waits for it: worker_start.js).
 (function (space) {
   'use strict';
 
@@ -46,4 +47,5 @@
       self.postMessage({id: message.id, failed: String(error && error.message)});
     });
   };
+  setTimeout(function () { self.postMessage({ready: true}); }, 0);
 })(SuiteRunPanels);

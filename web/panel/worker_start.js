@@ -14,9 +14,10 @@
 // parse, first layout and scripts keep busy. The module's script is the
 // one the element's data-module names (the inline script's), else
 // moduleScript beside this script. The element carries suiteModuleWorker
-// {name, start(), started}: start() a fresh worker handed the module the
-// same way (after Stop), started the one started now, for worker_runs.js
-// to take (null once taken, or where none could start).
+// {name, start(), started, ready}: start() a fresh worker handed the
+// module the same way (after Stop), started the one started now, for
+// worker_runs.js to take (null once taken, or where none could start),
+// ready a promise resolved once started has run its text (or failed).
 (function (space, carried) {
   'use strict';
 
@@ -74,6 +75,21 @@
     return worker;
   }
 
+  // Resolves once worker has run its text and said so (lab_worker.js's
+  // {ready}), or has failed.
+  function readyOf(worker) {
+    return new Promise(function (resolve) {
+      function heard(event) {
+        if (event.type === 'message' && !(event.data && event.data.ready)) return;
+        worker.removeEventListener('message', heard);
+        worker.removeEventListener('error', heard);
+        resolve();
+      }
+      worker.addEventListener('message', heard);
+      worker.addEventListener('error', heard);
+    });
+  }
+
   let started = null;
   if (typeof Worker === 'function') {
     try {
@@ -82,5 +98,6 @@
       started = null;
     }
   }
-  script.suiteModuleWorker = {name: carried.name, start: start, started: started};
+  script.suiteModuleWorker = {name: carried.name, start: start, started: started,
+                              ready: started ? readyOf(started) : Promise.resolve()};
 })(SuiteRunPanels, SuiteModuleWorker);

@@ -3,7 +3,7 @@
 // the worker (panel/lab_worker.js) holding the runs asked before the module
 // has come and running them once it is compiled, and answering them as
 // failed where the module did not come; worker_runs.js rejecting a run so
-// answered.
+// answered; the worker saying it has started.
 //   node --test worker_test.js
 'use strict';
 const test = require('node:test');
@@ -63,11 +63,11 @@ function freshWorker() {
 
 function settled() { return new Promise(function (resolve) { setTimeout(resolve, 20); }); }
 
-test('the worker holds a run asked before its module, and runs it once the module is compiled', async function () {
+test('the worker says it is ready, holds a run asked before its module, and runs it once the module is compiled', async function () {
   const worker = freshWorker();
   worker.send({id: 1, name: 'lab-roots', input: new Uint8Array(3), earlyLines: 0});
   await settled();
-  assert.deepEqual(worker.posted, []);
+  assert.deepEqual(worker.posted.splice(0), [{ready: true}]);
   worker.send({wasm: EMPTY_MODULE});
   worker.send({id: 2, name: 'lab-float', input: new Uint8Array(5), earlyLines: 0});
   await settled();
@@ -80,8 +80,8 @@ test('a module that did not come answers every run as failed, and workerRuns rej
   worker.send({moduleFailed: 'lab-panel.js did not load'});
   worker.send({id: 2, name: 'lab-roots', input: new Uint8Array(0), earlyLines: 0});
   await settled();
-  assert.deepEqual(worker.posted, [{id: 1, failed: 'lab-panel.js did not load'},
-                                   {id: 2, failed: 'lab-panel.js did not load'}]);
+  assert.deepEqual(worker.posted.filter(function (m) { return !m.ready; }),
+                   [{id: 1, failed: 'lab-panel.js did not load'}, {id: 2, failed: 'lab-panel.js did not load'}]);
   const fake = {postMessage: function (message) { fake.onmessage({data: {id: message.id, failed: 'no module'}}); },
                 terminate: function () {}};
   const runs = workerRuns(function () { return Promise.resolve(fake); });
