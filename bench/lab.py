@@ -18,8 +18,13 @@
     page's own clock at the 'suite-lab-shown' mark, counted from the start
     of the navigation), against a blank page (an empty HTML file beside the
     site's pages, to its DOMContentLoaded) and the lab page without its
-    scripts (run-panel.js and lab-panel.js, which carries the lab's module); each opened afresh from another page, with bench/web.py's
-    machinery (suitetools.browser);
+    scripts (run-panel.js, lab-panel.js, which carries the lab's module,
+    and the inline script of its worker, lab-worker.js); and against bench/lab_reference.html, the
+    same iterations written by hand in the page (its 'suite-lab-shown'
+    mark, after its first frame), each lab link and its reference opened in
+    turn in every repeat; each opened afresh from another page, with
+    bench/web.py's machinery (suitetools.browser); where the lab link's
+    time goes, bench/lab_trace.py shows from Chromium's trace;
   - natively, Newton against the secant method on one f nested 100 deep,
     f = sin(sin(...sin(x)...)) - 0.5 (100 sines; no real root, since
     |sin^100(x)| < 0.18, so each runs its 100 steps): Newton derives f'
@@ -29,7 +34,11 @@
 
   PYTHONPATH=python bench/lab.py [--native build/gcc/bin] [--node-command build/wasm/node/run.js]
                                  [--site build/book-web/site] [--chromium chromium] [--runs 200] [--repeats 30]
-                                 [--only processes|browser] [--mpfr-calls]
+                                 [--only processes|browser] [--mpfr-calls] [--baseline-site SITE]
+
+With --baseline-site, another build's lab links (the same problems) are
+opened in turn with these in every repeat, in the same Chromium, for a
+change's before and after measured under the same load.
 
 Goal: each within 2x of the empty program; Newton on the nested f within 3x
 of the secant method. A benchmark, not a test: it
@@ -260,8 +269,12 @@ def browser(args, work):
     reference = os.path.join(SOURCE, "bench", "lab_reference.html")
     with open(blank, "w") as f:
         f.write("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title></title></head><body></body></html>\n")
-    link = lambda program, text: "file://%s#lab=%s&input=%s" % (lab, program, urllib.parse.quote(text, safe=""))
+    link = lambda program, text, page=lab: "file://%s#lab=%s&input=%s" % (page, program, urllib.parse.quote(text, safe=""))  # noqa: E731
     links = [("%s, %s" % (program, title), link(program, text)) for program, title, text, _ in PROBLEMS]
+    # Another build's lab page (--baseline-site), opened in turn with this one's in every repeat.
+    baseline = os.path.abspath(os.path.join(args.baseline_site, "lab.html")) if args.baseline_site else None
+    baseline_links = [link(program, text, baseline) for program, _, text, _ in PROBLEMS] if baseline else []
+    baseline_shown = {url: [] for url in baseline_links}
     by_hand = ["file://%s#sor" % reference, "file://%s#newton" % reference]
     long_links = [("10x10 Jacobi, 1000 sweeps", link("lab-iterate", ROTATIONS % 1000)),
                   ("10x10 Jacobi, 100,000 sweeps", link("lab-iterate", ROTATIONS % 100000))]
@@ -285,6 +298,8 @@ def browser(args, work):
                     shown[label].append(mark)
                     ready.append(loaded)
                     hand[reference_url].append(open_to_mark(tools, spacer, reference_url, "suite-lab-shown")[0])
+                for url in baseline_links:
+                    baseline_shown[url].append(open_to_mark(tools, spacer, url, "suite-lab-first-frame")[0])
             ready_time(tools, spacer, "file://" + blank)
             blank_memory = renderer_memory(profile)
             for _ in range(max(3, args.repeats // 5)):
@@ -307,6 +322,14 @@ def browser(args, work):
         by_hand_times = median_least(hand[url])
         row("  by hand, %s: its first frame" % url.rsplit("#", 1)[1], by_hand_times, by_hand_times)
         row("  lab link, %s: its first frame" % label, median_least(times), by_hand_times)
+    if baseline:
+        print("%-72s %8s %8s %6s %6s" % ("the lab link against the same of %s (ms)" % args.baseline_site[-30:],
+                                         "median", "least", "ratio", ""))
+        for (label, times), url, reference_url in zip(shown.items(), baseline_links, by_hand):
+            before = median_least(baseline_shown[url])
+            row("  baseline lab link, %s: its first frame" % label, before, before)
+            row("  lab link, %s: its first frame" % label, median_least(times), before)
+            row("  baseline against by hand", before, median_least(hand[reference_url]))
     print("%-72s %8s %8s %6s %6s" % ("a long run's lab link, its first frame (ms)", "median", "least", "ratio", ""))
     short = median_least(long_shown[long_links[0][0]])
     for label, times in long_shown.items():
@@ -323,6 +346,8 @@ def main():
     parser.add_argument("--native", default=os.path.join(SOURCE, "build", "gcc", "bin"))
     parser.add_argument("--node-command", default=os.path.join(SOURCE, "build", "wasm", "node", "run.js"))
     parser.add_argument("--site", default=os.path.join(SOURCE, "build", "book-web", "site"))
+    parser.add_argument("--baseline-site", help="another build's site, whose lab links are opened in turn with "
+                                                 "--site's in every repeat (before and after a change)")
     parser.add_argument("--chromium", default=shutil.which("chromium") or "chromium")
     parser.add_argument("--runs", type=int, default=200)
     parser.add_argument("--repeats", type=int, default=30)

@@ -95,13 +95,13 @@ def sizes(web):
         measured[label] = (len(data), len(gzip.compress(data, 9)))
         print("%-32s %10d %10d" % ((label,) + measured[label]))
     # What a page of the thirty loads: run-panel.js carries the table, the
-    # thirty's loader and module in base64; the lab page loads lab-panel.js too.
+    # thirty's loader and module in base64; the lab page loads lab-panel.js too, and holds lab-worker.js inline.
     page = [measured["run-panel.js"], measured["run-panel.css"]]
     print("%-32s %10d %10d   (what a page of the thirty loads: run-panel.js, and run-panel.css in its head)"
           % ("page total", sum(p[0] for p in page), sum(p[1] for p in page)))
     if "lab-panel.js" in measured:
-        page.append(measured["lab-panel.js"])
-        print("%-32s %10d %10d   (the lab page: lab-panel.js too)"
+        page += [measured["lab-panel.js"], measured["lab-worker.js"]]
+        print("%-32s %10d %10d   (the lab page: lab-panel.js too, lab-worker.js inline)"
               % ("lab page total", sum(p[0] for p in page), sum(p[1] for p in page)))
 
 

@@ -207,6 +207,29 @@
   });
 
   space.handIn = {own: own, answerText: answerText, student: student};
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', studentForm);
-  else studentForm();
+  // On a page opened with a run or lab link the form (and its first read of
+  // the stored name, some 2 ms) waits for the link's result
+  // (suite-linked-result, web/panel/dom.js), or for the run panels' script's
+  // failure to load.
+  function whenFree() {
+    if (!/^#(run|lab)=/.test(location.hash)) {
+      studentForm();
+      return;
+    }
+    const panels = Array.prototype.find.call(document.scripts, function (s) { return /run-panel\.js$/.test(s.src); });
+    if (!panels) {
+      studentForm();
+      return;
+    }
+    let shown = false;
+    function once() {
+      if (shown) return;
+      shown = true;
+      studentForm();
+    }
+    document.addEventListener('suite-linked-result', once);
+    panels.addEventListener('error', once);
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', whenFree);
+  else whenFree();
 })(SuiteRunPanels);

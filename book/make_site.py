@@ -32,6 +32,7 @@ for the tests. Each figure's data files are published in <site>/data/.
 import argparse
 import collections
 import os
+import re
 import shutil
 import sys
 
@@ -175,6 +176,13 @@ def main():
     style = style_sheets(args.web)
     # The lab's module, where the web build has the lab (it may be built without it).
     lab_module = bool(args.web) and os.path.exists(os.path.join(args.web, "lab-panel.js"))
+    # The script of the lab's worker, which the lab page holds inline (ASCII, as bundle.py writes it).
+    lab_worker = ""
+    if lab_module:
+        with open(os.path.join(args.web, "lab-worker.js"), encoding="ascii") as f:
+            lab_worker = f.read()
+        if re.search(r"</script|<!--", lab_worker, re.I):
+            sys.exit("lab-worker.js holds a text that would end or confuse an inline script")
     for lang in text.LANGUAGES:
         ed = text.Edition(facts, args.data, lang, bool(args.web), outputs, encoding, args.students)
         t = ed.t
@@ -196,7 +204,7 @@ def main():
                 lang=lang, html_lang=text.HTML_LANG[lang], other_lang=text.HTML_LANG[other],
                 other_href=("en/" if lang == "zh" else "../") + filename,
                 other_name="English" if lang == "zh" else "中文", root=ed.root, web=ed.web, t=t, pages=PAGES,
-                lab_module=lab_module,
+                lab_module=lab_module, lab_worker=markupsafe.Markup(lab_worker),
                 students=args.students, answer_text=text.answer_text, answer_hash=text.answer_hash,
                 reading=text.reading, style=style,
                 title=title, stamp=t("Numerical exercises %s, built from commit %s.", "数值计算练习 %s 版，由提交 %s 生成。")

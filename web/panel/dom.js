@@ -36,14 +36,31 @@
   // The first result of the link the page was opened with (a run link's,
   // #run=, or the lab's, #lab=) goes before the page's other work: the
   // panels' first runs wait for linkedResult(), which resolves at once on a
-  // page opened without such a link, else once linkedResultShown() is
+  // page opened without such a link, else once linkedResultShown() has been
   // called (by whoever shows that result, on every path: the result, a
-  // refusal, a failure).
+  // refusal, a failure) and the page has painted it (the modules' compiles
+  // and the hand-in form, some 5 ms of the page's thread, after that
+  // frame: a second timer after the frame's, so after whatever the shower
+  // itself does once the frame is painted); then the page's other scripts
+  // (the book's hand-in form, handin.js) are told by the document's event
+  // suite-linked-result.
   let linkedShown = null;
   const linked = typeof location === 'object' && /^#(run|lab)=/.test(location.hash)
     ? new Promise(function (resolve) { linkedShown = resolve; }) : Promise.resolve();
   function linkedResult() { return linked; }
-  function linkedResultShown() { if (linkedShown) linkedShown(); }
+  function linkedResultShown() {
+    if (!linkedShown) return;
+    const resolve = linkedShown;
+    linkedShown = null;
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        setTimeout(function () {
+          resolve();
+          document.dispatchEvent(new Event('suite-linked-result'));
+        }, 0);
+      }, 0);
+    });
+  }
 
   space.dom = {element: element, svgNode: svgNode, copyText: copyText, linkedResult: linkedResult,
                linkedResultShown: linkedResultShown};

@@ -2,11 +2,14 @@
 // given bytes of standard input in a fresh instance of its module.
 //
 // Each module's bytes come with a script: web/bundle.py puts emscripten's
-// loader and the module in base64 in it and hands both over as the property
+// loader and the module in base64 (a comment in a function: module_bytes.js) in it
+// and hands both over as the property
 // suiteProgramModule of the script's element. suite-programs, the thirty,
 // comes with this script (run-panel.js), lab-programs, the lab's four, with
 // lab-panel.js: the program table (SuiteProgramTable, from programs.tsv)
-// names each program's module, SuiteModuleScripts the script of each. A
+// names each program's module, SuiteModuleScripts the script of each, and
+// SuiteWorkerScripts the script of a module's worker (lab-worker.js, which
+// the lab page holds inline: worker_start.js, worker_runs.js). A
 // module is decoded and compiled once, when first needed, and those whose
 // scripts have run as soon as this script runs (panels.js), so that they
 // compile while the rest of the page is parsed. A module whose script the
@@ -18,24 +21,18 @@
   // This script's address, for the addresses of the others beside it.
   const ownAddress = typeof document === 'object' && document.currentScript ? document.currentScript.src : '';
 
-  function decoded(base64) {
-    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
-    const text = atob(base64);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
+  // The address of script `file` (SuiteModuleScripts', SuiteWorkerScripts'), beside this one.
+  function addressOf(file) {
+    return new URL(file, ownAddress || location.href).href;
   }
 
-  // The address of the script of module `name`, beside this one.
-  function addressOf(name) {
-    return new URL(SuiteModuleScripts[name], ownAddress || location.href).href;
-  }
-
-  // The page's element of the script of module `name`, or null.
-  function scriptOf(name) {
-    const address = addressOf(name);
+  // The page's element of script `file`, or null.
+  function elementOf(file) {
+    const address = addressOf(file);
     return Array.prototype.find.call(document.scripts, function (s) { return s.src === address; }) || null;
   }
+
+  function scriptOf(name) { return elementOf(SuiteModuleScripts[name]); }
 
   // Module `name` as its script handed it over ({name, loader, wasm}), or
   // null while that script has not run.
@@ -45,31 +42,37 @@
     return module && module.name === name ? module : null;
   }
 
-  // Resolves once the script of module `name` has run: the page's own
-  // element of it if it has one, else one added to the head.
-  function scriptRun(name) {
-    let script = scriptOf(name);
+  // Resolves with the element of script `file` once it has run: the
+  // page's own element of it if it has one, else one added to the head.
+  function fileRun(file) {
+    let script = elementOf(file);
     if (!script) {
       script = document.createElement('script');
       script.async = true;
-      script.src = addressOf(name);
+      script.src = addressOf(file);
       document.head.appendChild(script);
     }
     return new Promise(function (resolve, reject) {
-      script.addEventListener('load', resolve);
-      script.addEventListener('error', function () { reject(new Error(SuiteModuleScripts[name] + ' did not load')); });
+      script.addEventListener('load', function () { resolve(script); });
+      script.addEventListener('error', function () { reject(new Error(file + ' did not load')); });
     });
   }
+
+  // Resolves once the script of module `name` has run.
+  function scriptRun(name) { return fileRun(SuiteModuleScripts[name]); }
+
+  // Resolves once the script of module `name` has run (at once where it
+  // has); rejects where it did not load.
+  function moduleScriptRun(name) { return handedOver(name) ? Promise.resolve() : scriptRun(name); }
 
   // Resolves with module `name`: {wasm: compiled, loader}.
   const loaded = {};
   function load(name) {
     if (!loaded[name]) {
-      const ready = handedOver(name) ? Promise.resolve() : scriptRun(name);
-      loaded[name] = ready.then(function () {
+      loaded[name] = moduleScriptRun(name).then(function () {
         const module = handedOver(name);
         if (!module) throw new Error(SuiteModuleScripts[name] + ' has no module ' + name);
-        return WebAssembly.compile(decoded(module.wasm)).then(function (wasm) {
+        return WebAssembly.compile(space.moduleBytes.wasmBytes(module.wasm)).then(function (wasm) {
           return {wasm: wasm, loader: module.loader};
         });
       });
@@ -174,17 +177,24 @@
     return load(program.module).then(function (module) { return runModule(module, name, input); });
   }
 
-  // The text of the worker script that module `name`'s script carries
-  // (bundle.py --worker), or null where it carries none; resolves once that
-  // script has run, before the module is compiled.
-  function workerText(name) {
-    const ready = handedOver(name) ? Promise.resolve() : scriptRun(name);
-    return ready.then(function () {
-      const handed = handedOver(name);
-      return handed && handed.worker ? handed.worker : null;
+  // Resolves with what the script of module `name`'s worker hands over
+  // (worker_start.js: {name, start(), started}): the page's own (the lab
+  // page holds it inline), else the script's once it has run; null where
+  // the module has no worker script.
+  function moduleWorker(name) {
+    const own = Array.prototype.find.call(document.scripts, function (s) {
+      return s.suiteModuleWorker && s.suiteModuleWorker.name === name;
+    });
+    if (own) return Promise.resolve(own.suiteModuleWorker);
+    const file = typeof SuiteWorkerScripts === 'object' ? SuiteWorkerScripts[name] : undefined;
+    if (!file) return Promise.resolve(null);
+    return fileRun(file).then(function (script) {
+      const worker = script.suiteModuleWorker;
+      return worker && worker.name === name ? worker : null;
     });
   }
 
-  space.engine = {load: load, loadPresent: loadPresent, run: run, runModule: runModule, workerText: workerText,
+  space.engine = {load: load, loadPresent: loadPresent, moduleScriptRun: moduleScriptRun, run: run, runModule: runModule,
+                  moduleWorker: moduleWorker,
                   programOf: programOf, byteSink: byteSink};
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

@@ -100,7 +100,7 @@
   // The runs of the lab's programs, in a worker where the page can start
   // one (else in the page, as the run panels run theirs).
   const runs = typeof Worker === 'function' && typeof Blob === 'function'
-    ? space.workerRuns.workerRuns(function () { return space.workerRuns.blobWorker('lab-programs'); }) : null;
+    ? space.workerRuns.workerRuns(function () { return space.workerRuns.moduleWorker('lab-programs'); }) : null;
   // early: {lines, then(bytes)}, the output's first lines while a run in the worker goes on (worker_runs.js).
   function runBytes(name, input, early) { return runs ? runs.run(name, input, early) : engine.run(name, input); }
   function runOf(name, text) { return runBytes(name, encoder.encode(text)); }
@@ -602,6 +602,19 @@
     window.addEventListener('hashchange', openLink);
     openLink();
   }
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
-  else start();
+  // A page opened with a lab link builds its form once the lab's module's
+  // script has run (or failed to load) and the worker has started (its text
+  // run): the page's thread, which the form then takes for some 15 ms, is
+  // free to hear of the worker's start and to hand it the module's bytes
+  // (worker_start.js), which it compiles while the form is built.
+  function begin() {
+    if (!runs || !/^#lab=/.test(location.hash)) {
+      start();
+      return;
+    }
+    const worker = engine.moduleWorker('lab-programs').then(function (handed) { return handed && handed.ready; });
+    Promise.all([engine.moduleScriptRun('lab-programs'), worker]).then(start, start);
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', begin);
+  else begin();
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

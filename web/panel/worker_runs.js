@@ -9,8 +9,9 @@
 //   stop(): ends the worker at once (whatever it runs, however long) and
 //     rejects every run not yet answered; the next run starts a fresh one;
 //   busy(): whether a run is not yet answered.
-// blobWorker(module) is the page's start: the worker's text from the
-// module's script, as a Blob, handed the module compiled once.
+// moduleWorker(module) is the page's start: the worker that the module's
+// worker script (lab-worker.js, worker_start.js) started as it ran, once;
+// after that (after stop()) a fresh one of the same script.
 (function (space) {
   'use strict';
 
@@ -40,7 +41,8 @@
               return;
             }
             delete pending[event.data.id];
-            waiting.resolve(event.data);
+            if (event.data.failed !== undefined) waiting.reject(new Error(event.data.failed));
+            else waiting.resolve(event.data);
           };
           made.onerror = function (event) {
             if (event && event.preventDefault) event.preventDefault();
@@ -73,23 +75,17 @@
     return {run: run, stop: stop, busy: function () { return Object.keys(pending).length > 0; }};
   }
 
-  // A fresh worker of module `name` (engine.workerOf), or a rejection where
-  // its script carries no worker text.
-  const workerAddresses = {};
-  // The worker starts (a thread, its script parsed) while the module compiles.
-  function blobWorker(name) {
-    return space.engine.workerText(name).then(function (text) {
-      if (!text) throw new Error('module ' + name + ' carries no worker');
-      if (!workerAddresses[name]) {
-        workerAddresses[name] = URL.createObjectURL(new Blob([text], {type: 'text/javascript'}));
-      }
-      const worker = new Worker(workerAddresses[name]);
-      return space.engine.load(name).then(function (module) {
-        worker.postMessage({wasm: module.wasm});
-        return worker;
-      });
+  // A worker of module `name` that its worker script started (the first
+  // time, the one started as that script ran), or a rejection where the
+  // module has no worker script.
+  function moduleWorker(name) {
+    return space.engine.moduleWorker(name).then(function (handed) {
+      if (!handed) throw new Error('module ' + name + ' has no worker');
+      const started = handed.started;
+      handed.started = null;
+      return started || handed.start();
     });
   }
 
-  space.workerRuns = {workerRuns: workerRuns, blobWorker: blobWorker};
+  space.workerRuns = {workerRuns: workerRuns, moduleWorker: moduleWorker};
 })(typeof SuiteRunPanels === 'object' ? SuiteRunPanels : module.exports);

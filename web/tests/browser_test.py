@@ -34,7 +34,7 @@ same build, that
     the plot is drawn at its own size (its text not shrunk);
   - the page's script leaves no global name behind;
   - every page loads run-panel.js alone, the lab page lab-panel.js (the
-    lab's module) besides, and a run link of a lab program on index.html
+    lab's module) besides, its worker's script inline, and a run link of a lab program on index.html
     adds lab-panel.js (the golden cases' links above run it);
   - hostile links run no script and add no element: markup in the program's
     name and in the input, an unknown program (refused with a message), and
@@ -585,7 +585,7 @@ def scripts_loaded(tools, url):
 
 def check_scripts(tools, site, failures, lab_built):
     """Each page of both editions loads run-panel.js alone, the lab page
-    lab-panel.js besides (a run link of a lab program on another page loads
+    lab-panel.js besides (and its worker's script inline) (a run link of a lab program on another page loads
     it too: check_golden_links opens them); the lab page is left out where
     the web build has no lab."""
     opened = 0
