@@ -23,6 +23,7 @@
 #include "expression.hpp"
 #include "fixed_point.hpp"
 #include "iteration.hpp"
+#include "lab_texts.hpp"
 #include "number_line.hpp"
 #include "order_estimate.hpp"
 #include "problem.hpp"
@@ -49,10 +50,10 @@ lab::Expression expression_of(const lab::Problem& problem, const std::string& na
 void refuse_unless(const lab::Problem& problem, const std::string& method, const std::vector<std::string>& wanted,
                    const std::vector<std::string>& others) {
   for (const std::string& name : wanted) {
-    if (!problem.has(name)) problem.refuse_missing(name, name == "g" ? "<an expression in x>" : "<a number>");
+    if (!problem.has(name)) problem.refuse_missing(name, lab::text(name == "g" ? lab::Text::expression_shape : lab::Text::number_shape));
   }
   for (const std::string& name : others) {
-    if (problem.has(name)) problem.refuse(name, name + " is not used by method = " + method);
+    if (problem.has(name)) problem.refuse(name, lab::say(lab::Text::not_used, {name, method}));
   }
 }
 
@@ -92,11 +93,11 @@ void compute(const lab::Problem& problem) {
   const bool on_g = method == "fixed-point" || method == "steffensen";
   lab::Expression f;
   if (!on_g) {
-    if (!problem.has("f")) problem.refuse_missing("f", "<an expression in x>");
+    if (!problem.has("f")) problem.refuse_missing("f", lab::text(lab::Text::expression_shape));
     f = expression_of(problem, "f");
   }
   if (method.empty()) {
-    problem.refuse_missing("method", "bisection, newton, secant, fixed-point, steffensen or regula-falsi");
+    problem.refuse_missing("method", lab::text(lab::Text::roots_methods));
   }
   const bool bracketed = method == "bisection" || method == "regula-falsi";
   if (bracketed) {
@@ -114,7 +115,7 @@ void compute(const lab::Problem& problem) {
     const std::string& word = problem.at("stop").text;
     stop = word == "width" ? width : word == "relative" ? relative : word == "residual" ? residual : change;
     if (stop == width && !bracketed) {
-      problem.refuse("stop", "stop = width is used by method = bisection or regula-falsi only, not " + method);
+      problem.refuse("stop", lab::say(lab::Text::width_bracketed_only, {method}));
     }
   }
   lab::Expression df;
@@ -126,7 +127,7 @@ void compute(const lab::Problem& problem) {
       df = lab::derive(f);
       derived = lab::write(df);
       if (derived.empty()) {
-        problem.refuse("f", "the derivative of f is longer than 100000 characters: give df = <expression>");
+        problem.refuse("f", lab::text(lab::Text::derivative_too_long));
       }
     }
   }
@@ -166,9 +167,11 @@ void find_root(const lab::Problem& problem, const Run& run) {
     if (!((fa < 0 && fb > 0) || (fa > 0 && fb < 0))) {
       std::ostringstream format;
       format.precision(digits);
-      lab::NumberLine values(format);
-      values << "f(a) = " << fa << " and f(b) = " << fb;
-      problem.refuse("a", values.text() + " do not have opposite signs: expected a bracket [a, b] of a sign change");
+      lab::NumberLine at_a(format);
+      lab::NumberLine at_b(format);
+      at_a << fa;
+      at_b << fb;
+      problem.refuse("a", lab::say(lab::Text::no_sign_change, {at_a.text(), at_b.text()}));
     }
   }
 
@@ -319,7 +322,7 @@ void find_root(const lab::Problem& problem, const Run& run) {
     }
   }
 
-  lab::write_verdict(out, early, outcome, "step");
+  lab::write_verdict(out, early, outcome, lab::Unit::step);
   if (!early.happened() && outcome.settled) lab::write_order(out, order);
   out << std::flush;
 }
