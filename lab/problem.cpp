@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "expression.hpp"
@@ -518,6 +519,37 @@ void Problem::check_size(const std::string& name, int n, const std::string& matr
     const std::string size = std::to_string(n);
     refuse(name, say(Text::size_mismatch, {name, std::to_string(entries), size, matrix}));
   }
+}
+
+Language language_asked(const std::string& text) {
+  std::size_t line_start = 0;
+  while (line_start < text.size()) {
+    std::size_t line_end = text.find('\n', line_start);
+    if (line_end == std::string::npos) line_end = text.size();
+    std::size_t at = line_start;
+    const auto skip_blanks = [&] {
+      while (at < line_end && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r')) ++at;
+    };
+    const auto take = [&](const char* piece) {
+      const std::size_t size = std::strlen(piece);
+      if (text.compare(at, size, piece) != 0) return false;
+      at += size;
+      return true;
+    };
+    skip_blanks();
+    if (take("language")) {
+      skip_blanks();
+      if (take("=")) {
+        skip_blanks();
+        if (take("en")) {
+          skip_blanks();
+          if (at == line_end || text[at] == '#') return Language::en;
+        }
+      }
+    }
+    line_start = line_end + 1;
+  }
+  return Language::zh;
 }
 
 bool read_problem_text(std::istream& in, std::string& text) {

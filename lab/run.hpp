@@ -27,45 +27,6 @@ inline void report(const ProblemError& error) {
   std::fprintf(stderr, "%s: %s%s\n", SUITE_PROGRAM_NAME, where.c_str(), error.what());
 }
 
-// The language a problem text asks for: English where a line of it is
-// `language = en` (blanks around the '=', a comment after it, as anywhere),
-// else Chinese. Looked for before the text is parsed, so that the parser's
-// own refusals are in that language too; the parser then refuses a
-// language other than zh and en as it refuses any word a name does not take.
-inline Language language_asked(const std::string& text) {
-  std::size_t line_start = 0;
-  while (line_start < text.size()) {
-    std::size_t line_end = text.find('\n', line_start);
-    if (line_end == std::string::npos) line_end = text.size();
-    std::size_t at = line_start;
-    const auto skip_blanks = [&] {
-      while (at < line_end && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r')) ++at;
-    };
-    const auto take = [&](const char* piece) {
-      const std::size_t size = std::strlen(piece);
-      if (text.compare(at, size, piece) != 0) return false;
-      at += size;
-      return true;
-    };
-    skip_blanks();
-    if (take("language")) {
-      skip_blanks();
-      if (take("=")) {
-        skip_blanks();
-        if (take("en")) {
-          skip_blanks();
-          if (at == line_end || text[at] == '#') return Language::en;
-        }
-      }
-    }
-    line_start = line_end + 1;
-  }
-  return Language::zh;
-}
-
-// The name every lab program reads beside its own: the language of its texts.
-inline const Field language_field{"language", Shape::word, {"zh", "en"}};
-
 // GMP's and MPFR's memory, from the C heap: where none is left the run ends
 // as end_of_run ends it for operator new (status and message), not by GMP's
 // abort.
