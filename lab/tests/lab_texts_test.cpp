@@ -185,11 +185,17 @@ std::set<std::string> pieces_of(const std::string& text) {
   return pieces;
 }
 
-// Sets the language of the texts for one test and back to Chinese after it.
+// Sets the language of the texts for one scope (the other tests of lab_test
+// read the parser's messages in English) and back after it.
 class InLanguage {
  public:
-  explicit InLanguage(lab::Language language) { lab::text_language = language; }
-  ~InLanguage() { lab::text_language = lab::Language::zh; }
+  explicit InLanguage(lab::Language language) : before_(lab::text_language) { lab::text_language = language; }
+  ~InLanguage() { lab::text_language = before_; }
+  InLanguage(const InLanguage&) = delete;
+  InLanguage& operator=(const InLanguage&) = delete;
+
+ private:
+  lab::Language before_;
 };
 
 TEST(LabTexts, Utf8BytesAreTheReadableText) {
@@ -221,8 +227,11 @@ TEST(LabTexts, BothLanguagesTakeTheSamePieces) {
 // Chinese in the build's encoding by default, the English text with
 // language = en.
 TEST(LabTexts, RunWritesItsLanguage) {
-  for (const TextEntry& text : all_texts) {
-    EXPECT_EQ(decoded_to_utf8(lab::text(text.id), build_encoding), text.utf8) << text.name;
+  {
+    const InLanguage chinese(lab::Language::zh);
+    for (const TextEntry& text : all_texts) {
+      EXPECT_EQ(decoded_to_utf8(lab::text(text.id), build_encoding), text.utf8) << text.name;
+    }
   }
   const InLanguage english(lab::Language::en);
   for (const TextEntry& text : all_texts) EXPECT_STREQ(lab::text(text.id), text.english) << text.name;
@@ -233,7 +242,7 @@ TEST(LabTexts, SayPutsEachPieceWhereItsLanguageWantsIt) {
   EXPECT_EQ(lab::say(lab::Text::given_twice, {"tol", "3"}), "tol is given twice (first on line 3)");
   EXPECT_EQ(lab::say(lab::Text::too_large, {"A", "12", "10"}), "A is 12x12, expected at most 10x10");
   EXPECT_EQ(lab::choice_list({"inf", "1", "2"}), "inf, 1 or 2");
-  lab::text_language = lab::Language::zh;
+  const InLanguage chinese(lab::Language::zh);
   EXPECT_EQ(decoded_to_utf8(lab::say(lab::Text::not_used, {"df", "secant"}), build_encoding),
             u8"method = secant 不使用 df");
   EXPECT_EQ(decoded_to_utf8(lab::choice_list({"inf", "1", "2"}), build_encoding), u8"inf、1 或 2");
