@@ -33,7 +33,9 @@
   const choice = space.labForm.choice;
   const buildForm = space.labForm.buildForm;
   const lab = space.lab;
-  const problemText = lab.problemText;
+  // The English edition's problems ask for the programs' English texts.
+  const english = !/^zh/i.test(document.documentElement.lang || '');
+  function problemText(name, values) { return lab.problemText(name, values, english); }
   const parseIterate = lab.parseIterate;
   const parseRoots = lab.parseRoots;
   const derivativeOf = lab.derivativeOf;
@@ -221,7 +223,7 @@
     exact.open = true;
     exact.appendChild(element('summary', '', LABELS.output));
     const output = element('pre', 'console lab-output');
-    output.lang = 'zh-CN';
+    output.lang = english ? 'en' : 'zh-CN';
     // The download's text is written as it is shown: a hidden element holds no text.
     const download = element('a', 'lab-download');
     download.hidden = true;

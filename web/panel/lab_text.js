@@ -36,8 +36,10 @@
   // their blank defaults, are left out,
   // so the program's defaults hold; lab-float's x is written where it is
   // given or no bits are.
-  // Only the names the method reads are written.
-  function problemText(program, values) {
+  // Only the names the method reads are written. english: the page's
+  // edition is the English one, whose problems end with language = en (the
+  // programs write Chinese unless a problem asks for English).
+  function problemText(program, values, english) {
     const lines = [];
     function line(name, value) { lines.push(name + ' = ' + (given(value) ? String(value).trim() : '')); }
     function optional(name, value) { if (given(value)) line(name, value); }
@@ -82,6 +84,7 @@
     }
     optional('arithmetic', values.arithmetic);
     optional('digits', values.digits);
+    if (english) lines.push('language = en');
     return lines.join('\n') + '\n';
   }
 

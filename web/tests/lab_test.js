@@ -67,6 +67,19 @@ test('a roots form writes each method its own names; a required blank stays for 
   assert.equal(lab.problemText('lab-float', {x: '', bits32: '', bits64: '', arithmetic: '', digits: ''}), 'x = \n');
 });
 
+test("the English edition's problems end with language = en, the Chinese edition's with nothing more", function () {
+  const system = {A: [['4', '-1'], ['-1', '4']], b: ['1', '2'], x0: ['', ''], method: 'jacobi', digits: ''};
+  assert.equal(lab.problemText('lab-iterate', system, true),
+               'A = [4 -1; -1 4]\nb = [1 2]\nmethod = jacobi\nlanguage = en\n');
+  assert.equal(lab.problemText('lab-iterate', system, false), 'A = [4 -1; -1 4]\nb = [1 2]\nmethod = jacobi\n');
+  assert.equal(lab.problemText('lab-float', {x: '0.1', digits: '3'}, true), 'x = 0.1\ndigits = 3\nlanguage = en\n');
+  ['lab-solve', 'lab-roots'].forEach(function (program) {
+    const values = {A: [['1']], b: ['1'], method: program === 'lab-solve' ? 'lu' : 'newton', f: 'x', x0: '1'};
+    assert.match(lab.problemText(program, values, true), /\nlanguage = en\n$/);
+    assert.doesNotMatch(lab.problemText(program, values, false), /language/);
+  });
+});
+
 test("lab-iterate's header names its columns: the error column is not an entry of x", function () {
   const table = [
     {printed: 'k x1 x2 error residual\n1 0.5 1 0.25 2\n2 0.75 1.25 0.125 0.5\nsettled at sweep 2\n',
