@@ -13,8 +13,9 @@ ASCII). Each run must end in one of two ways:
     "the end of the text" said only at the end of the text.
 Some texts must be refused, with the reason named: each golden problem with
 an empty row in a bracket (a ';' before ']', a blank line), with a NUL byte
-(named as the byte it is), with a 99,980-byte name (and the line language = en, as each of these texts has, so that it is refused in English); each that starts with
-x = (lab-float's) with a second value bits64 after it, and with x = 7/0.
+(named as the byte it is), with a 99,980-byte name; each that starts with
+x = (lab-float's) with a second value bits64 after it, and with x = 7/0;
+each with the line language = en, so that its reason is named in English.
 Each golden problem is also written through a pipe a few bytes at a time:
 the run must be the same as from a file (a short read is not the end).
 
