@@ -177,8 +177,9 @@ void check_number_end(const std::string& text, std::size_t at, std::size_t end, 
 // language other than zh and en as it refuses any word a name does not take.
 Language language_asked(const std::string& text);
 
-// The name every lab program reads beside its own: the language of its texts.
-inline const Field language_field{"language", Shape::word, {"zh", "en"}};
+// The name every lab program reads beside its own: the language of its texts
+// (made when a run asks, not before main, where no memory may be left).
+inline Field language_field() { return {"language", Shape::word, {"zh", "en"}}; }
 
 // Standard input whole, at most largest_problem bytes. false where the read
 // failed (the failure is recorded for end_of_run); a longer text throws

@@ -63,7 +63,7 @@ inline void route_number_memory() {
 }
 
 // Reads the problem from standard input, parses it with fields (and
-// language_field, its language taken first by language_asked) and hands it
+// language_field(), its language taken first by language_asked) and hands it
 // to compute(problem), which checks all it needs before it writes anything.
 // A refused problem (ProblemError, from the parser or from compute) gives
 // the line of report() and bad_problem_status, nothing on standard output; a
@@ -83,7 +83,7 @@ int run(const std::vector<Field>& fields, Compute&& compute) {
     if (!read_problem_text(std::cin, text)) return end_of_run::exit_status(0);
     text_language = language_asked(text);
     std::vector<Field> all_fields = fields;
-    all_fields.push_back(language_field);
+    all_fields.push_back(language_field());
     const Problem problem = parse_problem(text, all_fields);
     compute(problem);
   } catch (const ProblemError& error) {
