@@ -473,8 +473,9 @@ def rotations(sweeps, b="1 1 1 1 1 1 1 1 1 1", digits=""):
 
 # A run of some seconds in the page: 100,000 sweeps of 17 digits.
 LONG_RUN = rotations(100000, "0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.1", 17)
-# Its table's header line: x* is known (A is not singular), so an error column is printed.
-LONG_RUN_HEADER = "k " + " ".join("x%d" % i for i in range(1, 11)) + " error change"
+# Its table's header line: x* is known (A is not singular), so an error column
+# is printed, named in Chinese (误差): the link's problem asks for no English.
+LONG_RUN_HEADER = "k " + " ".join("x%d" % i for i in range(1, 11)) + " \u8bef\u5dee change"
 
 
 def ten_by_ten():
