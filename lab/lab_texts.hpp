@@ -43,10 +43,10 @@
        "\xd2\xbb\xb8\xf6\xca\xfd\xa3\xa8\xca\xae\xbd\xf8\xd6\xc6\xca\xfd\xa1\xa2p/q \xbb\xf2\xca\xae\xc1\xf9\xbd\xf8\xd6\xc6\xb8\xa1\xb5\xe3\xca\xfd\xa3\xa9", \
        "\xe4\xb8\x80\xe4\xb8\xaa\xe6\x95\xb0\xef\xbc\x88\xe5\x8d\x81\xe8\xbf\x9b\xe5\x88\xb6\xe6\x95\xb0\xe3\x80\x81p/q \xe6\x88\x96\xe5\x8d\x81\xe5\x85\xad\xe8\xbf\x9b\xe5\x88\xb6\xe6\xb5\xae\xe7\x82\xb9\xe6\x95\xb0\xef\xbc\x89", \
        "a number (a decimal, p/q or a hexadecimal float)")                                                             \
-  /* 0x 和十六进制数字   lab-float's bits32 and bits64 expected */                                                            \
+  /* 以 0x 开头的十六进制数字   lab-float's bits32 and bits64 expected */                                                        \
   TEXT(shape_bits,                                                                                                     \
-       "0x \xba\xcd\xca\xae\xc1\xf9\xbd\xf8\xd6\xc6\xca\xfd\xd7\xd6",                                                  \
-       "0x \xe5\x92\x8c\xe5\x8d\x81\xe5\x85\xad\xe8\xbf\x9b\xe5\x88\xb6\xe6\x95\xb0\xe5\xad\x97",                      \
+       "\xd2\xd4 0x \xbf\xaa\xcd\xb7\xb5\xc4\xca\xae\xc1\xf9\xbd\xf8\xd6\xc6\xca\xfd\xd7\xd6",                         \
+       "\xe4\xbb\xa5 0x \xe5\xbc\x80\xe5\xa4\xb4\xe7\x9a\x84\xe5\x8d\x81\xe5\x85\xad\xe8\xbf\x9b\xe5\x88\xb6\xe6\x95\xb0\xe5\xad\x97", \
        "0x and hexadecimal digits")                                                                                    \
   /* 一种算术（double、single、round K 或 chop K）   arithmetic expected */                                                     \
   TEXT(shape_arithmetic,                                                                                               \

@@ -1835,7 +1835,7 @@ CHINESE_REFUSED = [
     # The parser's refusals, each name's shape expected.
     ("zh-lab-iterate-no-tolerance", "lab-iterate", TWO + "method = jacobi\ntol =\n", "第 4 行第 6 列：tol = 之后应为一个数"),
     ("zh-lab-float-no-value", "lab-float", "x =\n", "第 1 行第 4 列：x = 之后应为一个数（十进制数、p/q 或十六进制浮点数）"),
-    ("zh-lab-float-no-bits", "lab-float", "bits64 =\n", "第 1 行第 9 列：bits64 = 之后应为0x 和十六进制数字"),
+    ("zh-lab-float-no-bits", "lab-float", "bits64 =\n", "第 1 行第 9 列：bits64 = 之后应为以 0x 开头的十六进制数字"),
     ("zh-lab-solve-no-arithmetic", "lab-solve", "arithmetic =\n",
      "第 1 行第 13 列：arithmetic = 之后应为一种算术（double、single、round K 或 chop K）"),
     ("zh-lab-roots-no-method-word", "lab-roots", "method =\n", "第 1 行第 9 列：method = 之后应为一个词"),

@@ -40,7 +40,7 @@ constexpr ReadableText readable_texts[] = {
     {"position", u8"第 {1} 行第 {2} 列："},
     {"shape_number", u8"一个数"},
     {"shape_exact", u8"一个数（十进制数、p/q 或十六进制浮点数）"},
-    {"shape_bits", u8"0x 和十六进制数字"},
+    {"shape_bits", u8"以 0x 开头的十六进制数字"},
     {"shape_arithmetic", u8"一种算术（double、single、round K 或 chop K）"},
     {"shape_word", u8"一个词"},
     {"shape_vector", u8"一个向量 [v1 v2 ...]"},
