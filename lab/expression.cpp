@@ -71,7 +71,9 @@ class Parser {
                             say(Text::expression_too_long, {std::to_string(max_expression_length)}));
     }
     skip_blanks();
-    if (at_ == text_.size()) throw ExpressionError(at_, text(constant_ ? Text::expected_constant_number : Text::expected_expression));
+    if (at_ == text_.size()) {
+      throw ExpressionError(at_, text(constant_ ? Text::expected_constant_number : Text::expected_expression));
+    }
     Expression result = expression(0);
     skip_blanks();
     if (at_ != text_.size()) {
@@ -189,7 +191,8 @@ class Parser {
       std::size_t end = at_ + 1;
       while (text_[at_] != '(' && end < text_.size() && is_name_char(text_[end])) ++end;
       const std::string next = text_.substr(at_, end - at_);
-      throw ExpressionError(at_, say(Text::write_product, {shown_token(token + "*" + next), shown_token(token + next)}));
+      throw ExpressionError(at_,
+                            say(Text::write_product, {shown_token(token + "*" + next), shown_token(token + next)}));
     }
     return make_number(token, value);
   }

@@ -307,7 +307,8 @@ void write_format(std::ostream& out, const Format& format, const Given& given, i
   round_to_format(value, format, given.exact, given.negative && mpq_sgn(given.exact.get()) == 0);
   if (mpfr_inf_p(value)) {
     out << lab::say(lab::Text::beyond_largest, {mpfr_signbit(value) ? "-inf" : "inf", lab::text(format.name)}) << '\n';
-    out << lab::text(lab::Text::hex_label) << hex_text(special_encoding(format, mpfr_signbit(value) != 0, zero_fraction(format))) << '\n';
+    const Encoding infinity = special_encoding(format, mpfr_signbit(value) != 0, zero_fraction(format));
+    out << lab::text(lab::Text::hex_label) << hex_text(infinity) << '\n';
   } else {
     const Encoding encoding = encoding_of(value, format);
     out << fields_text(encoding) << '\n' << lab::text(lab::Text::hex_label) << hex_text(encoding) << '\n';
@@ -352,7 +353,8 @@ void write_decimal_arithmetic(std::ostream& out, const lab::Arithmetic& arithmet
   const int k = arithmetic.digits;
   out << (rounds ? "round " : "chop ") << k << ": ";
   if (given.kind != Given::finite) {
-    out << lab::say(lab::Text::fl_undefined, {given.kind == Given::nan ? "nan" : given.negative ? "-inf" : "inf"}) << '\n';
+    const char* const x = given.kind == Given::nan ? "nan" : given.negative ? "-inf" : "inf";
+    out << lab::say(lab::Text::fl_undefined, {x}) << '\n';
     return;
   }
   const lab::Rational rounded =
@@ -392,7 +394,8 @@ void compute(const lab::Problem& problem) {
       const char* second = candidate;
       const lab::Position a = problem.at(first).at, b = problem.at(second).at;
       if (b.line < a.line || (b.line == a.line && b.column < a.column)) std::swap(first, second);
-      problem.refuse(second, lab::say(lab::Text::second_value, {second, first, std::to_string(problem.at(first).at.line)}));
+      const std::string first_line = std::to_string(problem.at(first).at.line);
+      problem.refuse(second, lab::say(lab::Text::second_value, {second, first, first_line}));
     }
     name = candidate;
   }

@@ -50,7 +50,8 @@ lab::Expression expression_of(const lab::Problem& problem, const std::string& na
 void refuse_unless(const lab::Problem& problem, const std::string& method, const std::vector<std::string>& wanted,
                    const std::vector<std::string>& others) {
   for (const std::string& name : wanted) {
-    if (!problem.has(name)) problem.refuse_missing(name, lab::text(name == "g" ? lab::Text::expression_shape : lab::Text::number_shape));
+    const lab::Text shape = name == "g" ? lab::Text::expression_shape : lab::Text::number_shape;
+    if (!problem.has(name)) problem.refuse_missing(name, lab::text(shape));
   }
   for (const std::string& name : others) {
     if (problem.has(name)) problem.refuse(name, lab::say(lab::Text::not_used, {name, method}));

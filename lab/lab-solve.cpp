@@ -78,7 +78,8 @@ void check_symmetric_positive_definite(const lab::Value& matrix, int n) {
   for (int k = 0; k < n; ++k) {
     mpq_mul(determinant.get(), determinant.get(), a[k][k].get());
     if (mpq_sgn(a[k][k].get()) <= 0) {
-      refuse_at(matrix.rows[k][k], lab::say(lab::Text::not_positive_definite, {std::to_string(k + 1), determinant.text()}));
+      refuse_at(matrix.rows[k][k],
+                lab::say(lab::Text::not_positive_definite, {std::to_string(k + 1), determinant.text()}));
     }
     for (int i = k + 1; i < n; ++i) {
       mpq_div(factor.get(), a[i][k].get(), a[k][k].get());

@@ -718,7 +718,7 @@ enum class Text {
 #undef LAB_TEXT_NAME
 };
 
-namespace texts {
+namespace text_table {
 
 struct Entry {
   const char* gbk;
@@ -730,11 +730,11 @@ struct Entry {
 inline constexpr Entry all[] = {LAB_TEXTS(LAB_TEXT_ENTRY)};
 #undef LAB_TEXT_ENTRY
 
-}  // namespace texts
+}  // namespace text_table
 
 // The text in this run's language, Chinese in the build's encoding.
 inline const char* text(Text id) {
-  const texts::Entry& entry = texts::all[static_cast<int>(id)];
+  const text_table::Entry& entry = text_table::all[static_cast<int>(id)];
   if (text_language == Language::en) return entry.english;
   return SUITE_TEXT_UTF8 ? entry.utf8 : entry.gbk;
 }
