@@ -48,11 +48,7 @@ function lastArgumentBytes() {
 function usage() {
   const width = Math.max(...texts.programs.map(([name]) => name.length));
   return 'usage: node run.js <program>   runs the program on standard input, one of:\n' +
-    texts.programs.map(([name, shows]) => '  ' + name.padEnd(width) + '  ' + shows + '\n').join('') +
-    (texts.programs.some(([name]) => name.startsWith('lab-'))
-      ? 'The lab programs (lab-*) read a problem text (docs/lab.md) and write Chinese; its line\n' +
-        'language = en makes them write English.\n'
-      : '');
+    texts.programs.map(([name, shows]) => '  ' + name.padEnd(width) + '  ' + shows + '\n').join('');
 }
 
 const given = process.argv.slice(2);
