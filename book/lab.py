@@ -22,11 +22,15 @@ PROGRAM_FOR_PAGE = {"iterative": "lab-iterate", "elimination": "lab-solve", "fac
 
 def pointer(ed, page_name, programs):
     """(href, text) of a page's pointer to the lab, or None: with run panels the
-    lab page's own link of the program's sample problem, else the program's section."""
+    lab page's own link of the program's sample problem (in the English
+    edition with the line language = en, the programs' English texts), else
+    the program's section."""
     name = PROGRAM_FOR_PAGE.get(page_name)
     if name is None:
         return None
     sample = "\n".join(next(p for p in programs if p.name == name).sample.split()) + "\n"
+    if ed.lang == "en":
+        sample += "language = en\n"
     href = ("lab.html#lab=%s&input=%s" % (name, urllib.parse.quote(sample, safe="")) if ed.web
             else "lab.html#" + name)
     return href, ed.t("Your own problem: %s in the lab", "你自己的问题：实验室中的 %s") % name
@@ -41,7 +45,10 @@ def problems(ed):
          "[4 1 0; 1 4 1; 0 1 4]，digits = N（1 到 17）规定打印的有效数字位数。"),
         ("A problem that cannot be read is refused with one line naming its line and column, status 65, and "
          "nothing computed.",
-         "读不懂的问题被拒绝：一行消息指出行号与列号，退出状态 65，不做任何计算。"))])]
+         "读不懂的问题被拒绝：一行消息指出行号与列号，退出状态 65，不做任何计算。"),
+        ("The programs write Chinese; a line language = en makes them write English (this edition's lab page "
+         "adds it to every problem it writes).",
+         "程序默认输出中文；加一行 language = en 则输出英文。"))])]
 
 
 def content(ed, name):

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "binary_format.hpp"
+#include "lab_texts.hpp"
 #include "problem.hpp"
 
 namespace lab {
@@ -67,14 +68,16 @@ class Parser {
   Expression parse() {
     if (text_.size() > max_expression_length) {
       throw ExpressionError(max_expression_length,
-                            "the expression is longer than " + std::to_string(max_expression_length) + " characters");
+                            say(Text::expression_too_long, {std::to_string(max_expression_length)}));
     }
     skip_blanks();
-    if (at_ == text_.size()) throw ExpressionError(at_, constant_ ? "expected a number" : "expected an expression in x");
+    if (at_ == text_.size()) {
+      throw ExpressionError(at_, text(constant_ ? Text::expected_constant_number : Text::expected_expression));
+    }
     Expression result = expression(0);
     skip_blanks();
     if (at_ != text_.size()) {
-      throw ExpressionError(at_, "expected an operator (+ - * / ^) or the end of the expression, found " + found());
+      throw ExpressionError(at_, say(Text::expected_operator, {found()}));
     }
     return result;
   }
@@ -88,13 +91,12 @@ class Parser {
     return at_ < text_.size() ? text_[at_] : '\0';
   }
   std::string found() const {
-    return at_ < text_.size() ? described_byte(text_[at_]) : "the end of the expression";
+    return at_ < text_.size() ? described_byte(text_[at_]) : text(Text::end_of_expression);
   }
   // Called at each '(' opened: a function's or a bracket's.
   void deeper(int depth) const {
     if (depth > max_expression_depth) {
-      throw ExpressionError(at_, "the expression is nested more than " + std::to_string(max_expression_depth) +
-                                     " deep");
+      throw ExpressionError(at_, say(Text::nested_too_deep, {std::to_string(max_expression_depth)}));
     }
   }
 
@@ -142,7 +144,7 @@ class Parser {
       deeper(depth + 1);
       ++at_;
       Expression inner = expression(depth + 1);
-      if (peek() != ')') throw ExpressionError(at_, "expected ')', found " + found());
+      if (peek() != ')') throw ExpressionError(at_, say(Text::expected_close, {found()}));
       ++at_;
       return inner;
     }
@@ -152,27 +154,26 @@ class Parser {
       while (at_ < text_.size() && is_name_char(text_[at_])) ++at_;
       const std::string name = text_.substr(start, at_ - start);
       if (name == "x") {
-        if (constant_) throw ExpressionError(start, "expected a constant: x has no value here");
+        if (constant_) throw ExpressionError(start, text(Text::x_in_constant));
         return make(Node::variable);
       }
       if (name == "pi") return make_number("pi", 3.141592653589793);
       if (name == "e") return make_number("e", 2.718281828459045);
       for (const NamedFunction& function : functions) {
         if (name == function.name) {
-          if (peek() != '(') throw ExpressionError(at_, "expected '(' after " + name + ", found " + found());
+          if (peek() != '(') throw ExpressionError(at_, say(Text::expected_open_after, {name, found()}));
           deeper(depth + 1);
           ++at_;
           Expression operand = expression(depth + 1);
-          if (peek() != ')') throw ExpressionError(at_, "expected ')', found " + found());
+          if (peek() != ')') throw ExpressionError(at_, say(Text::expected_close, {found()}));
           ++at_;
           return make_function(name, operand);
         }
       }
-      throw ExpressionError(start, "unknown name " + shown_token(name) + ", expected " + (constant_ ? "" : "x, ") +
-                                       "pi, e or one of " + function_list);
+      throw ExpressionError(start, say(constant_ ? Text::unknown_constant_name : Text::unknown_function,
+                                       {shown_token(name), function_list}));
     }
-    throw ExpressionError(at_, std::string("expected a number, ") + (constant_ ? "" : "x, ") +
-                                   "pi, e, a function or '(', found " + found());
+    throw ExpressionError(at_, say(constant_ ? Text::expected_constant_primary : Text::expected_primary, {found()}));
   }
 
   Expression number() {
@@ -181,8 +182,8 @@ class Parser {
     bool failed = false;
     const std::string token = text_.substr(at_, reader_token(text_, at_, text_.size(), value, failed));
     if (failed) {
-      if (value != 0) throw ExpressionError(start, "the number " + shown_token(token) + " is beyond the double range");
-      throw ExpressionError(start, "expected a number, found " + shown_token(token));
+      if (value != 0) throw ExpressionError(start, say(Text::number_beyond_double, {shown_token(token)}));
+      throw ExpressionError(start, say(Text::expected_number_found, {shown_token(token)}));
     }
     at_ += token.size();
     // 3x and 2(x + 1) are no products here: the '*' is asked for by name.
@@ -190,7 +191,8 @@ class Parser {
       std::size_t end = at_ + 1;
       while (text_[at_] != '(' && end < text_.size() && is_name_char(text_[end])) ++end;
       const std::string next = text_.substr(at_, end - at_);
-      throw ExpressionError(at_, "write " + shown_token(token + "*" + next) + " for " + shown_token(token + next));
+      throw ExpressionError(at_,
+                            say(Text::write_product, {shown_token(token + "*" + next), shown_token(token + next)}));
     }
     return make_number(token, value);
   }

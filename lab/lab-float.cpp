@@ -27,6 +27,7 @@
 
 #include "binary_format.hpp"
 #include "exact_decimal.hpp"
+#include "lab_texts.hpp"
 #include "number_line.hpp"
 #include "problem.hpp"
 #include "run.hpp"
@@ -35,7 +36,7 @@
 namespace {
 
 struct Format {
-  const char* name;
+  lab::Text name;
   lab::BinaryFormat binary;
   int exponent_bits;  // of the encoding
   bool explicit_leading_bit;
@@ -47,9 +48,9 @@ struct Format {
 // IEEE-754 binary32 and binary64, and the x87 extended format, whose 64-bit
 // significand holds its leading bit.
 const Format formats[] = {
-    {"single", lab::binary32, 8, false},
-    {"double", lab::binary64, 11, false},
-    {"extended", lab::extended64, 15, true},
+    {lab::Text::single_format, lab::binary32, 8, false},
+    {lab::Text::double_format, lab::binary64, 11, false},
+    {lab::Text::extended_format, lab::extended64, 15, true},
 };
 
 // The exact decimal value of a finite binary number: all its digits.
@@ -136,7 +137,7 @@ struct Encoding {
   bool negative = false;
   std::string exponent;
   std::string significand;
-  std::string remark;  // "subnormal", "inf", "quiet nan", "signalling nan" or ""
+  std::string remark;  // subnormal, inf, quiet nan, signalling nan or "" (in the run's language)
 };
 
 int stored_bits(const Format& format) {
@@ -160,7 +161,7 @@ Encoding encoding_of(mpfr_srcptr value, const Format& format) {
   if (size < format.precision()) mpz_mul_2exp(bits, bits, static_cast<mp_bitcnt_t>(format.precision() - size));
   long biased = e - 1 + bias;  // |value| = 1.f * 2^(e - 1)
   if (biased <= 0) {
-    encoding.remark = "subnormal";
+    encoding.remark = lab::text(lab::Text::subnormal);
     mpz_fdiv_q_2exp(bits, bits, static_cast<mp_bitcnt_t>(1 - biased));
     biased = 0;
   }
@@ -187,15 +188,15 @@ Encoding special_encoding(const Format& format, bool negative, const std::string
   if (fraction.find('1') == std::string::npos) {
     encoding.remark = "inf";
   } else {
-    encoding.remark = fraction[0] == '1' ? "quiet nan" : "signalling nan";
+    encoding.remark = lab::text(fraction[0] == '1' ? lab::Text::quiet_nan : lab::Text::signalling_nan);
   }
   return encoding;
 }
 
 // The fields, as the format's line shows them after its name.
 std::string fields_text(const Encoding& encoding) {
-  return " sign " + std::string(encoding.negative ? "1" : "0") + ", exponent " + encoding.exponent +
-         ", significand " + encoding.significand + (encoding.remark.empty() ? "" : " (" + encoding.remark + ")");
+  return lab::say(lab::Text::fields, {encoding.negative ? "1" : "0", encoding.exponent, encoding.significand}) +
+         (encoding.remark.empty() ? "" : lab::say(lab::Text::remark, {encoding.remark}));
 }
 
 // The encoding in hexadecimal: 0x and every bit, sign first, four a digit.
@@ -329,11 +330,11 @@ void record_format([[maybe_unused]] const Format& format, [[maybe_unused]] const
 }
 
 void write_format(std::ostream& out, const Format& format, const Given& given, int digits) {
-  out << format.name << ":";
+  out << lab::say(lab::Text::format_heading, {lab::text(format.name)});
   if (given.kind != Given::finite) {
     const std::string fraction = given.kind == Given::nan ? nan_fraction(given, format) : zero_fraction(format);
     const Encoding encoding = special_encoding(format, given.negative, fraction);
-    out << fields_text(encoding) << "\n  hex = " << hex_text(encoding) << '\n';
+    out << fields_text(encoding) << '\n' << lab::text(lab::Text::hex_label) << hex_text(encoding) << '\n';
     record_format(format, encoding, nullptr, false);
     return;
   }
@@ -341,23 +342,24 @@ void write_format(std::ostream& out, const Format& format, const Given& given, i
   mpfr_inits2(format.precision(), value, other, static_cast<mpfr_ptr>(nullptr));
   round_to_format(value, format, given.exact, given.negative && mpq_sgn(given.exact.get()) == 0);
   if (mpfr_inf_p(value)) {
-    out << ' ' << (mpfr_signbit(value) ? "-inf" : "inf") << " (beyond the largest " << format.name << ")\n";
-    out << "  hex = " << hex_text(special_encoding(format, mpfr_signbit(value) != 0, zero_fraction(format))) << '\n';
+    out << lab::say(lab::Text::beyond_largest, {mpfr_signbit(value) ? "-inf" : "inf", lab::text(format.name)}) << '\n';
+    const Encoding infinity = special_encoding(format, mpfr_signbit(value) != 0, zero_fraction(format));
+    out << lab::text(lab::Text::hex_label) << hex_text(infinity) << '\n';
 #ifdef SUITE_RUN_TRACE
-    record_format(format, special_encoding(format, mpfr_signbit(value) != 0, zero_fraction(format)), value, false);
+    record_format(format, infinity, value, false);
 #endif
   } else {
     const Encoding encoding = encoding_of(value, format);
-    out << fields_text(encoding) << "\n  hex = " << hex_text(encoding) << '\n';
-    out << "  value = " << exact_decimal(value) << '\n';
-    out << "  hex float = " << hex_float(value, format) << '\n';
+    out << fields_text(encoding) << '\n' << lab::text(lab::Text::hex_label) << hex_text(encoding) << '\n';
+    out << lab::text(lab::Text::value_label) << exact_decimal(value) << '\n';
+    out << lab::text(lab::Text::hex_float_label) << hex_float(value, format) << '\n';
     record_format(format, encoding, value, true);
     const lab::Rational& typed = given.exact;
     mpq_t exact, difference, ulp;
     mpq_inits(exact, difference, ulp, nullptr);
     mpfr_get_q(exact, value);
     mpq_sub(difference, exact, typed.get());
-    out << "  error = " << rounded_text(difference, digits) << '\n';
+    out << lab::text(lab::Text::error_value_label) << rounded_text(difference, digits) << '\n';
     // One ulp: the weight of the last significand bit, 2^(e - precision) for
     // a normal value, the smallest subnormal for a subnormal one or zero.
     const long smallest = format.emin() - 1;
@@ -374,8 +376,8 @@ void write_format(std::ostream& out, const Format& format, const Given& given, i
     }
     mpz_clear(one);
     out << "  ulp = " << rounded_text(ulp, digits) << '\n';
-    out << "  above = " << (neighbour(other, value, format, true) ? exact_decimal(other) : "inf") << '\n';
-    out << "  below = " << (neighbour(other, value, format, false) ? exact_decimal(other) : "-inf") << '\n';
+    out << lab::text(lab::Text::above_label) << (neighbour(other, value, format, true) ? exact_decimal(other) : "inf") << '\n';
+    out << lab::text(lab::Text::below_label) << (neighbour(other, value, format, false) ? exact_decimal(other) : "-inf") << '\n';
     mpq_clears(exact, difference, ulp, nullptr);
   }
   mpfr_clears(value, other, static_cast<mpfr_ptr>(nullptr));
@@ -391,14 +393,15 @@ void write_decimal_arithmetic(std::ostream& out, const lab::Arithmetic& arithmet
   const int k = arithmetic.digits;
   out << (rounds ? "round " : "chop ") << k << ": ";
   if (given.kind != Given::finite) {
-    out << "fl(x) undefined: x is " << (given.kind == Given::nan ? "nan" : given.negative ? "-inf" : "inf") << '\n';
+    const char* const x = given.kind == Given::nan ? "nan" : given.negative ? "-inf" : "inf";
+    out << lab::say(lab::Text::fl_undefined, {x}) << '\n';
     return;
   }
   const lab::Rational rounded =
       given.exact.rounded_to_digits(k, rounds ? lab::DecimalRounding::nearest_away : lab::DecimalRounding::toward_zero);
   out << "fl(x) = " << rounded.digits_text(k) << '\n';
   if (mpq_sgn(given.exact.get()) == 0) {
-    out << "  relative error undefined: x is 0\n";
+    out << lab::text(lab::Text::relative_error_undefined) << '\n';
     return;
   }
   lab::Rational error, bound;
@@ -411,10 +414,12 @@ void write_decimal_arithmetic(std::ostream& out, const lab::Arithmetic& arithmet
   const int order = mpq_cmp(error.get(), bound.get());
   std::ostringstream format;
   format.precision(digits);
-  lab::NumberLine line(format);
+  lab::NumberLine error_text(format);
+  lab::NumberLine bound_text(format);
+  error_text << error.nearest_double();
+  bound_text << bound.nearest_double();
   const char* const relation = order < 0 ? " < " : order == 0 ? " = " : " > ";
-  line << "  relative error = " << error.nearest_double() << relation << "bound " << bound.nearest_double() << '\n';
-  line.write_to(out);
+  out << lab::say(lab::Text::relative_error, {error_text.text(), relation, bound_text.text()}) << '\n';
 }
 
 const char* const value_names[] = {"x", "bits32", "bits64"};
@@ -429,14 +434,13 @@ void compute(const lab::Problem& problem) {
       const char* second = candidate;
       const lab::Position a = problem.at(first).at, b = problem.at(second).at;
       if (b.line < a.line || (b.line == a.line && b.column < a.column)) std::swap(first, second);
-      problem.refuse(second, std::string(second) + " is a second value beside " + first + " on line " +
-                                 std::to_string(problem.at(first).at.line) + ": give one of x, bits32 and bits64");
+      const std::string first_line = std::to_string(problem.at(first).at.line);
+      problem.refuse(second, lab::say(lab::Text::second_value, {second, first, first_line}));
     }
     name = candidate;
   }
   if (name == nullptr) {
-    problem.refuse_missing("x", "<a decimal, p/q or a hexadecimal float> (or bits32 = 0x<8 hexadecimal digits>, "
-                                "bits64 = 0x<16 hexadecimal digits>)");
+    problem.refuse_missing("x", lab::text(lab::Text::float_value_shape));
   }
   Given given;
   std::string shown;
@@ -444,10 +448,9 @@ void compute(const lab::Problem& problem) {
     const lab::Number& x = problem.at("x").number;
     if (!lab::exact_value_within_limits(x.text)) {
       const bool binary = x.text.find_first_of("xX") != std::string::npos;
-      problem.refuse("x", "the exact value of " + lab::shown_token(x.text) + " is beyond " +
-                              (binary ? "2^" + std::to_string(lab::largest_binary_exponent)
-                                      : "10^" + std::to_string(lab::largest_decimal_exponent)) +
-                              " in its power of " + (binary ? "two" : "ten"));
+      problem.refuse("x", lab::say(binary ? lab::Text::beyond_power_of_two : lab::Text::beyond_power_of_ten,
+                                   {lab::shown_token(x.text), std::to_string(binary ? lab::largest_binary_exponent
+                                                                                    : lab::largest_decimal_exponent)}));
     }
     given.exact.set_exact(x.text);
     given.negative = x.text[0] == '-';

@@ -53,6 +53,7 @@
 #include "exact_system.hpp"
 #include "iteration_measure.hpp"
 #include "iteration_radius.hpp"
+#include "lab_texts.hpp"
 #include "sweeps.hpp"
 #include "verdict.hpp"
 
@@ -168,7 +169,7 @@ void sweep_in(const lab::Problem& problem, const std::string& method, int n, int
   lab::NumberLine line(out);
   line << 'k';
   for (int i = 0; i < n; ++i) line << " x" << i + 1;
-  if (error_column) line << " error";
+  if (error_column) line << ' ' << lab::text(lab::Text::error_column);
   line << ' ' << measure_name << '\n';
   line.write_to(out);
   using std::isfinite;
@@ -200,7 +201,7 @@ void sweep_in(const lab::Problem& problem, const std::string& method, int n, int
                                   [&](const Real(&old)[max_unknowns], const Real(&next)[max_unknowns], int) {
                                     return measure(old, next);
                                   });
-  lab::write_verdict(out, early, outcome, "sweep");
+  lab::write_verdict(out, early, outcome, lab::Unit::sweep);
 #ifdef SUITE_RUN_TRACE
   run_trace::record("verdict", {static_cast<double>(lab::verdict_step(early, outcome))}, lab::verdict_key(early, outcome));
 #endif
@@ -212,10 +213,10 @@ void compute(const lab::Problem& problem) {
   problem.check_size("b", n, "A");
   problem.check_size("x0", n, "A");
   if (!problem.has("b")) problem.refuse_missing("b", "[b1 b2 ...]");
-  if (!problem.has("method")) problem.refuse_missing("method", "jacobi, gauss-seidel or sor");
+  if (!problem.has("method")) problem.refuse_missing("method", lab::text(lab::Text::iterate_methods));
   const std::string method = problem.at("method").text;
-  if (method == "sor" && !problem.has("omega")) problem.refuse_missing("omega", "<the factor of sor>");
-  if (method != "sor" && problem.has("omega")) problem.refuse("omega", "omega is the factor of method = sor only");
+  if (method == "sor" && !problem.has("omega")) problem.refuse_missing("omega", lab::text(lab::Text::omega_shape));
+  if (method != "sor" && problem.has("omega")) problem.refuse("omega", lab::text(lab::Text::omega_sor_only));
   const double omega = problem.number_or("omega", 1);
   const bool radius_wanted = !problem.has("rho") || problem.at("rho").text == "yes";
   const int limit = problem.whole_number_or("max", 1, most_sweeps, default_sweeps);
@@ -231,15 +232,12 @@ void compute(const lab::Problem& problem) {
   const bool within_limits = lab::exact_values_within_limits(matrix, rhs);
   if (within_limits && !lab::solve_exactly(matrix, rhs, n, exact, rank)) exact.clear();
   if (stop == lab::Stop::error && exact.empty()) {
-    problem.refuse("stop", within_limits ? "stop = error measures against the exact solution x*, and A is singular (rank " +
-                                                std::to_string(rank) + ")"
-                                         : "stop = error measures against the exact solution x*, and a typed value of "
-                                           "A or b is beyond 10^" +
-                                               std::to_string(lab::largest_decimal_exponent) + " in its power of ten");
+    problem.refuse("stop", within_limits ? lab::say(lab::Text::stop_error_singular, {std::to_string(rank)})
+                                         : lab::say(lab::Text::stop_error_beyond,
+                                                    {std::to_string(lab::largest_decimal_exponent)}));
   }
   if (stop == lab::Stop::residual && !within_limits) {
-    problem.refuse("stop", "stop = residual measures the typed system exactly, and a typed value of A or b is beyond 10^" +
-                               std::to_string(lab::largest_decimal_exponent) + " in its power of ten");
+    problem.refuse("stop", lab::say(lab::Text::stop_residual_beyond, {std::to_string(lab::largest_decimal_exponent)}));
   }
   const bool error_column = !exact.empty() && !(stop == lab::Stop::error && norm == lab::Norm::infinity);
 #ifdef SUITE_RUN_TRACE
@@ -266,7 +264,7 @@ void compute(const lab::Problem& problem) {
     bool zero_diagonal = false;
     for (int i = 0; i < n; ++i) zero_diagonal = zero_diagonal || a[i][i] == 0;
     if (zero_diagonal) {
-      out << "rho undefined: a zero on the diagonal\n";
+      out << lab::text(lab::Text::rho_undefined) << '\n';
 #ifdef SUITE_RUN_TRACE
       run_trace::record_text("rho", "zero-diagonal");
 #endif
@@ -283,9 +281,9 @@ void compute(const lab::Problem& problem) {
   run_trace::record("dominance", {static_cast<double>(row)});
 #endif
   if (row == 0) {
-    out << "strictly diagonally dominant: yes" << std::endl;
+    out << lab::text(lab::Text::dominant_yes) << std::endl;
   } else {
-    out << "strictly diagonally dominant: no (row " << row << ")" << std::endl;
+    out << lab::say(lab::Text::dominant_no, {std::to_string(row)}) << std::endl;
   }
 }
 

@@ -36,6 +36,7 @@
 #include "expression.hpp"
 #include "fixed_point.hpp"
 #include "iteration.hpp"
+#include "lab_texts.hpp"
 #include "number_line.hpp"
 #include "order_estimate.hpp"
 #include "problem.hpp"
@@ -151,10 +152,11 @@ lab::Expression expression_of(const lab::Problem& problem, const std::string& na
 void refuse_unless(const lab::Problem& problem, const std::string& method, const std::vector<std::string>& wanted,
                    const std::vector<std::string>& others) {
   for (const std::string& name : wanted) {
-    if (!problem.has(name)) problem.refuse_missing(name, name == "g" ? "<an expression in x>" : "<a number>");
+    const lab::Text shape = name == "g" ? lab::Text::expression_shape : lab::Text::number_shape;
+    if (!problem.has(name)) problem.refuse_missing(name, lab::text(shape));
   }
   for (const std::string& name : others) {
-    if (problem.has(name)) problem.refuse(name, name + " is not used by method = " + method);
+    if (problem.has(name)) problem.refuse(name, lab::say(lab::Text::not_used, {name, method}));
   }
 }
 
@@ -195,7 +197,7 @@ std::pair<lab::Expression, std::string> derived_of(const lab::Problem& problem, 
   lab::Expression df = lab::derive(f);
   std::string written = lab::write(df);
   if (written.empty()) {
-    problem.refuse("f", "the derivative of f is longer than 100000 characters: give df = <expression>");
+    problem.refuse("f", lab::text(lab::Text::derivative_too_long));
   }
   return {std::move(df), std::move(written)};
 }
@@ -203,9 +205,9 @@ std::pair<lab::Expression, std::string> derived_of(const lab::Problem& problem, 
 // derive = df: f' alone, the line `df = ...`; f required, g and df refused.
 void derive_only(const lab::Problem& problem) {
   for (const char* name : {"g", "df"}) {
-    if (problem.has(name)) problem.refuse(name, std::string(name) + " is not used by derive = df");
+    if (problem.has(name)) problem.refuse(name, lab::say(lab::Text::derive_unused, {name}));
   }
-  if (!problem.has("f")) problem.refuse_missing("f", "<an expression in x>");
+  if (!problem.has("f")) problem.refuse_missing("f", lab::text(lab::Text::expression_shape));
   const std::string derived = derived_of(problem, expression_of(problem, "f")).second;
   std::cout << "df = " << derived << '\n' << std::flush;
   where_traced([&] { run_trace::record("df", {1.0}, derived); });
@@ -220,11 +222,11 @@ void compute(const lab::Problem& problem) {
   const bool on_g = method == "fixed-point" || method == "steffensen";
   lab::Expression f;
   if (!on_g) {
-    if (!problem.has("f")) problem.refuse_missing("f", "<an expression in x>");
+    if (!problem.has("f")) problem.refuse_missing("f", lab::text(lab::Text::expression_shape));
     f = expression_of(problem, "f");
   }
   if (method.empty()) {
-    problem.refuse_missing("method", "bisection, newton, secant, fixed-point, steffensen or regula-falsi");
+    problem.refuse_missing("method", lab::text(lab::Text::roots_methods));
   }
   const bool bracketed = method == "bisection" || method == "regula-falsi";
   if (bracketed) {
@@ -242,7 +244,7 @@ void compute(const lab::Problem& problem) {
     const std::string& word = problem.at("stop").text;
     stop = word == "width" ? width : word == "relative" ? relative : word == "residual" ? residual : change;
     if (stop == width && !bracketed) {
-      problem.refuse("stop", "stop = width is used by method = bisection or regula-falsi only, not " + method);
+      problem.refuse("stop", lab::say(lab::Text::width_bracketed_only, {method}));
     }
   }
   lab::Expression df;
@@ -291,9 +293,11 @@ void find_root(const lab::Problem& problem, const Run& run) {
     if (!((fa < 0 && fb > 0) || (fa > 0 && fb < 0))) {
       std::ostringstream format;
       format.precision(digits);
-      lab::NumberLine values(format);
-      values << "f(a) = " << fa << " and f(b) = " << fb;
-      problem.refuse("a", values.text() + " do not have opposite signs: expected a bracket [a, b] of a sign change");
+      lab::NumberLine at_a(format);
+      lab::NumberLine at_b(format);
+      at_a << fa;
+      at_b << fb;
+      problem.refuse("a", lab::say(lab::Text::no_sign_change, {at_a.text(), at_b.text()}));
     }
   }
 
@@ -510,7 +514,7 @@ void find_root(const lab::Problem& problem, const Run& run) {
     }
   }
 
-  lab::write_verdict(out, early, outcome, "step");
+  lab::write_verdict(out, early, outcome, lab::Unit::step);
   if (!early.happened() && outcome.settled) lab::write_order(out, order);
   out << std::flush;
   where_traced([&] {

@@ -55,6 +55,7 @@
 #include "exact_system.hpp"
 #include "floating_point.hpp"
 #include "gaussian_elimination.hpp"
+#include "lab_texts.hpp"
 #include "lu_factorisation.hpp"
 #include "number_line.hpp"
 #include "problem.hpp"
@@ -67,8 +68,6 @@
 namespace {
 
 constexpr int max_unknowns = 10;
-constexpr const char* method_list =
-    "plain, pivot, scaled-pivot, complete-pivot, gauss-jordan, lu, lu-pivot, crout, cholesky, ldlt or thomas";
 
 // The typed A as exact rationals.
 std::vector<std::vector<lab::Rational>> exact_matrix(const lab::Value& matrix, int n) {
@@ -95,8 +94,8 @@ void check_symmetric_positive_definite(const lab::Value& matrix, int n) {
   for (int i = 1; i < n; ++i) {
     for (int j = 0; j < i; ++j) {
       if (mpq_equal(a[i][j].get(), a[j][i].get()) == 0) {
-        refuse_at(matrix.rows[i][j], "A is not symmetric: " + entry_name(i, j) + " = " + matrix.rows[i][j].text +
-                                         " but " + entry_name(j, i) + " = " + matrix.rows[j][i].text);
+        refuse_at(matrix.rows[i][j], lab::say(lab::Text::not_symmetric, {entry_name(i, j), matrix.rows[i][j].text,
+                                                                         entry_name(j, i), matrix.rows[j][i].text}));
       }
     }
   }
@@ -107,9 +106,8 @@ void check_symmetric_positive_definite(const lab::Value& matrix, int n) {
   for (int k = 0; k < n; ++k) {
     mpq_mul(determinant.get(), determinant.get(), a[k][k].get());
     if (mpq_sgn(a[k][k].get()) <= 0) {
-      const std::string size = std::to_string(k + 1);
-      refuse_at(matrix.rows[k][k], "A is not positive definite: the determinant of its leading " + size + "x" + size +
-                                       " block is " + determinant.text() + ", not positive");
+      refuse_at(matrix.rows[k][k],
+                lab::say(lab::Text::not_positive_definite, {std::to_string(k + 1), determinant.text()}));
     }
     for (int i = k + 1; i < n; ++i) {
       mpq_div(factor.get(), a[i][k].get(), a[k][k].get());
@@ -130,8 +128,7 @@ void check_tridiagonal(const lab::Value& matrix, int n) {
       if (j >= i - 1 && j <= i + 1) continue;
       entry.set_decimal(matrix.rows[i][j].text);
       if (mpq_sgn(entry.get()) != 0) {
-        refuse_at(matrix.rows[i][j], "A is not tridiagonal: " + entry_name(i, j) + " = " + matrix.rows[i][j].text +
-                                         " is off its three diagonals");
+        refuse_at(matrix.rows[i][j], lab::say(lab::Text::not_tridiagonal, {entry_name(i, j), matrix.rows[i][j].text}));
       }
     }
   }
@@ -163,7 +160,7 @@ void compute(const lab::Problem& problem) {
   if (!problem.has("b")) problem.refuse_missing("b", "[b1 b2 ...]");
   problem.check_size("b", n, "A");
   const std::vector<lab::Number> rhs = problem.vector("b");
-  if (!problem.has("method")) problem.refuse_missing("method", method_list);
+  if (!problem.has("method")) problem.refuse_missing("method", lab::text(lab::Text::solve_methods));
   const std::string method = problem.at("method").text;
   const lab::Arithmetic arithmetic = problem.arithmetic();
   const int digits = lab::printed_digits(problem, arithmetic);
@@ -171,17 +168,17 @@ void compute(const lab::Problem& problem) {
   const bool factored = method == "lu" || method == "lu-pivot" || method == "crout" || method == "cholesky" ||
                         method == "ldlt";
   if (problem.has("refine") && !factored) {
-    problem.refuse("refine", "refine uses the factors of method = lu, lu-pivot, crout, cholesky or ldlt only");
+    problem.refuse("refine", lab::text(lab::Text::refine_factored_only));
   }
   if (problem.has("refine") && (arithmetic.kind == lab::Arithmetic::round || arithmetic.kind == lab::Arithmetic::chop)) {
-    problem.refuse("refine", "refine computes the residual in a wider arithmetic: " + arithmetic_name + " has none");
+    problem.refuse("refine", lab::say(lab::Text::refine_wider, {arithmetic_name}));
   }
   const int refinements = problem.whole_number_or("refine", 1, 100, 0);
   const auto check_exact = [&](const lab::Number& number) {
     if (!lab::exact_value_within_limits(number.text)) {
       throw lab::ProblemError(number.at.line, number.at.column,
-                              "the exact value of " + lab::shown_token(number.text) + " is beyond 10^" +
-                                  std::to_string(lab::largest_decimal_exponent) + " in its power of ten");
+                              lab::say(lab::Text::beyond_power_of_ten,
+                                       {lab::shown_token(number.text), std::to_string(lab::largest_decimal_exponent)}));
     }
   };
   for (const auto& row : matrix.rows) {
@@ -284,7 +281,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
   int pivot_column = -1;
 #endif
   const auto write_stage = [&](int k, int p, const std::string& column) {
-    line << "stage " << k + 1 << ": pivot row " << p + 1 << column << ", multipliers";
+    line << lab::say(lab::Text::stage_pivot, {std::to_string(k + 1), std::to_string(p + 1), column});
     for (const Real& each : multipliers) line << ' ' << each;
     line << '\n';
     line.write_to(out);
@@ -340,7 +337,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
 
   if (method == "plain" || method == "pivot" || method == "scaled-pivot") {
     if (choice == pivoting::scaled_column) {
-      write_vector("scales", pivoting::row_scales(given, n));
+      write_vector(lab::text(lab::Text::scales), pivoting::row_scales(given, n));
 #ifdef SUITE_RUN_TRACE
       run_trace::record("scales", doubles_of(pivoting::row_scales(given, n), n));
 #endif
@@ -352,7 +349,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
 #ifdef SUITE_RUN_TRACE
       pivot_column = q;
 #endif
-      if (ends_step(k, i)) write_stage(k, p, ", column " + std::to_string(q + 1));
+      if (ends_step(k, i)) write_stage(k, p, lab::say(lab::Text::pivot_column, {std::to_string(q + 1)}));
     };
     zero_pivots = elimination::forward_eliminate_complete<Real>(a, column_order, n, observe_complete);
   } else if (gauss_jordan) {
@@ -380,7 +377,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
     show_growth = false;
     const pivoting::ZeroPivotReport report = factorisation::crout_factorise(factors, n);
     if (report.info != 0) {
-      out << "stage " << report.info << ": zero pivot, the factorisation stops\n";
+      out << lab::say(lab::Text::factorisation_zero_pivot, {std::to_string(report.info)}) << '\n';
 #ifdef SUITE_RUN_TRACE
       run_trace::record("stage", {static_cast<double>(report.info), 0, 0, 0, 0}, "zero-pivot");
       verdict = "zero-pivot";
@@ -397,7 +394,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
         cholesky ? factorisation::cholesky_factorise(factors, n) : factorisation::ldlt_factorise(factors, n);
     if (report.failure != factorisation::SymmetricReport::none) {
       // Only rounding makes a pivot of an exactly positive definite A fail.
-      out << "stage " << report.row << ": pivot not positive in " << arithmetic_name << ", the factorisation stops\n";
+      out << lab::say(lab::Text::pivot_not_positive, {std::to_string(report.row), arithmetic_name}) << '\n';
       stopped = true;
 #ifdef SUITE_RUN_TRACE
       verdict = "not-positive";
@@ -439,7 +436,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
           ratios[i] = c;
         });
     if (report.info != 0) {
-      out << "stage " << report.info << ": zero pivot, the solver stops\n";
+      out << lab::say(lab::Text::solver_zero_pivot, {std::to_string(report.info)}) << '\n';
       stopped = true;
 #ifdef SUITE_RUN_TRACE
       run_trace::record("stage", {static_cast<double>(report.info), 0, 0, 0, 0}, "zero-pivot");
@@ -452,8 +449,9 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
     }
   }
   if (zero_pivots.info != 0) {
-    out << "stage " << zero_pivots.info << ": zero pivot, the " << (elimination ? "elimination" : "factorisation")
-        << " stops\n";
+    out << lab::say(elimination ? lab::Text::elimination_zero_pivot : lab::Text::factorisation_zero_pivot,
+                    {std::to_string(zero_pivots.info)})
+        << '\n';
     write_array(zero_pivots.info - 1);
 #ifdef SUITE_RUN_TRACE
     record_stage(zero_pivots.info, 0, 0, "zero-pivot");
@@ -464,7 +462,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
   if (method == "plain" || method == "pivot" || method == "scaled-pivot") {
     elimination::back_substitute(a, x, n);
   } else if (method == "complete-pivot") {
-    write_vector("column order", column_order);
+    write_vector(lab::text(lab::Text::column_order), column_order);
 #ifdef SUITE_RUN_TRACE
     run_trace::record("column-order", doubles_of(column_order, n));
 #endif
@@ -481,7 +479,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
       for (int i = 0; i < n; ++i) exchanged = exchanged || permutation[i] != i + 1;
       if (exchanged) write_factor("P", [&](int i, int j) { return j == permutation[i] - 1 ? one : zero; });
     }
-    write_vector("permutation", permutation);
+    write_vector(lab::text(lab::Text::permutation), permutation);
 #ifdef SUITE_RUN_TRACE
     run_trace::record("permutation", doubles_of(permutation, n));
 #endif
@@ -503,7 +501,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
 #endif
     const auto observe_refinement = [&](int step, const std::vector<Real>& r, const std::vector<Real>& d,
                                         const std::vector<Real>& now) {
-      line << "refinement " << step << ": r =";
+      line << lab::say(lab::Text::refinement, {std::to_string(step)});
       for (const Real& each : r) line << ' ' << each;
       line << ", d =";
       for (const Real& each : d) line << ' ' << each;
@@ -534,7 +532,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
 #endif
     }
     line << '\n';
-    if (show_growth) line << "growth = " << largest_reduced / largest_given << '\n';
+    if (show_growth) line << lab::text(lab::Text::growth) << largest_reduced / largest_given << '\n';
     line.write_to(out);
 #ifdef SUITE_RUN_TRACE
     run_trace::record("residual", residual);
@@ -545,7 +543,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
   std::vector<lab::Rational> exact;
   int rank = 0;
   if (!lab::solve_exactly(matrix, rhs, n, exact, rank)) {
-    out << "A is singular (rank " << rank << ")" << std::endl;
+    out << lab::say(lab::Text::singular, {std::to_string(rank)}) << std::endl;
 #ifdef SUITE_RUN_TRACE
     run_trace::record("singular", {static_cast<double>(rank)});
 #endif
@@ -563,7 +561,7 @@ void solve(const lab::Problem& problem, const std::string& method, int refinemen
     out.flush();
     return;
   }
-  line << "error =";
+  line << lab::text(lab::Text::error_label);
 #ifdef SUITE_RUN_TRACE
   std::vector<double> errors;
 #endif

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "expression.hpp"
+#include "lab_texts.hpp"
 #include "number_input.hpp"
 #include "stream_failure_record.hpp"
 
@@ -24,28 +26,28 @@ bool ends_number(char c) { return c == '\n' || is_blank(c) || c == ',' || c == '
 std::string shape_name(Shape shape) {
   switch (shape) {
     case Shape::number:
-      return "a number";
+      return text(Text::shape_number);
     case Shape::exact:
-      return "a number (a decimal, p/q or a hexadecimal float)";
+      return text(Text::shape_exact);
     case Shape::bits:
-      return "0x and hexadecimal digits";
+      return text(Text::shape_bits);
     case Shape::arithmetic:
-      return "an arithmetic (double, single, round K or chop K)";
+      return text(Text::shape_arithmetic);
     case Shape::word:
-      return "a word";
+      return text(Text::shape_word);
     case Shape::vector:
-      return "a vector [v1 v2 ...]";
+      return text(Text::shape_vector);
     case Shape::matrix:
-      return "a matrix [a11 a12 ...; a21 a22 ...]";
+      return text(Text::shape_matrix);
     case Shape::expression:
-      return "an expression in x";
+      return text(Text::shape_expression);
   }
   return "";
 }
 
 // The byte at text[at] for a message, or the end of the text.
 std::string described(const std::string& text, std::size_t at) {
-  return at < text.size() ? described_byte(text[at]) : "the end of the text";
+  return at < text.size() ? described_byte(text[at]) : lab::text(Text::end_of_text);
 }
 
 // The text, walked byte by byte with its line and column.
@@ -103,24 +105,24 @@ std::vector<std::vector<Number>> read_bracket(Cursor& cursor) {
   bool semicolon = false;  // a ';' since the latest entry
   int line_ends = 0;       // since the latest entry or ';'
   const auto refuse_empty_row = [&] {
-    cursor.refuse("row " + std::to_string(rows.size()) + " is empty: expected a number before " + cursor.found());
+    cursor.refuse(say(Text::row_empty, {std::to_string(rows.size()), cursor.found()}));
   };
   for (;;) {
     cursor.skip_blanks();
     cursor.skip_comment();
     const char c = cursor.peek();
     if (cursor.at_end()) {
-      throw ProblemError(opening.line, opening.column, "the '[' here is not closed by a ']'");
+      throw ProblemError(opening.line, opening.column, text(Text::bracket_not_closed));
     }
     const bool row_started = !rows.back().empty();
     if (c == ']') {
-      if (after_comma) cursor.refuse("expected a number after ','");
+      if (after_comma) cursor.refuse(text(Text::number_after_comma));
       if (!row_started && any_entry && !(line_ends == 1 && !semicolon)) refuse_empty_row();
       cursor.advance();
       break;
     }
     if (c == ';' || c == '\n') {
-      if (after_comma) cursor.refuse("expected a number after ','");
+      if (after_comma) cursor.refuse(text(Text::number_after_comma));
       if (c == ';') {
         if (!row_started) refuse_empty_row();
         semicolon = true;
@@ -133,7 +135,7 @@ std::vector<std::vector<Number>> read_bracket(Cursor& cursor) {
       continue;
     }
     if (c == ',') {
-      if (!row_started || after_comma) cursor.refuse("expected a number before ','");
+      if (!row_started || after_comma) cursor.refuse(text(Text::number_before_comma));
       after_comma = true;
       cursor.advance();
       continue;
@@ -154,11 +156,11 @@ std::vector<std::vector<Number>> read_bracket(Cursor& cursor) {
 }  // namespace
 
 std::string described_byte(char c) {
-  if (c == '\n') return "the end of the line";
+  if (c == '\n') return text(Text::end_of_line);
   if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
     char code[8];
     std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
-    return std::string("the byte ") + code;
+    return say(Text::byte_named, {code});
   }
   return shown_token(std::string(1, c));
 }
@@ -192,14 +194,14 @@ Number read_number(const std::string& text, std::size_t& at, Position position, 
   const std::string token = text.substr(at, reader_token(text, at, line_end, value, failed));
   if (token.empty()) {
     throw ProblemError(position.line, position.column,
-                       "expected a number, found " + described(text, at));
+                       say(Text::expected_number_found, {described(text, at)}));
   }
   if (failed && !(beyond_double && value != 0)) {
     if (value != 0) {
       throw ProblemError(position.line, position.column,
-                         "the number " + shown_token(token) + " is beyond the double range");
+                         say(Text::number_beyond_double, {shown_token(token)}));
     }
-    throw ProblemError(position.line, position.column, "expected a number, found " + shown_token(token));
+    throw ProblemError(position.line, position.column, say(Text::expected_number_found, {shown_token(token)}));
   }
   check_number_end(text, at, at + token.size(), position);
   at += token.size();
@@ -234,19 +236,17 @@ Number read_exact(const std::string& text, std::size_t& at, Position position) {
       digits += end - after_point;
     }
     if (digits == 0) {
-      refuse_at(end, "expected a hexadecimal digit in " + shown_to(end) + ", found " + described(text, end));
+      refuse_at(end, say(Text::hex_digit_in, {shown_to(end), described(text, end)}));
     }
     if (end == text.size() || (text[end] != 'p' && text[end] != 'P')) {
-      refuse_at(end, "expected the exponent p of the hexadecimal float " + shown_to(end) + ", found " +
-                         described(text, end));
+      refuse_at(end, say(Text::hex_exponent, {shown_to(end), described(text, end)}));
     }
     ++end;
     if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
     const std::size_t exponent = end;
     end = digits_end(text, exponent, is_digit);
     if (end == exponent) {
-      refuse_at(end, "expected the decimal digits of the exponent of " + shown_to(end) + ", found " +
-                         described(text, end));
+      refuse_at(end, say(Text::exponent_digits, {shown_to(end), described(text, end)}));
     }
   } else {
     const std::size_t numerator_end = digits_end(text, end, is_digit);
@@ -254,10 +254,10 @@ Number read_exact(const std::string& text, std::size_t& at, Position position) {
       const std::size_t denominator = numerator_end + 1;
       end = digits_end(text, denominator, is_digit);
       if (end == denominator) {
-        refuse_at(end, "expected the whole number q of p/q after '/', found " + described(text, end));
+        refuse_at(end, say(Text::denominator_expected, {described(text, end)}));
       }
       if (text.find_first_not_of('0', denominator) >= end) {
-        refuse_at(denominator, "the fraction " + shown_to(end) + " has no value: its denominator is 0");
+        refuse_at(denominator, say(Text::fraction_zero, {shown_to(end)}));
       }
     } else {
       std::size_t line_end = text.find('\n', at);
@@ -266,7 +266,7 @@ Number read_exact(const std::string& text, std::size_t& at, Position position) {
       bool failed = false;
       const std::size_t taken = reader_token(text, at, line_end, value, failed);
       if (taken > 0 && at + taken < text.size() && text[at + taken] == '/') {
-        refuse_at(at, "p and q of p/q are whole numbers, not " + shown_to(at + taken));
+        refuse_at(at, say(Text::fraction_whole, {shown_to(at + taken)}));
       }
       return read_number(text, at, position, true);
     }
@@ -282,8 +282,7 @@ Number read_exact(const std::string& text, std::size_t& at, Position position) {
 void check_number_end(const std::string& text, std::size_t at, std::size_t end, Position position) {
   if (end < text.size() && !ends_number(text[end])) {
     throw ProblemError(position.line, position.column + static_cast<int>(end - at),
-                       "expected a blank, ',', ';' or ']' after the number " + shown_token(text.substr(at, end - at)) +
-                           ", found " + described(text, end));
+                       say(Text::number_end, {shown_token(text.substr(at, end - at)), described(text, end)}));
   }
 }
 
@@ -299,7 +298,7 @@ Problem parse_problem(const std::string& text, const std::vector<Field>& fields)
       continue;
     }
     const Position name_at = cursor.position();
-    if (!is_name_start(cursor.peek())) cursor.refuse("expected a name, found " + cursor.found());
+    if (!is_name_start(cursor.peek())) cursor.refuse(say(Text::expected_name, {cursor.found()}));
     std::string name;
     while (!cursor.at_end() && is_name_char(cursor.peek())) {
       name += cursor.peek();
@@ -309,25 +308,25 @@ Problem parse_problem(const std::string& text, const std::vector<Field>& fields)
     std::string names;
     for (const Field& candidate : fields) {
       if (candidate.name == name) field = &candidate;
-      names += (names.empty() ? "" : ", ") + candidate.name;
+      names += (names.empty() ? "" : lab::text(Text::list_comma)) + candidate.name;
     }
     if (field == nullptr) {
-      throw ProblemError(name_at.line, name_at.column, "unknown name " + shown_token(name) + ", expected one of " + names);
+      throw ProblemError(name_at.line, name_at.column, say(Text::unknown_name, {shown_token(name), names}));
     }
     if (problem.has(name)) {
       const Position first = problem.at(name).at;
       throw ProblemError(name_at.line, name_at.column,
-                         name + " is given twice (first on line " + std::to_string(first.line) + ")");
+                         say(Text::given_twice, {name, std::to_string(first.line)}));
     }
     cursor.skip_blanks();
-    if (cursor.peek() != '=') cursor.refuse("expected '=' after " + name + ", found " + cursor.found());
+    if (cursor.peek() != '=') cursor.refuse(say(Text::expected_equals, {name, cursor.found()}));
     cursor.advance();
     cursor.skip_blanks();
     Value value;
     value.at = cursor.position();
     const char first = cursor.peek();
     if (cursor.at_end() || first == '\n' || first == '#') {
-      cursor.refuse("expected " + shape_name(field->shape) + " after " + name + " =");
+      cursor.refuse(say(Text::shape_after, {shape_name(field->shape), name}));
     }
     switch (field->shape) {
       case Shape::number: {
@@ -346,9 +345,10 @@ Problem parse_problem(const std::string& text, const std::vector<Field>& fields)
         }
         if (!std::isfinite(value.number.value)) {
           throw ProblemError(value.at.line, value.at.column,
-                             name + " = " + shown_token(typed) + " is " +
-                                 (std::isnan(value.number.value) ? "nan" : value.number.value > 0 ? "inf" : "-inf") +
-                                 ", expected a finite number");
+                             say(Text::not_finite, {name, shown_token(typed),
+                                                    std::isnan(value.number.value) ? "nan"
+                                                    : value.number.value > 0       ? "inf"
+                                                                                   : "-inf"}));
         }
         break;
       }
@@ -362,18 +362,17 @@ Problem parse_problem(const std::string& text, const std::vector<Field>& fields)
         const std::size_t start = cursor.offset();
         const std::string digits = std::to_string(field->hex_digits);
         if (!(first == '0' && start + 1 < text.size() && (text[start + 1] == 'x' || text[start + 1] == 'X'))) {
-          cursor.refuse("expected 0x and " + digits + " hexadecimal digits after " + name + " =, found " +
-                        cursor.found());
+          cursor.refuse(say(Text::bits_expected, {digits, name, cursor.found()}));
         }
         const std::size_t end = digits_end(text, start + 2, is_hex_digit);
         cursor.advance_to(end);
         if (static_cast<int>(end - start - 2) != field->hex_digits) {
           if (!cursor.at_end() && !is_blank(cursor.peek()) && cursor.peek() != '#' && cursor.peek() != '\n') {
-            cursor.refuse("expected a hexadecimal digit of " + name + ", found " + cursor.found());
+            cursor.refuse(say(Text::bits_digit, {name, cursor.found()}));
           }
           throw ProblemError(value.at.line, value.at.column,
-                             name + " takes " + digits + " hexadecimal digits after 0x, not " +
-                                 std::to_string(end - start - 2) + ": " + shown_token(text.substr(start, end - start)));
+                             say(Text::bits_count, {name, digits, std::to_string(end - start - 2),
+                                                    shown_token(text.substr(start, end - start))}));
         }
         value.text = text.substr(start, end - start);
         break;
@@ -386,20 +385,19 @@ Problem parse_problem(const std::string& text, const std::vector<Field>& fields)
         const bool counted = value.text == "round" || value.text == "chop";
         if (!counted && value.text != "double" && value.text != "single") {
           throw ProblemError(value.at.line, value.at.column,
-                             name + " must be double, single, round K or chop K, not " +
-                                 (value.text.empty() ? cursor.found() : shown_token(value.text)));
+                             say(Text::arithmetic_must,
+                                 {name, value.text.empty() ? cursor.found() : shown_token(value.text)}));
         }
         if (!counted) break;
         cursor.skip_blanks();
         if (cursor.at_end() || cursor.peek() == '\n' || cursor.peek() == '#') {
-          cursor.refuse("expected the number of digits K after '" + value.text + "', found " + cursor.found());
+          cursor.refuse(say(Text::digits_k_expected, {value.text, cursor.found()}));
         }
         std::size_t at = cursor.offset();
         value.number = read_number(text, at, cursor.position());
         const double k = value.number.value;
         if (!(k >= 1 && k <= most_decimal_digits) || k != std::floor(k)) {
-          cursor.refuse("K must be a whole number from 1 to " + std::to_string(most_decimal_digits) + ", not " +
-                        shown_token(value.number.text));
+          cursor.refuse(say(Text::k_whole, {std::to_string(most_decimal_digits), shown_token(value.number.text)}));
         }
         cursor.advance_to(at);
         break;
@@ -410,30 +408,24 @@ Problem parse_problem(const std::string& text, const std::vector<Field>& fields)
           cursor.advance();
         }
         bool known = false;
-        std::string choices;
-        for (std::size_t i = 0; i < field->words.size(); ++i) {
-          if (field->words[i] == value.text) known = true;
-          choices += (i == 0 ? "" : i + 1 == field->words.size() ? " or " : ", ") + field->words[i];
-        }
+        for (const std::string& word : field->words) known = known || word == value.text;
         if (!known) {
           throw ProblemError(value.at.line, value.at.column,
-                             name + " must be " + choices + ", not " +
-                                 (value.text.empty() ? cursor.found() : shown_token(value.text)));
+                             say(Text::word_must, {name, choice_list(field->words),
+                                                   value.text.empty() ? cursor.found() : shown_token(value.text)}));
         }
         break;
       }
       case Shape::vector:
       case Shape::matrix: {
-        if (first != '[') cursor.refuse("expected " + shape_name(field->shape) + " after " + name + " =, found " +
-                                        cursor.found());
+        if (first != '[') cursor.refuse(say(Text::shape_after_found, {shape_name(field->shape), name, cursor.found()}));
         value.rows = read_bracket(cursor);
         if (value.rows.empty()) {
-          throw ProblemError(value.at.line, value.at.column, name + " is empty, expected " + shape_name(field->shape));
+          throw ProblemError(value.at.line, value.at.column, say(Text::value_empty, {name, shape_name(field->shape)}));
         }
         if (field->shape == Shape::vector && value.rows.size() != 1) {
           throw ProblemError(value.at.line, value.at.column,
-                             name + " has " + std::to_string(value.rows.size()) +
-                                 " rows, expected a vector (one row, entries split by blanks or ',')");
+                             say(Text::vector_rows, {name, std::to_string(value.rows.size())}));
         }
         if (field->shape == Shape::matrix) {
           const std::size_t columns = value.rows[0].size();
@@ -441,9 +433,8 @@ Problem parse_problem(const std::string& text, const std::vector<Field>& fields)
             if (value.rows[r].size() != columns) {
               const Position row_at = value.rows[r][0].at;
               throw ProblemError(row_at.line, row_at.column,
-                                 name + " row " + std::to_string(r + 1) + " has " +
-                                     std::to_string(value.rows[r].size()) + " entries, expected " +
-                                     std::to_string(columns));
+                                 say(Text::row_entries, {name, std::to_string(r + 1),
+                                                         std::to_string(value.rows[r].size()), std::to_string(columns)}));
             }
           }
         }
@@ -461,7 +452,7 @@ Problem parse_problem(const std::string& text, const std::vector<Field>& fields)
     cursor.skip_blanks();
     cursor.skip_comment();
     if (!cursor.at_end() && cursor.peek() != '\n') {
-      cursor.refuse("expected the end of the line after " + name + "'s value, found " + cursor.found());
+      cursor.refuse(say(Text::line_end_expected, {name, cursor.found()}));
     }
     problem.values_[name] = value;
   }
@@ -475,7 +466,7 @@ void Problem::refuse(const std::string& name, const std::string& what) const {
 }
 
 void Problem::refuse_missing(const std::string& name, const std::string& shape) const {
-  throw ProblemError(end_.line, end_.column, name + " is missing: expected a line " + name + " = " + shape);
+  throw ProblemError(end_.line, end_.column, say(Text::missing, {name, shape}));
 }
 
 Arithmetic Problem::arithmetic() const {
@@ -499,8 +490,8 @@ int Problem::whole_number_or(const std::string& name, int lowest, int highest, i
   if (!has(name)) return otherwise;
   const double value = at(name).number.value;
   if (!(value >= lowest && value <= highest) || value != std::floor(value)) {
-    refuse(name, name + " must be a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
-                     ", not " + shown_token(at(name).number.text));
+    refuse(name, say(Text::whole_number, {name, std::to_string(lowest), std::to_string(highest),
+                                          shown_token(at(name).number.text)}));
   }
   return static_cast<int>(value);
 }
@@ -513,12 +504,10 @@ int Problem::square_matrix(const std::string& name, int most) const {
   const int n = static_cast<int>(matrix.rows.size());
   const std::string size = std::to_string(n);
   if (static_cast<int>(matrix.rows[0].size()) != n) {
-    refuse(name, name + " has " + size + " rows of " + std::to_string(matrix.rows[0].size()) +
-                     " entries, expected a square matrix");
+    refuse(name, say(Text::not_square, {name, size, std::to_string(matrix.rows[0].size())}));
   }
   if (n > most) {
-    refuse(name, name + " is " + size + "x" + size + ", expected at most " + std::to_string(most) + "x" +
-                     std::to_string(most));
+    refuse(name, say(Text::too_large, {name, size, std::to_string(most)}));
   }
   return n;
 }
@@ -528,9 +517,39 @@ void Problem::check_size(const std::string& name, int n, const std::string& matr
   const std::size_t entries = vector(name).size();
   if (static_cast<int>(entries) != n) {
     const std::string size = std::to_string(n);
-    refuse(name, name + " has " + std::to_string(entries) + " entries, expected " + size + " (" + matrix + " is " +
-                     size + "x" + size + ")");
+    refuse(name, say(Text::size_mismatch, {name, std::to_string(entries), size, matrix}));
   }
+}
+
+Language language_asked(const std::string& text) {
+  std::size_t line_start = 0;
+  while (line_start < text.size()) {
+    std::size_t line_end = text.find('\n', line_start);
+    if (line_end == std::string::npos) line_end = text.size();
+    std::size_t at = line_start;
+    const auto skip_blanks = [&] {
+      while (at < line_end && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r')) ++at;
+    };
+    const auto take = [&](const char* piece) {
+      const std::size_t size = std::strlen(piece);
+      if (text.compare(at, size, piece) != 0) return false;
+      at += size;
+      return true;
+    };
+    skip_blanks();
+    if (take("language")) {
+      skip_blanks();
+      if (take("=")) {
+        skip_blanks();
+        if (take("en")) {
+          skip_blanks();
+          if (at == line_end || text[at] == '#') return Language::en;
+        }
+      }
+    }
+    line_start = line_end + 1;
+  }
+  return Language::zh;
 }
 
 bool read_problem_text(std::istream& in, std::string& text) {
@@ -543,7 +562,7 @@ bool read_problem_text(std::istream& in, std::string& text) {
     for (std::streamsize i = 0; i < got; ++i) {
       if (text.size() == largest_problem) {
         throw ProblemError(line, column,
-                           "the problem is longer than " + std::to_string(largest_problem) + " bytes");
+                           say(Text::problem_too_long, {std::to_string(largest_problem)}));
       }
       text += chunk[i];
       if (chunk[i] == '\n') {

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "lab_texts.hpp"
+
 namespace lab {
 
 // The status of a run whose problem was refused: nothing was computed
@@ -167,6 +169,17 @@ Number read_number(const std::string& text, std::size_t& at, Position position, 
 // Refuses a number at text[at..end) that a separator does not follow (a
 // blank, ',', ';', ']', '#', the end of the line).
 void check_number_end(const std::string& text, std::size_t at, std::size_t end, Position position);
+
+// The language a problem text asks for: English where a line of it is
+// `language = en` (blanks around the '=', a comment after it, as anywhere),
+// else Chinese. Looked for before the text is parsed, so that the parser's
+// own refusals are in that language too; the parser then refuses a
+// language other than zh and en as it refuses any word a name does not take.
+Language language_asked(const std::string& text);
+
+// The name every lab program reads beside its own: the language of its texts
+// (made when a run asks, not before main, where no memory may be left).
+inline Field language_field() { return {"language", Shape::word, {"zh", "en"}}; }
 
 // Standard input whole, at most largest_problem bytes. false where the read
 // failed (the failure is recorded for end_of_run); a longer text throws

@@ -14,14 +14,17 @@
 #include <vector>
 
 #include "end_of_run.hpp"
+#include "lab_texts.hpp"
 #include "problem.hpp"
 
 namespace lab {
 
 // Writes the one line of a refused problem:
 //     <program>: line L, column C: <what was expected>
+//     <program>: 第 L 行第 C 列：<what was expected>
 inline void report(const ProblemError& error) {
-  std::fprintf(stderr, "%s: line %d, column %d: %s\n", SUITE_PROGRAM_NAME, error.line, error.column, error.what());
+  const std::string where = say(Text::position, {std::to_string(error.line), std::to_string(error.column)});
+  std::fprintf(stderr, "%s: %s%s\n", SUITE_PROGRAM_NAME, where.c_str(), error.what());
 }
 
 // GMP's and MPFR's memory, from the C heap: where none is left the run ends
@@ -59,7 +62,8 @@ inline void route_number_memory() {
   __flint_set_memory_functions(allocate_numbers, allocate_flint_zeroed, reallocate_flint, free_flint);
 }
 
-// Reads the problem from standard input, parses it with fields and hands it
+// Reads the problem from standard input, parses it with fields (and
+// language_field(), its language taken first by language_asked) and hands it
 // to compute(problem), which checks all it needs before it writes anything.
 // A refused problem (ProblemError, from the parser or from compute) gives
 // the line of report() and bad_problem_status, nothing on standard output; a
@@ -77,7 +81,10 @@ int run(const std::vector<Field>& fields, Compute&& compute) {
   std::string text;
   try {
     if (!read_problem_text(std::cin, text)) return end_of_run::exit_status(0);
-    const Problem problem = parse_problem(text, fields);
+    text_language = language_asked(text);
+    std::vector<Field> all_fields = fields;
+    all_fields.push_back(language_field());
+    const Problem problem = parse_problem(text, all_fields);
     compute(problem);
   } catch (const ProblemError& error) {
     report(error);

@@ -1,6 +1,6 @@
 // The verdict line of an iteration in the lab, the same for the sweeps and
-// for the root finders' steps (unit "sweep" or "step"), and the order line
-// of a root finder that settled:
+// for the root finders' steps (Unit), and the order line of a root finder
+// that settled (in English; lab_texts.hpp holds them in both languages):
 //     overflowed to inf or nan at <unit> k   an iterate, value or change was not finite at step k first
 //     exact root at step k: f(m) = 0         bisection met a midpoint m where f is exactly 0
 //     no sign at step k: f(m) = nan          bisection met a midpoint m where f is NaN
@@ -14,6 +14,7 @@
 #include <ostream>
 
 #include "bounded_loop.hpp"
+#include "lab_texts.hpp"
 #include "number_line.hpp"
 #include "order_estimate.hpp"
 
@@ -36,28 +37,36 @@ struct EarlyEnd {
   bool happened() const { return kind != none; }
 };
 
-inline void write_verdict(std::ostream& out, const EarlyEnd& early, const bounded_loop::Outcome& outcome,
-                          const char* unit) {
-  NumberLine line(out);
+// What a run counts: the sweeps of lab-iterate, the steps of lab-roots (the
+// only ones that meet an exact root or a point without a sign).
+enum class Unit { sweep, step };
+
+inline void write_verdict(std::ostream& out, const EarlyEnd& early, const bounded_loop::Outcome& outcome, Unit unit) {
+  const bool sweeps = unit == Unit::sweep;
+  NumberLine midpoint(out);
+  midpoint << early.midpoint;
+  const std::string step = std::to_string(early.step);
+  const std::string steps = std::to_string(outcome.steps);
+  std::string verdict;
   switch (early.kind) {
     case EarlyEnd::overflow:
-      line << "overflowed to inf or nan at " << unit << ' ' << early.step << '\n';
+      verdict = say(sweeps ? Text::overflow_sweep : Text::overflow_step, {step});
       break;
     case EarlyEnd::exact_root:
-      line << "exact root at " << unit << ' ' << early.step << ": f(" << early.midpoint << ") = 0\n";
+      verdict = say(Text::exact_root, {step, midpoint.text()});
       break;
     case EarlyEnd::no_sign:
-      line << "no sign at " << unit << ' ' << early.step << ": f(" << early.midpoint << ") = nan\n";
+      verdict = say(Text::no_sign, {step, midpoint.text()});
       break;
     case EarlyEnd::none:
       if (outcome.settled) {
-        line << "settled at " << unit << ' ' << outcome.steps << '\n';
+        verdict = say(sweeps ? Text::settled_sweep : Text::settled_step, {steps});
       } else {
-        line << unit << " limit reached after " << outcome.steps << ' ' << unit << "s\n";
+        verdict = say(sweeps ? Text::limit_sweeps : Text::limit_steps, {steps});
       }
       break;
   }
-  line.write_to(out);
+  out << verdict << '\n';
 }
 
 // The verdict as a key the caller of the run trace reads whatever the
@@ -85,14 +94,17 @@ inline int verdict_step(const EarlyEnd& early, const bounded_loop::Outcome& outc
 inline void write_order(std::ostream& out, OrderEstimate& estimate) {
   NumberLine line(out);
   switch (estimate.kind()) {
-    case OrderEstimate::estimated:
-      line << "order = " << estimate.order() << '\n';
+    case OrderEstimate::estimated: {
+      NumberLine order(out);
+      order << estimate.order();
+      line << say(Text::order_estimated, {order.text()}) << '\n';
       break;
+    }
     case OrderEstimate::too_few:
-      line << "order: too few changes above the rounding floor to estimate\n";
+      line << text(Text::order_too_few) << '\n';
       break;
     case OrderEstimate::not_finite:
-      line << "order: the last three changes give no finite estimate\n";
+      line << text(Text::order_not_finite) << '\n';
       break;
   }
   line.write_to(out);

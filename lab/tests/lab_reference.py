@@ -22,6 +22,7 @@ the program reads and the values computed from are the same.
 import decimal
 import math
 import os
+import re
 import struct
 import sys
 from fractions import Fraction
@@ -1664,6 +1665,306 @@ STOPPING_REFUSED = [
      "line 4, column 8: norm must be inf, 1 or 2, not '3'"),
 ]
 
+# ------------------------------------------------------- the lab in Chinese
+# A problem's line `language = en` makes the programs write their English
+# texts, which every case above is computed in: its problem ends with that
+# line. Without it they write Chinese, the texts of lab/lab_texts.hpp, GBK in
+# the golden files; the Chinese cases below are problems of the cases above
+# without the line, their outputs the English ones line by line in the
+# Chinese of the texts (written here from the texts' readable Chinese, never
+# from the programs), and refusals typed in Chinese.
+
+LANGUAGE_LINE = "language = en\n"
+
+
+def english_refusal(text, line):
+    """The refusal of text with LANGUAGE_LINE after it: where the text's end
+    was (a required name left out), the end is a line further on."""
+    end_line = text.count("\n") + 1
+    at_end = "line %d, column 1: " % end_line
+    if line.startswith(at_end):
+        return "line %d, column 1: %s" % (end_line + 1, line[len(at_end):])
+    return line
+
+
+FORMAT_NAMES = {"single": "单精度", "double": "双精度", "extended": "扩展精度"}
+REMARKS = {"subnormal": "次正规数", "inf": "inf", "quiet nan": "静默 nan", "signalling nan": "信号 nan"}
+NUMBER = r"(\S+)"
+
+# An English line of an output and its Chinese: (pattern, replacement).
+CHINESE_LINES = [
+    (r"settled at sweep (\d+)", r"第 \1 次迭代满足停止条件"),
+    (r"sweep limit reached after (\d+) sweeps", r"达到迭代次数上限：共迭代 \1 次"),
+    (r"overflowed to inf or nan at sweep (\d+)", r"第 \1 次迭代时溢出为 inf 或 nan"),
+    (r"settled at step (\d+)", r"第 \1 步满足停止条件"),
+    (r"step limit reached after (\d+) steps", r"达到步数上限：共 \1 步"),
+    (r"overflowed to inf or nan at step (\d+)", r"第 \1 步时溢出为 inf 或 nan"),
+    (r"exact root at step (\d+): f\((\S+)\) = 0", r"第 \1 步得到精确根：f(\2) = 0"),
+    (r"no sign at step (\d+): f\((\S+)\) = nan", r"第 \1 步无法判定符号：f(\2) = nan"),
+    (r"order = (\S+)", r"收敛阶 = \1"),
+    (r"order: too few changes above the rounding floor to estimate", r"收敛阶：高于舍入下限的变化量太少，无法估计"),
+    (r"order: the last three changes give no finite estimate", r"收敛阶：最后三个变化量给不出有限的估计值"),
+    (r"rho undefined: a zero on the diagonal", r"rho 无定义：对角线上有零"),
+    (r"strictly diagonally dominant: yes", r"严格对角占优：是"),
+    (r"strictly diagonally dominant: no \(row (\d+)\)", r"严格对角占优：否（第 \1 行）"),
+    (r"stage (\d+): pivot row (\d+), column (\d+), multipliers(.*)", r"第 \1 步：主元行 \2，主元列 \3，乘数\4"),
+    (r"stage (\d+): pivot row (\d+), multipliers(.*)", r"第 \1 步：主元行 \2，乘数\3"),
+    (r"stage (\d+): zero pivot, the factorisation stops", r"第 \1 步：主元为零，分解中止"),
+    (r"stage (\d+): zero pivot, the elimination stops", r"第 \1 步：主元为零，消元中止"),
+    (r"stage (\d+): zero pivot, the solver stops", r"第 \1 步：主元为零，追赶法中止"),
+    (r"stage (\d+): pivot not positive in (.*), the factorisation stops", r"第 \1 步：在 \2 算术中主元不是正数，分解中止"),
+    (r"scales(.*)", r"比例因子\1"),
+    (r"column order(.*)", r"列次序\1"),
+    (r"permutation(.*)", r"置换\1"),
+    (r"refinement (\d+): r =(.*)", r"第 \1 次迭代改善：r =\2"),
+    (r"growth = (.*)", r"增长因子 = \1"),
+    (r"A is singular \(rank (\d+)\)", r"A 是奇异矩阵（秩为 \1）"),
+    (r"error =(.*)", r"误差 =\1"),
+    (r"  hex = (.*)", r"  十六进制 = \1"),
+    (r"  value = (.*)", r"  精确值 = \1"),
+    (r"  hex float = (.*)", r"  十六进制浮点数 = \1"),
+    (r"  error = (.*)", r"  误差 = \1"),
+    (r"  above = (.*)", r"  上邻数 = \1"),
+    (r"  below = (.*)", r"  下邻数 = \1"),
+    (r"  relative error undefined: x is 0", r"  相对误差无定义：x 为 0"),
+    (r"  relative error = (\S+) ([<=>]) bound (\S+)", r"  相对误差 = \1 \2 误差界 \3"),
+    (r"((?:round|chop) \d+: )fl\(x\) undefined: x is (\S+)", r"\1fl(x) 无定义：x 为 \2"),
+]
+
+
+def chinese_line(line, header):
+    """One line of an output in Chinese; header: the line is a table's
+    header, whose columns are symbols and the stop's name but for
+    lab-iterate's error column (误差)."""
+    if header:
+        columns = line.split(" ")
+        return " ".join("误差" if column == "error" and i < len(columns) - 1 else column
+                        for i, column in enumerate(columns))
+    fields = re.fullmatch(r"(single|double|extended): sign ([01]), exponent ([01]+), significand ([01]+)"
+                          r"(?: \((subnormal|inf|quiet nan|signalling nan)\))?", line)
+    if fields:
+        name, sign, exponent, significand, remark = fields.groups()
+        return "%s：符号 %s，阶码 %s，尾数 %s%s" % (FORMAT_NAMES[name], sign, exponent, significand,
+                                               "（%s）" % REMARKS[remark] if remark else "")
+    beyond = re.fullmatch(r"(single|double|extended): (-?inf) \(beyond the largest (single|double|extended)\)", line)
+    if beyond:
+        return "%s：%s（超出%s的最大值）" % (FORMAT_NAMES[beyond.group(1)], beyond.group(2),
+                                        FORMAT_NAMES[beyond.group(3)])
+    for pattern, replacement in CHINESE_LINES:
+        if re.fullmatch(pattern, line):
+            return re.sub("^" + pattern + "$", replacement, line)
+    return line
+
+
+def chinese_output(english):
+    """An output's English lines in Chinese: a line that starts a table is
+    its header."""
+    lines = english.split("\n")
+    return "\n".join(chinese_line(line, re.match(r"(k x1|n (a_n|p0|p_n)) ", line + " ") is not None)
+                     for line in lines)
+
+
+def gbk(text):
+    return text.encode("gbk")
+
+
+def chinese_position(line):
+    """line L, column C: ... as the Chinese refusal starts."""
+    m = re.match(r"line (\d+), column (\d+): ", line)
+    return "第 %s 行第 %s 列：" % m.groups()
+
+
+# The Chinese cases computed: (Chinese case, the case above whose problem it
+# runs without LANGUAGE_LINE), together writing every text of the outputs.
+CHINESE_CASES = [
+    ("zh-lab-iterate-limit", "lab-iterate-limit"),
+    ("zh-lab-iterate-nan", "lab-iterate-nan"),
+    ("zh-lab-iterate-overflow", "lab-iterate-overflow"),
+    ("zh-lab-solve-complete-pivot", "lab-solve-complete-pivot"),
+    ("zh-lab-solve-scaled-pivot", "lab-solve-scaled-pivot"),
+    ("zh-lab-solve-lu-pivot", "lab-solve-lu-pivot"),
+    ("zh-lab-solve-singular", "lab-solve-singular"),
+    ("zh-lab-solve-crout-zero-pivot", "lab-solve-crout-zero-pivot"),
+    ("zh-lab-solve-thomas-zero-pivot", "lab-solve-thomas-zero-pivot"),
+    ("zh-lab-solve-refine", "lab-solve-refine"),
+    ("zh-lab-roots-bisection-exact", "lab-roots-bisection-exact"),
+    ("zh-lab-roots-bisection-nan", "lab-roots-bisection-nan"),
+    ("zh-lab-roots-newton-overflow", "lab-roots-newton-overflow"),
+    ("zh-lab-roots-limit", "lab-roots-limit"),
+    ("zh-lab-roots-subnormal", "lab-roots-subnormal"),
+    ("zh-lab-float-subnormal", "lab-float-subnormal"),
+    ("zh-lab-float-overflow", "lab-float-overflow"),
+    ("zh-lab-float-bits32-nan", "lab-float-bits32-nan"),
+    ("zh-lab-float-bits64-signalling-nan", "lab-float-bits64-signalling-nan"),
+    ("zh-lab-float-round-nan", "lab-float-round-nan"),
+    ("zh-lab-float-chop", "lab-float-chop"),
+]
+
+# Chinese cases of their own: texts no case above writes.
+CHINESE_ONLY_CASES = [
+    # Plain elimination meets the zero a11 (its row's b stays as it is: the
+    # back substitution subtracts 0 * x2 from it).
+    ("zh-lab-solve-plain-zero-pivot", "lab-solve", {"A": [["0", "0"], ["1", "1"]], "b": ["1", "2"], "method": "plain",
+                                       "rank": 1}),
+    # g = x + 1 steps by 1 each time; the relative change 1/p_n settles at
+    # step 4, and the three equal changes give log(1) / log(1): no order.
+    ("zh-lab-roots-equal-changes", "lab-roots",
+     {"g": "x + 1", "method": "fixed-point", "x0": "0", "stop": "relative", "tol": "0.3", "f_value": lambda x: x + 1}),
+    # fl(0) = 0 has no relative error.
+    ("zh-lab-float-round-zero", "lab-float", {"x": "0", "arithmetic": "round 3"}),
+]
+
+TWO = "A = [2 1; 1 2]\nb = [1 1]\n"
+# A decimal of 9801 digits and exponent -10001: 1e-200 in double, its power
+# of ten beyond 10^10000.
+FAR_DECIMAL = "1" + "0" * 9800 + "e-10001"
+ELEVEN = "A = [" + "; ".join(" ".join("1" if i == j else "0" for j in range(11)) for i in range(11)) + "]\n"
+
+# Chinese cases worked by hand: (case, program, text, output).
+CHINESE_BY_HAND = [
+    # a22 = 1 + 2^-30 makes A exactly positive definite (its determinant is
+    # 2^-30), but single rounds a22 to 1: Cholesky's second pivot is
+    # 1 - 1 * 1 = 0. x* = (1, 0), as A's first column is b.
+    ("zh-lab-solve-cholesky-single", "lab-solve",
+     "A = [1 1; 1 1.000000000931322574615478515625]\nb = [1 1]\nmethod = cholesky\narithmetic = single\n",
+     "第 2 步：在 single 算术中主元不是正数，分解中止\nx* = 1 0\n"),
+]
+
+# Refused problems in Chinese: the text and the line after the program's name.
+CHINESE_REFUSED = [
+    # derive = df reads f alone.
+    ("zh-lab-roots-derive-g", "lab-roots", "g = cos(x)\nderive = df\n", "第 1 行第 5 列：derive = df 不使用 g"),
+    # The parser's refusals, each name's shape expected.
+    ("zh-lab-iterate-no-tolerance", "lab-iterate", TWO + "method = jacobi\ntol =\n", "第 4 行第 6 列：tol = 之后应为一个数"),
+    ("zh-lab-float-no-value", "lab-float", "x =\n", "第 1 行第 4 列：x = 之后应为一个数（十进制数、p/q 或十六进制浮点数）"),
+    ("zh-lab-float-no-bits", "lab-float", "bits64 =\n", "第 1 行第 9 列：bits64 = 之后应为以 0x 开头的十六进制数字"),
+    ("zh-lab-solve-no-arithmetic", "lab-solve", "arithmetic =\n",
+     "第 1 行第 13 列：arithmetic = 之后应为一种算术（double、single、round K 或 chop K）"),
+    ("zh-lab-roots-no-method-word", "lab-roots", "method =\n", "第 1 行第 9 列：method = 之后应为一个词"),
+    ("zh-lab-iterate-b-not-vector", "lab-iterate", "b = 1\n", "第 1 行第 5 列：b = 之后应为一个向量 [v1 v2 ...]，实际为 '1'"),
+    ("zh-lab-solve-a-not-matrix", "lab-solve", "A = 4\n",
+     "第 1 行第 5 列：A = 之后应为一个矩阵 [a11 a12 ...; a21 a22 ...]，实际为 '4'"),
+    ("zh-lab-roots-no-expression", "lab-roots", "f =\n", "第 1 行第 4 列：f = 之后应为一个关于 x 的表达式"),
+    ("zh-lab-float-end-of-text", "lab-float", "x = 0x1", "第 1 行第 8 列：十六进制浮点数 '0x1' 应有指数 p，实际为 文本末尾"),
+    ("zh-lab-float-not-decimal", "lab-float", "x = 0x10\n", "第 1 行第 9 列：十六进制浮点数 '0x10' 应有指数 p，实际为 行末"),
+    ("zh-lab-iterate-control-byte", "lab-iterate", "\x01 = 1\n", "第 1 行第 1 列：应为一个名字，实际为 字节 0x01"),
+    ("zh-lab-solve-empty-row", "lab-solve", "A = [1 2;; 3 4]\n", "第 1 行第 10 列：第 2 行为空：';' 之前应有一个数"),
+    ("zh-lab-iterate-unclosed", "lab-iterate", "A = [1 2\n", "第 1 行第 5 列：此处的 '[' 没有配对的 ']'"),
+    ("zh-lab-iterate-comma-end", "lab-iterate", "b = [1,]\n", "第 1 行第 8 列：',' 之后应有一个数"),
+    ("zh-lab-iterate-comma-start", "lab-iterate", "b = [,1]\n", "第 1 行第 6 列：',' 之前应有一个数"),
+    ("zh-lab-solve-unclosed", "lab-solve", "A = [1 2; 3 4\nb = [1 2]\nmethod = lu\n", "第 2 行第 1 列：应为一个数，实际为 'b'"),
+    ("zh-lab-iterate-beyond-double", "lab-iterate", "b = [1e400]\n", "第 1 行第 6 列：数 '1e400' 超出双精度范围"),
+    ("zh-lab-float-hex-no-digit", "lab-float", "x = 0x.p1\n", "第 1 行第 8 列：'0x.' 中应有十六进制数字，实际为 'p'"),
+    ("zh-lab-float-hex-no-exponent-digits", "lab-float", "x = 0x1.8p+\n",
+     "第 1 行第 12 列：'0x1.8p+' 的指数应为十进制数字，实际为 行末"),
+    ("zh-lab-float-no-denominator", "lab-float", "x = 1/\n", "第 1 行第 7 列：'/' 之后应为 p/q 的整数 q，实际为 行末"),
+    ("zh-lab-float-zero-denominator", "lab-float", "x = 1/0\n", "第 1 行第 7 列：分数 '1/0' 没有值：分母为 0"),
+    ("zh-lab-float-decimal-over", "lab-float", "x = 1.5/2\n", "第 1 行第 5 列：p/q 的 p 和 q 应为整数，不能是 '1.5'"),
+    ("zh-lab-iterate-number-run-on", "lab-iterate", "b = [1a]\n",
+     "第 1 行第 7 列：数 '1' 之后应为空白、','、';' 或 ']'，实际为 'a'"),
+    ("zh-lab-float-unknown-name", "lab-float", "y = 1\n",
+     "第 1 行第 1 列：未知的名字 'y'，应为以下之一：x、bits32、bits64、arithmetic、digits、language"),
+    ("zh-lab-float-given-twice", "lab-float", "x = 1\nx = 2\n", "第 2 行第 1 列：x 给出了两次（第一次在第 1 行）"),
+    ("zh-lab-float-no-equals", "lab-float", "x 1\n", "第 1 行第 3 列：x 之后应为 '='，实际为 '1'"),
+    ("zh-lab-roots-infinite-value", "lab-roots", "f = x^2 - 2\nmethod = newton\nx0 = 10^400\n",
+     "第 3 行第 6 列：x0 = '10^400' 的值为 inf，应为有限数"),
+    ("zh-lab-float-bits-no-0x", "lab-float", "bits32 = 3dcccccd\n",
+     "第 1 行第 10 列：bits32 = 之后应为 0x 和 8 位十六进制数字，实际为 '3'"),
+    ("zh-lab-float-bits-not-hex", "lab-float", "bits32 = 0x3dcccccz\n", "第 1 行第 19 列：bits32 应为十六进制数字，实际为 'z'"),
+    ("zh-lab-float-bits32-short", "lab-float", "bits32 = 0x3dccccc\n",
+     "第 1 行第 10 列：bits32 在 0x 之后应有 8 位十六进制数字，而不是 7 位：'0x3dccccc'"),
+    ("zh-lab-solve-unknown-arithmetic", "lab-solve", "arithmetic = triple\n",
+     "第 1 行第 14 列：arithmetic 必须是 double、single、round K 或 chop K，不能是 'triple'"),
+    ("zh-lab-solve-round-without-k", "lab-solve", "arithmetic = round\n", "第 1 行第 19 列：'round' 之后应为位数 K，实际为 行末"),
+    ("zh-lab-float-chop-sixteen", "lab-float", "x = 1/3\narithmetic = chop 16\n",
+     "第 2 行第 19 列：K 必须是 1 到 15 的整数，不能是 '16'"),
+    ("zh-lab-iterate-norm-three", "lab-iterate", TWO + "method = jacobi\nnorm = 3\n",
+     "第 4 行第 8 列：norm 必须是 inf、1 或 2，不能是 '3'"),
+    ("zh-lab-float-unknown-language", "lab-float", "x = 1\nlanguage = fr\n", "第 2 行第 12 列：language 必须是 zh 或 en，不能是 'fr'"),
+    ("zh-lab-iterate-empty-b", "lab-iterate", "b = []\n", "第 1 行第 5 列：b 为空，应为一个向量 [v1 v2 ...]"),
+    ("zh-lab-iterate-b-two-rows", "lab-iterate", "b = [1; 2]\n",
+     "第 1 行第 5 列：b 有 2 行，应为一个向量（一行，元素以空白或 ',' 分隔）"),
+    ("zh-lab-iterate-ragged-row", "lab-iterate", "A = [4 1 0; 1 4; 0 1 4]\nb = [1 2 3]\nmethod = jacobi\n",
+     "第 1 行第 13 列：A 的第 2 行有 2 个元素，应为 3 个"),
+    ("zh-lab-iterate-more-after-value", "lab-iterate", "method = jacobi x\n", "第 1 行第 17 列：method 的值之后应为行末，实际为 'x'"),
+    ("zh-lab-iterate-max-zero", "lab-iterate", TWO + "method = jacobi\nmax = 0\n",
+     "第 4 行第 7 列：max 必须是 1 到 100000 的整数，不能是 '0'"),
+    ("zh-lab-solve-not-square", "lab-solve", "A = [1 2 3\n     4 5 6]\nb = [1 2]\nmethod = lu\n",
+     "第 1 行第 5 列：A 有 2 行，每行 3 个元素，应为方阵"),
+    ("zh-lab-solve-eleven", "lab-solve", ELEVEN + "b = [1]\nmethod = lu\n", "第 1 行第 5 列：A 是 11x11 矩阵，最多应为 10x10"),
+    ("zh-lab-iterate-b-size", "lab-iterate", "A = [2 1; 1 2]\nb = [1 1 1]\nmethod = jacobi\n",
+     "第 2 行第 5 列：b 有 3 个元素，应为 2 个（A 是 2x2 矩阵）"),
+    ("zh-lab-float-too-long", "lab-float", "#" + "-" * 100000 + "\n", "第 1 行第 100001 列：问题文本超过 100000 字节"),
+    # The expressions' refusals.
+    ("zh-lab-roots-expression-too-long", "lab-roots", "f = " + "x+" * 500 + "x\n", "第 1 行第 1005 列：f: 表达式超过 1000 个字符"),
+    ("zh-lab-roots-two-operands", "lab-roots", "f = x x\n", "第 1 行第 7 列：f: 应为运算符（+ - * / ^）或表达式末尾，实际为 'x'"),
+    ("zh-lab-roots-operand-missing", "lab-roots", "f = x +\n", "第 1 行第 8 列：f: 应为数、x、pi、e、函数或 '('，实际为 表达式末尾"),
+    ("zh-lab-roots-too-deep", "lab-roots", "f = " + "(" * 101 + "x" + ")" * 101 + "\n", "第 1 行第 105 列：f: 表达式嵌套超过 100 层"),
+    ("zh-lab-roots-unclosed", "lab-roots", "f = (x\n", "第 1 行第 7 列：f: 应为 ')'，实际为 表达式末尾"),
+    ("zh-lab-roots-x-in-a-value", "lab-roots", "f = x^2 - 2\nmethod = newton\nx0 = 2*x\n", "第 3 行第 8 列：应为常数：此处 x 没有值"),
+    ("zh-lab-roots-function-without-bracket", "lab-roots", "f = sin x\n", "第 1 行第 9 列：f: sin 之后应为 '('，实际为 'x'"),
+    ("zh-lab-roots-unknown-function", "lab-roots", "f = sinc(x)\nmethod = newton\nx0 = 1\n",
+     "第 1 行第 5 列：f: 未知的名字 'sinc'，应为 x、pi、e 或以下函数之一：sqrt exp log sin cos tan atan abs sinh cosh tanh "
+     "asin acos ln log10 log2 cbrt"),
+    ("zh-lab-roots-unknown-constant", "lab-roots", "x0 = foo\n",
+     "第 1 行第 6 列：未知的名字 'foo'，应为 pi、e 或以下函数之一：sqrt exp log sin cos tan atan abs sinh cosh tanh asin "
+     "acos ln log10 log2 cbrt"),
+    ("zh-lab-iterate-constant-operand-missing", "lab-iterate", "tol = *2\n", "第 1 行第 7 列：应为数、pi、e、函数或 '('，实际为 '*'"),
+    ("zh-lab-roots-number-times-name", "lab-roots", "f = 3x - 1\nmethod = newton\nx0 = 1\n", "第 1 行第 6 列：f: '3x' 应写作 '3*x'"),
+    # lab-iterate's own.
+    ("zh-lab-iterate-missing-b", "lab-iterate", "# no right-hand side\nA = [2 1; 1 2]\nmethod = jacobi\n",
+     "第 4 行第 1 列：缺少 b：应有一行 b = [b1 b2 ...]"),
+    ("zh-lab-iterate-no-method", "lab-iterate", TWO, "第 3 行第 1 列：缺少 method：应有一行 method = jacobi、gauss-seidel 或 sor"),
+    ("zh-lab-iterate-sor-without-omega", "lab-iterate", TWO + "method = sor\n",
+     "第 4 行第 1 列：缺少 omega：应有一行 omega = <sor 的松弛因子>"),
+    ("zh-lab-iterate-omega-for-jacobi", "lab-iterate", TWO + "method = jacobi\nomega = 1.2\n",
+     "第 4 行第 9 列：omega 只是 method = sor 的松弛因子"),
+    ("zh-lab-iterate-error-singular", "lab-iterate", "A = [1 2; 2 4]\nb = [1 2]\nmethod = jacobi\nstop = error\n",
+     "第 4 行第 8 列：stop = error 以精确解 x* 为准度量误差，而 A 是奇异矩阵（秩为 1）"),
+    ("zh-lab-iterate-error-far", "lab-iterate", "A = [2 1; 1 2]\nb = [%s 1]\nmethod = jacobi\nstop = error\n" % FAR_DECIMAL,
+     "第 4 行第 8 列：stop = error 以精确解 x* 为准度量误差，而 A 或 b 中输入的某个值的十的幂次超出 10^10000"),
+    ("zh-lab-iterate-residual-far", "lab-iterate",
+     "A = [2 1; 1 2]\nb = [%s 1]\nmethod = jacobi\nstop = residual\n" % FAR_DECIMAL,
+     "第 4 行第 8 列：stop = residual 对输入的方程组作精确度量，而 A 或 b 中输入的某个值的十的幂次超出 10^10000"),
+    # lab-solve's own.
+    ("zh-lab-solve-no-method", "lab-solve", TWO,
+     "第 3 行第 1 列：缺少 method：应有一行 method = plain、pivot、scaled-pivot、complete-pivot、gauss-jordan、lu、"
+     "lu-pivot、crout、cholesky、ldlt 或 thomas"),
+    ("zh-lab-solve-ldlt-not-symmetric", "lab-solve", "A = [4 12\n     11 37]\nb = [0 6]\nmethod = ldlt\n",
+     "第 2 行第 6 列：A 不对称：a21 = 11，而 a12 = 12"),
+    ("zh-lab-solve-cholesky-indefinite", "lab-solve",
+     "A = [4 12 -16; 12 37 -43; -16 -43 88]\nb = [0 6 39]\nmethod = cholesky\n",
+     "第 1 行第 35 列：A 不是正定矩阵：其 3x3 顺序主子式为 -4，不是正数"),
+    ("zh-lab-solve-thomas-not-tridiagonal", "lab-solve", "A = [2 -1 0; -1 2 -1; 1 -1 2]\nb = [1 0 1]\nmethod = thomas\n",
+     "第 1 行第 23 列：A 不是三对角矩阵：a31 = 1 不在三条对角线上"),
+    ("zh-lab-solve-refine-elimination", "lab-solve", TWO + "method = pivot\nrefine = 1\n",
+     "第 4 行第 10 列：refine 只用于 method = lu、lu-pivot、crout、cholesky 或 ldlt 的因子"),
+    ("zh-lab-solve-refine-four-digits", "lab-solve", "A = [1]\nb = [1]\nmethod = lu\nrefine = 1\narithmetic = round 4\n",
+     "第 4 行第 10 列：refine 在更宽的算术中计算残差：round 4 没有更宽的算术"),
+    ("zh-lab-solve-far", "lab-solve", "A = [2 1; 1 2]\nb = [%s 1]\nmethod = lu\n" % FAR_DECIMAL,
+     "第 2 行第 6 列：'%s'... 的精确值的十的幂次超出 10^10000" % FAR_DECIMAL[:40]),
+    # lab-roots' own.
+    ("zh-lab-roots-no-method", "lab-roots", "f = x\n",
+     "第 2 行第 1 列：缺少 method：应有一行 method = bisection、newton、secant、fixed-point、steffensen 或 regula-falsi"),
+    ("zh-lab-roots-missing-g", "lab-roots", "method = fixed-point\nx0 = 1\n", "第 3 行第 1 列：缺少 g：应有一行 g = <关于 x 的表达式>"),
+    ("zh-lab-roots-missing-x0", "lab-roots", "f = x\nmethod = newton\n", "第 3 行第 1 列：缺少 x0：应有一行 x0 = <一个数>"),
+    ("zh-lab-roots-g-for-newton", "lab-roots", "f = x^2 - 2\ng = x\nmethod = newton\nx0 = 1\n", "第 2 行第 5 列：method = newton 不使用 g"),
+    ("zh-lab-roots-width-for-newton", "lab-roots", "f = x^2 - 2\nmethod = newton\nx0 = 1\nstop = width\n",
+     "第 4 行第 8 列：stop = width 只用于 method = bisection 或 regula-falsi，不能用于 newton"),
+    ("zh-lab-roots-long-derivative", "lab-roots", "f = " + "*".join(["x"] * 400) + "\nmethod = newton\nx0 = 1\n",
+     "第 1 行第 5 列：f 的导数超过 100000 个字符：请给出 df = <表达式>"),
+    ("zh-lab-roots-same-signs", "lab-roots", "f = x^2 + 1\nmethod = bisection\na = -1\nb = 1\n",
+     "第 3 行第 5 列：f(a) = 2 与 f(b) = 2 不异号：应给出变号的有根区间 [a, b]"),
+    # lab-float's own.
+    ("zh-lab-float-two-values", "lab-float", "bits32 = 0x3dcccccd\nx = 0.1\n",
+     "第 2 行第 5 列：x 是第 1 行 bits32 之外的第二个值：x、bits32 和 bits64 只能给出一个"),
+    ("zh-lab-float-no-x", "lab-float", "digits = 3\n",
+     "第 2 行第 1 列：缺少 x：应有一行 x = <十进制数、p/q 或十六进制浮点数>（或 bits32 = 0x<8 位十六进制数字>、"
+     "bits64 = 0x<16 位十六进制数字>）"),
+    ("zh-lab-float-far-decimal", "lab-float", "x = 1e20000\n", "第 1 行第 5 列：'1e20000' 的精确值的十的幂次超出 10^10000"),
+    ("zh-lab-float-far-binary", "lab-float", "x = 0x1p50000\n", "第 1 行第 5 列：'0x1p50000' 的精确值的二的幂次超出 2^40000"),
+]
+
 
 # derive = df: the line df = ... alone, f' derived by hand from the rules of
 # docs/lab.md (x^3 -> 3*x^2, -2*x -> -2, a constant -> dropped; -cos -> +sin;
@@ -1722,19 +2023,38 @@ def files():
            "# problem's one line on standard error is <case>.err. Made by",
            "# lab/tests/lab_reference.py (write), which computes them apart from the programs.", ""]
 
+    computed_cases = {}
+
     def computed(cases):
         for name, program, values in cases:
-            compact = name == program
-            if not compact:
-                result[name + ".in"] = problem_text(values, False).encode()
-                tsv.append("%s\t%s\t0" % (name, program))
+            computed_cases[name] = (program, values)
+            # The main case's problem is the table's sample: Chinese.
+            if name == program:
+                result[name + ".out"] = gbk(chinese_output(compute(program, values)))
+                continue
+            result[name + ".in"] = (problem_text(values, False) + LANGUAGE_LINE).encode()
+            tsv.append("%s\t%s\t0" % (name, program))
             result[name + ".out"] = compute(program, values).encode()
 
     def refused(cases):
         for name, program, text, line in cases:
-            result[name + ".in"] = text.encode()
+            result[name + ".in"] = (text + LANGUAGE_LINE).encode()
             result[name + ".out"] = b""
-            result[name + ".err"] = ("%s: %s\n" % (program, line)).encode()
+            result[name + ".err"] = ("%s: %s\n" % (program, english_refusal(text, line))).encode()
+            tsv.append("%s\t%s\t%d" % (name, program, REFUSED))
+
+    def chinese_computed(cases):
+        for name, english in cases:
+            program, values = computed_cases[english] if isinstance(english, str) else english
+            result[name + ".in"] = problem_text(values, False).encode()
+            result[name + ".out"] = gbk(chinese_output(compute(program, values)))
+            tsv.append("%s\t%s\t0" % (name, program))
+
+    def chinese_refused(cases):
+        for name, program, text, line in cases:
+            result[name + ".in"] = gbk(text)
+            result[name + ".out"] = b""
+            result[name + ".err"] = gbk("%s: %s\n" % (program, line))
             tsv.append("%s\t%s\t%d" % (name, program, REFUSED))
 
     computed(CASES)
@@ -1774,8 +2094,44 @@ def files():
         result[name + ".out"] = output.encode()
         tsv.append("%s\t%s\t0" % (name, program))
     refused(DERIVE_REFUSED)
+    tsv.append("# The lab in Chinese: problems of the cases above without language = en, and refusals.")
+    chinese_computed(CHINESE_CASES)
+    chinese_computed((name, (program, values)) for name, program, values in CHINESE_ONLY_CASES)
+    for name, program, text, output in CHINESE_BY_HAND:
+        result[name + ".in"] = text.encode()
+        result[name + ".out"] = gbk(output)
+        tsv.append("%s\t%s\t0" % (name, program))
+    chinese_refused(CHINESE_REFUSED)
     result["cases.tsv"] = ("\n".join(tsv) + "\n").encode()
     return result
+
+
+def unshown_texts(wanted):
+    """The texts of lab/lab_texts.hpp that no Chinese expected output or
+    refusal shows: each text's UTF-8 literal (its second), cut at its {i},
+    every piece found in one golden file decoded from GBK."""
+    table = open(os.path.join(ROOT, "lab", "lab_texts.hpp"), encoding="utf-8").read()
+    literals = r'((?:"(?:[^"\\]|\\.)*"[\s\\]*)+)'
+    entry = re.compile(r"TEXT\((\w+),[\s\\]*" + literals + r",[\s\\]*" + literals + r",[\s\\]*" + literals + r"\)")
+    shown = []
+    for name, data in wanted.items():
+        if name.endswith((".out", ".err")):
+            try:
+                shown.append(data.decode("gbk"))
+            except UnicodeDecodeError:
+                pass
+    unshown = []
+    found = 0
+    for match in entry.finditer(table):
+        found += 1
+        pieces = re.findall(r'"((?:[^"\\]|\\.)*)"', match.group(3))
+        text = b"".join(piece.encode("ascii").decode("unicode_escape").encode("latin-1") for piece in pieces).decode("utf-8")
+        parts = [part for part in re.split(r"\{\d\}", text) if part.strip()]
+        if not any(all(part in output for part in parts) for output in shown):
+            unshown.append(match.group(1))
+    if found == 0:
+        unshown.append("(no text read from lab/lab_texts.hpp)")
+    return unshown
 
 
 def sample_texts():
@@ -1797,6 +2153,8 @@ def main():
                 if typed != sample_texts()[fields[0]]:
                     problems.append("programs.tsv: the sample of %s reads %r, the reference computes %r"
                                     % (fields[0], typed, sample_texts()[fields[0]]))
+    for name in unshown_texts(wanted):
+        problems.append("lab/lab_texts.hpp: no Chinese golden case shows the text %s" % name)
     if sys.argv[1] == "write":
         os.makedirs(GOLDEN, exist_ok=True)
         for name, data in wanted.items():

@@ -13,8 +13,9 @@ ASCII). Each run must end in one of two ways:
     "the end of the text" said only at the end of the text.
 Some texts must be refused, with the reason named: each golden problem with
 an empty row in a bracket (a ';' before ']', a blank line), with a NUL byte
-(named as the byte it is), with a 99,990-byte name; each that starts with
-x = (lab-float's) with a second value bits64 after it, and with x = 7/0.
+(named as the byte it is), with a 99,980-byte name; each that starts with
+x = (lab-float's) with a second value bits64 after it, and with x = 7/0;
+each with the line language = en, so that its reason is named in English.
 Each golden problem is also written through a pipe a few bytes at a time:
 the run must be the same as from a file (a short read is not the end).
 
@@ -128,10 +129,22 @@ def limit_texts(name):
     ]
 
 
+def in_english(text):
+    """text asking for the English texts (language = en), whose reasons the
+    refused texts name."""
+    if re.search(r"^language = en$", text, re.MULTILINE):
+        return text
+    return text + ("" if text.endswith("\n") or not text else "\n") + "language = en\n"
+
+
 def refused_texts(starts):
     """(text, what its one line must say): texts that must be refused, made
-    from problems that compute."""
-    texts = [("n" * 99990 + " = 1\n", "unknown name '" + "n" * 40 + "'..., expected one of")]
+    from problems that compute, in English."""
+    return [(in_english(text), reason) for text, reason in refused_in_english(starts)]
+
+
+def refused_in_english(starts):
+    texts = [("n" * 99980 + " = 1\n", "unknown name '" + "n" * 40 + "'..., expected one of")]
     for text in starts:
         if text.startswith("x = "):
             texts.append((text + "bits64 = 0x0000000000000000\n", "bits64 is a second value beside x on line 1"))
@@ -153,8 +166,9 @@ def end_of_text(text):
     return len(lines), len(lines[-1]) + 1
 
 
-def check(name, text, result, line_end):
-    """The problems of one run (empty: it ended in one of the two ways)."""
+def check(name, text, result, line_end, encoding="gbk"):
+    """The problems of one run (empty: it ended in one of the two ways); a
+    refusal in either language (line L, column C: ..., 第 L 行第 C 列：...)."""
     status, stdout, stderr = result
     if status == 0:
         if stderr:
@@ -167,16 +181,20 @@ def check(name, text, result, line_end):
     problems = []
     if stdout:
         problems.append("refused, yet it wrote %r" % stdout[:200])
-    pattern = re.compile(rb"^" + re.escape(name.encode()) + rb": line (\d+), column (\d+): [^\r\n]+"
-                         + re.escape(line_end) + rb"$")
+    position = rb"(?:line (\d+), column (\d+): |" + "第 ".encode(encoding) + rb"(\d+)" + " 行第 ".encode(encoding)
+    position += rb"(\d+)" + " 列：".encode(encoding) + rb")"
+    pattern = re.compile(rb"^" + re.escape(name.encode()) + rb": " + position + rb"[^\r\n]+" + re.escape(line_end) + rb"$")
     found = pattern.match(stderr)
+    at_end = b"the end of the text" in stderr or " 文本末尾".encode(encoding) in stderr
+    if found:
+        line, column = (found.group(1), found.group(2)) if found.group(1) else (found.group(3), found.group(4))
     if not found:
         problems.append("refused with standard error %r, expected one line 'line L, column C: ...'" % stderr[:300])
-    elif int(found.group(1)) > text.count("\n") + 1 or int(found.group(1)) < 1 or int(found.group(2)) < 1:
-        problems.append("refused at line %s, column %s: outside the text" % (found.group(1), found.group(2)))
-    elif b"the end of the text" in stderr and (int(found.group(1)), int(found.group(2))) != end_of_text(text):
+    elif int(line) > text.count("\n") + 1 or int(line) < 1 or int(column) < 1:
+        problems.append("refused at line %s, column %s: outside the text" % (line, column))
+    elif at_end and (int(line), int(column)) != end_of_text(text):
         problems.append("refused at line %s, column %s, which is not the end of the text, with %r"
-                        % (found.group(1), found.group(2), stderr[:300]))
+                        % (line, column, stderr[:300]))
     if len(stderr) > LONGEST_REFUSAL:
         problems.append("refused with a line of %d bytes: %r..." % (len(stderr), stderr[:300]))
     return problems
@@ -230,7 +248,7 @@ def main():
             result = ("no end within %d s" % TIMEOUT_SECONDS, b"", b"")
         else:
             result = tuple(run)
-        problems = check(args.name, text, result, line_end)
+        problems = check(args.name, text, result, line_end, args.encoding)
         if text in reasons and not (result[0] == REFUSED and reasons[text].encode() in result[2]):
             problems.append("expected a refusal saying %r, got status %r, standard error %r"
                             % (reasons[text], result[0], result[2][:300]))

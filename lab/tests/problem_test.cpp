@@ -7,6 +7,15 @@
 
 namespace {
 
+// lab_test reads the messages of the parser and the expressions in English
+// (language = en); lab_texts_test.cpp checks the Chinese texts.
+class EnglishTexts : public ::testing::Environment {
+ public:
+  void SetUp() override { lab::text_language = lab::Language::en; }
+};
+
+const ::testing::Environment* const english_texts = ::testing::AddGlobalTestEnvironment(new EnglishTexts);
+
 using lab::Field;
 using lab::Shape;
 

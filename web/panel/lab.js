@@ -38,7 +38,9 @@
   const choice = space.labForm.choice;
   const buildForm = space.labForm.buildForm;
   const lab = space.lab;
-  const problemText = lab.problemText;
+  // The English edition's problems ask for the programs' English texts.
+  const english = !/^zh/i.test(document.documentElement.lang || '');
+  function problemText(name, values) { return lab.problemText(name, values, english); }
   const rootsOfRecords = lab.rootsOfRecords;
   const labHash = lab.labHash;
   const parseLabHash = lab.parseLabHash;
@@ -191,7 +193,7 @@
     exact.open = true;
     exact.appendChild(element('summary', '', LABELS.output));
     const output = element('pre', 'console lab-output');
-    output.lang = 'zh-CN';
+    output.lang = english ? 'en' : 'zh-CN';
     // The download's text is written as it is shown: a hidden element holds no text.
     const download = element('a', 'lab-download');
     download.hidden = true;
@@ -229,7 +231,7 @@
     // "Derive": f' as lab-roots itself derives it, one run of derive = df,
     // from its df record.
     function derive(into) {
-      runOf('lab-roots', lab.deriveText(current.values().f)).then(function (done) {
+      runOf('lab-roots', lab.deriveText(current.values().f, english)).then(function (done) {
         const df = done.status === 0 ? lab.derivedOf(done.records) : null;
         if (df !== null) {
           into.value = df;

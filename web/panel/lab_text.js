@@ -38,8 +38,10 @@
   // their blank defaults, are left out,
   // so the program's defaults hold; lab-float's x is written where it is
   // given or no bits are.
-  // Only the names the method reads are written.
-  function problemText(program, values) {
+  // Only the names the method reads are written. english: the page's
+  // edition is the English one, whose problems end with language = en (the
+  // programs write Chinese unless a problem asks for English).
+  function problemText(program, values, english) {
     const lines = [];
     function line(name, value) { lines.push(name + ' = ' + (given(value) ? String(value).trim() : '')); }
     function optional(name, value) { if (given(value)) line(name, value); }
@@ -85,6 +87,7 @@
     }
     optional('arithmetic', values.arithmetic);
     optional('digits', values.digits);
+    if (english) lines.push('language = en');
     return lines.join('\n') + '\n';
   }
 
@@ -177,9 +180,10 @@
   }
 
   // The text that asks lab-roots for f' alone (derive = df: its line
-  // `df = ...` and the df record, nothing else).
-  function deriveText(f) {
-    return 'f = ' + (given(f) ? String(f).trim() : '') + '\nderive = df\n';
+  // `df = ...` and the df record, nothing else), with the English edition's
+  // language line where english is true (a refusal in the reader's language).
+  function deriveText(f, english) {
+    return 'f = ' + (given(f) ? String(f).trim() : '') + '\nderive = df\n' + (english ? 'language = en\n' : '');
   }
 
   // The derivative a run reported (its df record's text), or null.

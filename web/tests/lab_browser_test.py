@@ -38,6 +38,13 @@ both editions from file:// and
     at the printed values (the plane) or at the run's computed apart (the
     root finders), and nothing is wider than the screen;
   - a secant run that meets nan marks its step off the figure's scale;
+  - the English edition's form writes its problems with the line
+    language = en, the Chinese edition's without; and the Chinese edition,
+    after a run of each of the four programs (at its width and at 390 px),
+    shows no English word of the lab's: every ASCII word of two or more
+    letters the lab shows (its text, its figures' texts) is a word of the
+    problem, a name, method or word the programs read, a function or a
+    symbol (lab/tests/chinese_words.py's words);
   - no request leaves the page and nothing is written to the console as an
     error; screenshots of each edition's lab are left in <work>/screenshots.
 
@@ -56,6 +63,11 @@ from fractions import Fraction
 
 from suitetools import devtools
 from suitetools.browser import check_events, evaluate, native_run, open_url, report, screenshot, wait_until
+
+# The words the lab writes that are not English: those of chinese_words.py.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                                "lab", "tests"))
+import chinese_words  # noqa: E402
 
 LAB = "[data-lab]"
 SKIPPED = 77  # the test's SKIP_RETURN_CODE
@@ -474,8 +486,15 @@ ITERATE_TEXT = "A = [5 -1.5; 2 4]\nb = [3 1]\nx0 = [1 0]\nmethod = sor\nomega = 
 ITERATE_MODEL = (["5", "-1.5"], ["2", "4"]), ["3", "1"], ["1", "0"], "sor", "1.35"
 
 
+def edition_line(page):
+    """What the form writes after a problem in page's edition: the English
+    edition asks for the programs' English texts."""
+    return "" if os.path.basename(os.path.dirname(os.path.abspath(page))) != "en" else "language = en\n"
+
+
 def check_iterate(tools, page, args, screenshots, failures):
     where = os.path.relpath(page, args.site)
+    typed = ITERATE_TEXT + edition_line(page)
     open_url(tools, "file://" + os.path.abspath(page))
     if not wait_until(tools, "document.querySelector('%s[data-ready] .lab-text')" % LAB):
         failures.append("%s: no lab form" % where)
@@ -494,13 +513,13 @@ def check_iterate(tools, page, args, screenshots, failures):
     type_into(tools, LAB + " input[data-name=max]", "")
     type_into(tools, LAB + " input[data-name=digits]", "8")
     text = evaluate(tools, "document.querySelector('%s .lab-text').value" % LAB)
-    if text != ITERATE_TEXT:
-        failures.append("%s: the form wrote %r, expected %r" % (where, text, ITERATE_TEXT))
+    if text != typed:
+        failures.append("%s: the form wrote %r, expected %r" % (where, text, typed))
     if not run_and_wait(tools, LAB + " .lab-run"):
         failures.append("%s: Run showed nothing" % where)
         return
     seen = shown(tools)
-    printed = same_as_native(args, "lab-iterate", ITERATE_TEXT, seen, where + " lab-iterate", failures)
+    printed = same_as_native(args, "lab-iterate", typed, seen, where + " lab-iterate", failures)
     sweeps = step_tokens(printed)
     if seen["rows"] != min(len(sweeps), 40) or len(sweeps) < 3 or (len(sweeps) > 40 and str(len(sweeps) - 40) not in seen["gap"]):
         failures.append("%s: %d table rows, %r between, for %d printed sweeps" % (where, seen["rows"], seen["gap"], len(sweeps)))
@@ -551,9 +570,9 @@ def check_iterate(tools, page, args, screenshots, failures):
         failures.append("%s: its lab link %s shows no run" % (where, links[0]))
     else:
         again = shown(tools)
-        if again["text"] != ITERATE_TEXT:
+        if again["text"] != typed:
             failures.append("%s: its lab link shows the text %r" % (where, again["text"]))
-        same_as_native(args, "lab-iterate", ITERATE_TEXT, again, where + " lab link", failures)
+        same_as_native(args, "lab-iterate", typed, again, where + " lab link", failures)
     open_url(tools, links[1])
     if not wait_until(tools, "document.querySelector('[data-output]')", timeout=40):
         failures.append("%s: its run link %s shows no output" % (where, links[1]))
@@ -731,8 +750,9 @@ def rotations(sweeps, b="1 1 1 1 1 1 1 1 1 1", digits=""):
 
 # A run of some seconds in the page: 100,000 sweeps of 17 digits.
 LONG_RUN = rotations(100000, "0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.1", 17)
-# Its table's header line: x* is known (A is not singular), so an error column is printed.
-LONG_RUN_HEADER = "k " + " ".join("x%d" % i for i in range(1, 11)) + " error change"
+# Its table's header line: x* is known (A is not singular), so an error column
+# is printed, named in Chinese (误差): the link's problem asks for no English.
+LONG_RUN_HEADER = "k " + " ".join("x%d" % i for i in range(1, 11)) + " \u8bef\u5dee change"
 
 
 def ten_by_ten():
@@ -1073,6 +1093,46 @@ def check_phone(tools, page, args, screenshots, failures):
         tools.call("Emulation.clearDeviceMetricsOverride")
 
 
+# A problem of each program, as its lab link carries it.
+CHINESE_PROBLEMS = [("lab-iterate", "A = [4 -1 0; -1 4 -1; 0 -1 4]\nb = [2 4 10]\nmethod = jacobi\n"),
+                    ("lab-solve", "A = [0.0001 1; 1 1]\nb = [1 2]\nmethod = lu-pivot\n"),
+                    ("lab-roots", "f = x^3 - 2*x - 5\nmethod = bisection\na = 2\nb = 3\n"),
+                    ("lab-float", "x = 0.1\narithmetic = round 3\n")]
+
+# Everything of the lab a reader sees: its text, the figures' texts, the
+# options of its selects.
+LAB_VISIBLE_TEXT = """(() => {
+    const lab = document.querySelector('%s');
+    const figures = Array.from(lab.querySelectorAll('svg text')).map((t) => t.textContent);
+    const options = Array.from(lab.querySelectorAll('option')).map((o) => o.textContent);
+    return [lab.innerText].concat(figures, options).join('\\n');
+  })()""" % LAB
+
+
+def check_chinese_words(tools, page, args, failures):
+    """The Chinese edition after a run of each program, at its width and at
+    390 px: no English word of the lab's in what it shows."""
+    where = os.path.relpath(page, args.site)
+    programs_words = " ".join(list(chinese_words.READ_WORDS.values()) + list(chinese_words.READ_WORDS))
+    for width in (None, 390):
+        if width:
+            tools.call("Emulation.setDeviceMetricsOverride", width=width, height=844, deviceScaleFactor=1, mobile=True)
+        try:
+            for program, text in CHINESE_PROBLEMS:
+                at = "%s %s%s" % (where, program, " at %d px" % width if width else "")
+                if not open_lab_link(tools, lab_url(page, program, text)):
+                    failures.append("%s: the link shows no run" % at)
+                    continue
+                _, allowed = chinese_words.allowed_words(program, text + " " + programs_words)
+                visible = evaluate(tools, LAB_VISIBLE_TEXT)
+                english = sorted(chinese_words.words(visible) - allowed)
+                if english:
+                    failures.append("%s: the Chinese lab shows the English words %s" % (at, " ".join(english)))
+        finally:
+            if width:
+                tools.call("Emulation.clearDeviceMetricsOverride")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--chromium", required=True)
@@ -1107,6 +1167,8 @@ def main():
             check_off_scale(tools, page, args, failures)
             check_links(tools, page, args, failures)
             check_link_first(tools, page, failures)
+            if not edition_line(page):
+                check_chinese_words(tools, page, args, failures)
             print("%s: lab-iterate and lab-roots typed, run, stepped, re-run live, linked; each method of "
                   "lab-solve and lab-roots run from the form; long runs stopped and "
                   "drawn; bytes and refusals of links; lab links at 390 px"

@@ -68,6 +68,19 @@ test('a roots form writes each method its own names; a required blank stays for 
   assert.equal(lab.problemText('lab-float', {x: '', bits32: '', bits64: '', arithmetic: '', digits: ''}), 'x = \n');
 });
 
+test("the English edition's problems end with language = en, the Chinese edition's with nothing more", function () {
+  const system = {A: [['4', '-1'], ['-1', '4']], b: ['1', '2'], x0: ['', ''], method: 'jacobi', digits: ''};
+  assert.equal(lab.problemText('lab-iterate', system, true),
+               'A = [4 -1; -1 4]\nb = [1 2]\nmethod = jacobi\nlanguage = en\n');
+  assert.equal(lab.problemText('lab-iterate', system, false), 'A = [4 -1; -1 4]\nb = [1 2]\nmethod = jacobi\n');
+  assert.equal(lab.problemText('lab-float', {x: '0.1', digits: '3'}, true), 'x = 0.1\ndigits = 3\nlanguage = en\n');
+  ['lab-solve', 'lab-roots'].forEach(function (program) {
+    const values = {A: [['1']], b: ['1'], method: program === 'lab-solve' ? 'lu' : 'newton', f: 'x', x0: '1'};
+    assert.match(lab.problemText(program, values, true), /\nlanguage = en\n$/);
+    assert.doesNotMatch(lab.problemText(program, values, false), /language/);
+  });
+});
+
 // lab-iterate's records for A = [4 -1; -1 4], b = [3 3] by Jacobi from 0
 // (x* = [1 1]): sweep 1 is x = [0.75 0.75], change 0.75, error 0.25,
 // residual 3 - (4 * 0.75 - 0.75) = 0.75; sweep 2 x = (3 + 0.75) / 4 =
@@ -154,6 +167,7 @@ test("lab-roots' step lines are taken by their place: after the header, and afte
 test("Derive is one run of derive = df, its derivative the df record's text", function () {
   assert.equal(lab.deriveText(' x^3 - 2*x - 5 '), 'f = x^3 - 2*x - 5\nderive = df\n');
   assert.equal(lab.deriveText(''), 'f = \nderive = df\n');
+  assert.equal(lab.deriveText('x^2', true), 'f = x^2\nderive = df\nlanguage = en\n');
   assert.equal(lab.derivedOf(NEWTON_RECORDS), '2*x');
   assert.equal(lab.derivedOf([]), null);
 });
