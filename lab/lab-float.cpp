@@ -40,6 +40,7 @@ struct Format {
   lab::BinaryFormat binary;
   int exponent_bits;  // of the encoding
   bool explicit_leading_bit;
+  const char* key;  // its name on the run trace, the same in every language
   int precision() const { return static_cast<int>(binary.precision); }
   // The smallest subnormal is 2^(emin() - 1).
   long emin() const { return static_cast<long>(binary.emin); }
@@ -48,9 +49,9 @@ struct Format {
 // IEEE-754 binary32 and binary64, and the x87 extended format, whose 64-bit
 // significand holds its leading bit.
 const Format formats[] = {
-    {lab::Text::single_format, lab::binary32, 8, false},
-    {lab::Text::double_format, lab::binary64, 11, false},
-    {lab::Text::extended_format, lab::extended64, 15, true},
+    {lab::Text::single_format, lab::binary32, 8, false, "single"},
+    {lab::Text::double_format, lab::binary64, 11, false, "double"},
+    {lab::Text::extended_format, lab::extended64, 15, true, "extended"},
 };
 
 // The exact decimal value of a finite binary number: all its digits.
@@ -138,6 +139,7 @@ struct Encoding {
   std::string exponent;
   std::string significand;
   std::string remark;  // subnormal, inf, quiet nan, signalling nan or "" (in the run's language)
+  std::string kind;    // subnormal, inf, quiet-nan, signalling-nan or "": the same in every language
 };
 
 int stored_bits(const Format& format) {
@@ -162,6 +164,7 @@ Encoding encoding_of(mpfr_srcptr value, const Format& format) {
   long biased = e - 1 + bias;  // |value| = 1.f * 2^(e - 1)
   if (biased <= 0) {
     encoding.remark = lab::text(lab::Text::subnormal);
+    encoding.kind = "subnormal";
     mpz_fdiv_q_2exp(bits, bits, static_cast<mp_bitcnt_t>(1 - biased));
     biased = 0;
   }
@@ -187,8 +190,10 @@ Encoding special_encoding(const Format& format, bool negative, const std::string
   encoding.significand = (format.explicit_leading_bit ? "1" : "") + fraction;
   if (fraction.find('1') == std::string::npos) {
     encoding.remark = "inf";
+    encoding.kind = "inf";
   } else {
     encoding.remark = lab::text(fraction[0] == '1' ? lab::Text::quiet_nan : lab::Text::signalling_nan);
+    encoding.kind = fraction[0] == '1' ? "quiet-nan" : "signalling-nan";
   }
   return encoding;
 }
@@ -310,11 +315,8 @@ std::string nan_fraction(const Given& given, const Format& format) {
 void record_format([[maybe_unused]] const Format& format, [[maybe_unused]] const Encoding& encoding,
                    [[maybe_unused]] mpfr_srcptr value, [[maybe_unused]] bool finite) {
 #ifdef SUITE_RUN_TRACE
-  std::string kind = encoding.remark.empty() ? (mpfr_zero_p(value) ? "zero" : "normal") : encoding.remark;
-  for (char& c : kind) {
-    if (c == ' ') c = '-';
-  }
-  run_trace::record_text("format", format.name);
+  const std::string kind = encoding.kind.empty() ? (mpfr_zero_p(value) ? "zero" : "normal") : encoding.kind;
+  run_trace::record_text("format", format.key);
   run_trace::record_text("sign", encoding.negative ? "1" : "0");
   run_trace::record_text("exponent", encoding.exponent);
   run_trace::record_text("significand", encoding.significand);

@@ -1,6 +1,6 @@
 // Texts' bytes decoded by the platform's own converter (iconv on Linux, the
-// code-page functions of Windows), for the tests of the texts tables
-// (common/texts.hpp, lab/lab_texts.hpp).
+// code-page functions of Windows), and the checks every texts table's test
+// makes of its entries (common/texts.hpp, lab/lab_texts.hpp).
 #ifndef SUITE_COMMON_TESTS_TEXT_DECODING_HPP
 #define SUITE_COMMON_TESTS_TEXT_DECODING_HPP
 
@@ -11,6 +11,8 @@
 #endif
 
 #include <string>
+
+#include <gtest/gtest.h>
 
 #ifndef SUITE_TEXT_UTF8
 #define SUITE_TEXT_UTF8 0
@@ -53,6 +55,37 @@ inline std::string decoded_to_utf8(const std::string& bytes, Encoding from) {
   output.resize(output.size() - out_left);
   return output;
 #endif
+}
+
+// A text's readable form, as the test of its table writes it.
+struct ReadableText {
+  const char* name;
+  const char* text;
+};
+
+// Each entry's UTF-8 bytes are the readable text of its name; an entry with
+// none fails.
+template <typename Entries, typename Readables>
+void expect_utf8_is_readable(const Entries& entries, const Readables& readables) {
+  for (const auto& text : entries) {
+    const ReadableText* readable = nullptr;
+    for (const ReadableText& candidate : readables) {
+      if (std::string(candidate.name) == text.name) readable = &candidate;
+    }
+    if (readable == nullptr) {
+      ADD_FAILURE() << text.name << " has no readable text here";
+      continue;
+    }
+    EXPECT_EQ(std::string(text.utf8), readable->text) << text.name;
+  }
+}
+
+// Each entry's GBK bytes decode to its UTF-8 bytes.
+template <typename Entries>
+void expect_gbk_decodes_to_utf8(const Entries& entries) {
+  for (const auto& text : entries) {
+    EXPECT_EQ(decoded_to_utf8(text.gbk, Encoding::gbk), text.utf8) << text.name;
+  }
 }
 
 }  // namespace text_decoding

@@ -14,6 +14,7 @@ namespace {
 using text_decoding::build_encoding;
 using text_decoding::decoded_to_utf8;
 using text_decoding::Encoding;
+using text_decoding::ReadableText;
 
 struct TextEntry {
   const char* name;
@@ -27,11 +28,6 @@ constexpr TextEntry all_texts[] = {SUITE_TEXTS(SUITE_TEXT_ENTRY)};
 #undef SUITE_TEXT_ENTRY
 
 // The texts as a reader sees them, in this file's encoding, UTF-8.
-struct ReadableText {
-  const char* name;
-  const char* text;
-};
-
 constexpr ReadableText readable_texts[] = {
     {"solve_failed", u8"求解失败!"},
     {"unpivoted_zero_pivot", u8"主元素为零！"},
@@ -61,25 +57,9 @@ constexpr ReadableText readable_texts[] = {
     {"number_out_of_range", u8"数值超出范围"},
 };
 
-TEST(Texts, Utf8BytesAreTheReadableText) {
-  for (const TextEntry& text : all_texts) {
-    const ReadableText* readable = nullptr;
-    for (const ReadableText& candidate : readable_texts) {
-      if (std::string(candidate.name) == text.name) readable = &candidate;
-    }
-    if (readable == nullptr) {
-      ADD_FAILURE() << text.name << " has no readable text here";
-      continue;
-    }
-    EXPECT_EQ(std::string(text.utf8), readable->text) << text.name;
-  }
-}
+TEST(Texts, Utf8BytesAreTheReadableText) { text_decoding::expect_utf8_is_readable(all_texts, readable_texts); }
 
-TEST(Texts, GbkBytesDecodeToTheirUtf8Twin) {
-  for (const TextEntry& text : all_texts) {
-    EXPECT_EQ(decoded_to_utf8(text.gbk, Encoding::gbk), text.utf8) << text.name;
-  }
-}
+TEST(Texts, GbkBytesDecodeToTheirUtf8Twin) { text_decoding::expect_gbk_decodes_to_utf8(all_texts); }
 
 // A default build writes GBK, a build with SUITE_TEXT_ENCODING=UTF-8 writes
 // UTF-8: each text the programs use, read in the build's encoding, is the

@@ -17,6 +17,7 @@ namespace {
 using text_decoding::build_encoding;
 using text_decoding::decoded_to_utf8;
 using text_decoding::Encoding;
+using text_decoding::ReadableText;
 
 struct TextEntry {
   const char* name;
@@ -31,11 +32,6 @@ constexpr TextEntry all_texts[] = {LAB_TEXTS(LAB_TEXT_ENTRY)};
 #undef LAB_TEXT_ENTRY
 
 // The Chinese texts as a reader sees them, in this file's encoding, UTF-8.
-struct ReadableText {
-  const char* name;
-  const char* text;
-};
-
 constexpr ReadableText readable_texts[] = {
     {"position", u8"第 {1} 行第 {2} 列："},
     {"shape_number", u8"一个数"},
@@ -199,25 +195,9 @@ class InLanguage {
   lab::Language before_;
 };
 
-TEST(LabTexts, Utf8BytesAreTheReadableText) {
-  for (const TextEntry& text : all_texts) {
-    const ReadableText* readable = nullptr;
-    for (const ReadableText& candidate : readable_texts) {
-      if (std::string(candidate.name) == text.name) readable = &candidate;
-    }
-    if (readable == nullptr) {
-      ADD_FAILURE() << text.name << " has no readable text here";
-      continue;
-    }
-    EXPECT_EQ(std::string(text.utf8), readable->text) << text.name;
-  }
-}
+TEST(LabTexts, Utf8BytesAreTheReadableText) { text_decoding::expect_utf8_is_readable(all_texts, readable_texts); }
 
-TEST(LabTexts, GbkBytesDecodeToTheirUtf8Twin) {
-  for (const TextEntry& text : all_texts) {
-    EXPECT_EQ(decoded_to_utf8(text.gbk, Encoding::gbk), text.utf8) << text.name;
-  }
-}
+TEST(LabTexts, GbkBytesDecodeToTheirUtf8Twin) { text_decoding::expect_gbk_decodes_to_utf8(all_texts); }
 
 TEST(LabTexts, BothLanguagesTakeTheSamePieces) {
   for (const TextEntry& text : all_texts) {

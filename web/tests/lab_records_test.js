@@ -12,26 +12,7 @@ process.setMaxListeners(0);
 const path = require('path');
 const assert = require('assert');
 const folder = path.resolve(process.argv[2]);
-const {collectRunTrace} = require(path.join(folder, 'run_trace.js'));
-const loader = require(path.join(folder, 'lab-programs.js'));
-const wasmBinary = require('zlib').gunzipSync(Buffer.from(require(path.join(folder, 'lab-programs-wasm.js')).wasm, 'base64'));
-
-function run(name, text) {
-  const input = Buffer.from(text);
-  let offset = 0;
-  const output = [];
-  const options = {
-    arguments: [name], wasmBinary: wasmBinary,
-    stdin: function () { return offset < input.length ? input[offset++] : null; },
-    stdout: function (byte) { if (byte !== null) output.push(byte); },
-    stderr: function () {},
-    quit: function (code, reason) { throw reason; },
-  };
-  const trace = collectRunTrace(options);
-  return loader(options).then(function () {
-    return {output: Buffer.from(output).toString('utf8'), records: trace.records};
-  });
-}
+const {run} = require(path.join(__dirname, 'lab_module_runs.js')).labRuns(folder);
 
 // The records of name, their values each.
 function valuesOf(records, name) {

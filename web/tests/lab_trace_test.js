@@ -11,28 +11,8 @@
 process.setMaxListeners(0);  // every instance of the module listens to the process
 const assert = require('node:assert/strict');
 const path = require('path');
-const zlib = require('zlib');
 const folder = path.resolve(process.argv[2]);
-const {collectRunTrace} = require(path.join(folder, 'run_trace.js'));
-const loader = require(path.join(folder, 'lab-programs.js'));
-const wasmBinary = zlib.gunzipSync(Buffer.from(require(path.join(folder, 'lab-programs-wasm.js')).wasm, 'base64'));
-
-function run(name, text) {
-  const input = Buffer.from(text);
-  let offset = 0;
-  const output = [];
-  const options = {
-    arguments: [name], wasmBinary: wasmBinary,
-    stdin: function () { return offset < input.length ? input[offset++] : null; },
-    stdout: function (byte) { if (byte !== null) output.push(byte); },
-    stderr: function () {},
-    quit: function (code, reason) { throw reason; },
-  };
-  const rounds = collectRunTrace(options);
-  return loader(options).then(function () {
-    return {output: Buffer.from(output).toString('utf8'), records: rounds.records};
-  });
-}
+const {run} = require(path.join(__dirname, 'lab_module_runs.js')).labRuns(folder);
 
 // A double as the exact dyadic m / 2^SHIFT (BigInt m), and back, rounded once
 // (Number of a BigInt rounds to nearest, the division by a power of two is exact).
