@@ -76,7 +76,7 @@ async function main() {
      text: 'A = [4 -1; -1 4]\nb = [3 3]\nmethod = gauss-seidel\ntol = 1e-12\nstop = residual\n'},
   ];
   for (const c of cases) {
-    const done = await run('lab-iterate', c.text);
+    const done = await run('lab-iterate', c.text + 'language = en\n');
     const records = done.records;
     const where = c.method + ': ';
     assert.deepEqual(only(records, 'system').values, [2, 4, -1, -1, 4, 3, 3], where + 'system');
