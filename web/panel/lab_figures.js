@@ -23,6 +23,8 @@
     zeroPivot: function (k) { return '第 ' + k + ' 步：主元为零'; },
     bits: '各格式的位：符号、阶码、尾数',
     fields: {sign: '符号', exponent: '阶码', significand: '尾数'},
+    formats: {single: '单精度', double: '双精度', extended: '扩展精度'},
+    hex: '十六进制', hexFloat: '十六进制浮点数',
   } : {
     falsePosition: 'f(x) with regula falsi\u2019s chord and bracket [a_n, b_n] of each step (top down), hollow the ends a, b',
     cobweb: 'The cobweb between y = g(x) and y = x, hollow the start x0',
@@ -32,6 +34,8 @@
     zeroPivot: function (k) { return 'stage ' + k + ': zero pivot'; },
     bits: 'Each format\u2019s bits: sign, exponent, significand',
     fields: {sign: 'sign', exponent: 'exponent', significand: 'significand'},
+    formats: {single: 'single', double: 'double', extended: 'extended'},
+    hex: 'hex', hexFloat: 'hex float',
   };
   function paddedRange(values) { return space.lab.paddedRange(values); }
 
@@ -499,13 +503,16 @@
       const row = element('div', 'lab-bits-format');
       row.setAttribute('data-format', format.format);
       row.setAttribute('data-kind', format.kind);
-      row.appendChild(element('div', 'lab-bits-name', format.format + ': hex = ' + format.hex +
-                                                      (format.hexFloat ? ', hex float = ' + format.hexFloat : '')));
+      const name = FIGURE_TITLES.formats[format.format] || format.format;
+      const separator = chinese ? '：' : ': ';
+      const comma = chinese ? '，' : ', ';
+      row.appendChild(element('div', 'lab-bits-name', name + separator + FIGURE_TITLES.hex + ' = ' + format.hex +
+                                                      (format.hexFloat ? comma + FIGURE_TITLES.hexFloat + ' = ' + format.hexFloat : '')));
       const box = Math.max(3, Math.min(14, Math.floor((width - 4) / boxes.length)));
       const height = 20;
       const svg = svgNode('svg', {viewBox: '0 0 ' + (box * boxes.length + 2) + ' ' + (height + 2),
                                   width: box * boxes.length + 2, height: height + 2, role: 'img',
-                                  'aria-label': format.format + ' ' + format.hex, 'data-hex': format.hex});
+                                  'aria-label': name + ' ' + format.hex, 'data-hex': format.hex});
       boxes.forEach(function (b, k) {
         svg.appendChild(svgNode('rect', {x: 1 + k * box, y: 1, width: box, height: height, fill: FIELD_COLOURS[b.field],
                                          stroke: '#666', 'stroke-width': 0.5, class: 'lab-bit lab-bit-' + b.field,
