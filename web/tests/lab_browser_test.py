@@ -38,6 +38,8 @@ both editions from file:// and
     at the printed values (the plane) or at the run's computed apart (the
     root finders), and nothing is wider than the screen;
   - a secant run that meets nan marks its step off the figure's scale;
+  - the sections' source listings: shown on the page opened without a
+    link, and read only after a lab link's output is shown;
   - no request leaves the page and nothing is written to the console as an
     error; screenshots of each edition's lab are left in <work>/screenshots.
 
@@ -942,6 +944,39 @@ def check_link_first(tools, page, failures):
         tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watch["identifier"])
 
 
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+LISTING = "document.querySelector('section#lab-iterate details.source pre').textContent"
+
+
+def check_listings(tools, page, failures):
+    """The sections' source listings, which the page reads apart from its
+    first parse: opened without a link, the page shows lab-iterate's
+    source; opened with a lab link, the listing is still empty when the
+    link's output is shown, and holds the source after it."""
+    with open(os.path.join(SOURCE, "lab", "lab-iterate.cpp"), encoding="utf-8") as f:
+        source = f.read()
+    open_url(tools, "file://" + os.path.abspath(page))
+    if not wait_until(tools, "%s.indexOf(%s) >= 0" % (LISTING, json.dumps(source))):
+        failures.append("%s: the page opened without a link shows no source of lab-iterate" % page)
+    watch = tools.call("Page.addScriptToEvaluateOnNewDocument", source="""
+        window.suiteListingAtOutput = null;
+        new MutationObserver(function (changes, observer) {
+          window.suiteListingAtOutput = %s.length;
+          observer.disconnect();
+        }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-output']});""" % LISTING)
+    try:
+        if not open_lab_link(tools, lab_url(page, "lab-iterate", ITERATE_TEXT)):
+            failures.append("%s: a lab link shows no result" % page)
+            return
+        if evaluate(tools, "window.suiteListingAtOutput") != 0:
+            failures.append("%s: a lab link's output is shown after the listings are read (%r characters)"
+                            % (page, evaluate(tools, "window.suiteListingAtOutput")))
+        if not wait_until(tools, "%s.indexOf(%s) >= 0" % (LISTING, json.dumps(source))):
+            failures.append("%s: after a lab link's result the page shows no source of lab-iterate" % page)
+    finally:
+        tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watch["identifier"])
+
+
 # Runs sent to the lab's worker, by program name (window.suiteRunsAsked).
 COUNT_RUNS = """
     window.suiteRunsAsked = [];
@@ -1107,6 +1142,7 @@ def main():
             check_off_scale(tools, page, args, failures)
             check_links(tools, page, args, failures)
             check_link_first(tools, page, failures)
+            check_listings(tools, page, failures)
             print("%s: lab-iterate and lab-roots typed, run, stepped, re-run live, linked; each method of "
                   "lab-solve and lab-roots run from the form; long runs stopped and "
                   "drawn; bytes and refusals of links; lab links at 390 px"
