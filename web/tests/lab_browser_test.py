@@ -952,7 +952,9 @@ def check_listings(tools, page, failures):
     """The sections' source listings, which the page reads apart from its
     first parse: opened without a link, the page shows lab-iterate's
     source; opened with a lab link, the listing is still empty when the
-    link's output is shown, and holds the source after it."""
+    link's output is shown, and holds the source after it; opened by the
+    reader while a long run's link has no result yet, it shows the source
+    then."""
     with open(os.path.join(SOURCE, "lab", "lab-iterate.cpp"), encoding="utf-8") as f:
         source = f.read()
     open_url(tools, "file://" + os.path.abspath(page))
@@ -973,6 +975,12 @@ def check_listings(tools, page, failures):
                             % (page, evaluate(tools, "window.suiteListingAtOutput")))
         if not wait_until(tools, "%s.indexOf(%s) >= 0" % (LISTING, json.dumps(source))):
             failures.append("%s: after a lab link's result the page shows no source of lab-iterate" % page)
+        open_url(tools, lab_url(page, "lab-iterate", LONG_RUN))
+        evaluate(tools, "document.querySelector('section#lab-iterate details.source').open = true")
+        if not wait_until(tools, "%s.indexOf(%s) >= 0" % (LISTING, json.dumps(source)), timeout=10) or \
+                evaluate(tools, "!!document.querySelector('[data-output]')"):
+            failures.append("%s: a listing opened before a long run's result shows no source till the result" % page)
+        click(tools, ".lab-stop")
     finally:
         tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watch["identifier"])
 
