@@ -94,14 +94,15 @@ def sizes(web):
             data = f.read()
         measured[label] = (len(data), len(gzip.compress(data, 9)))
         print("%-32s %10d %10d" % ((label,) + measured[label]))
-    # What a page of the thirty loads: run-panel.js carries the table, the
-    # thirty's loader and module in base64; the lab page loads lab-panel.js too, and holds lab-worker.js inline.
-    page = [measured["run-panel.js"], measured["run-panel.css"]]
-    print("%-32s %10d %10d   (what a page of the thirty loads: run-panel.js, and run-panel.css in its head)"
+    # What a page of the thirty loads: run-panel.js carries the table,
+    # suite-panel.js the thirty's loader and module in base64; the lab page
+    # loads run-panel.js and lab-panel.js, and holds lab-worker.js inline.
+    page = [measured["run-panel.js"], measured["suite-panel.js"], measured["run-panel.css"]]
+    print("%-32s %10d %10d   (what a page of the thirty loads: run-panel.js, suite-panel.js, and run-panel.css in its head)"
           % ("page total", sum(p[0] for p in page), sum(p[1] for p in page)))
     if "lab-panel.js" in measured:
-        page += [measured["lab-panel.js"], measured["lab-worker.js"]]
-        print("%-32s %10d %10d   (the lab page: lab-panel.js too, lab-worker.js inline)"
+        page = [measured["run-panel.js"], measured["run-panel.css"], measured["lab-panel.js"], measured["lab-worker.js"]]
+        print("%-32s %10d %10d   (the lab page: run-panel.js, lab-panel.js, lab-worker.js inline)"
               % ("lab page total", sum(p[0] for p in page), sum(p[1] for p in page)))
 
 

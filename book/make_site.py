@@ -20,7 +20,11 @@ the pages out, escaping every text; style.css is the site's style sheet,
 written into each page's head with the run panels' run-panel.css (a page
 that links its style sheets holds its inline scripts and its first layout
 until both are read, which from file:// doubled the time to its
-DOMContentLoaded, bench/web.py).
+DOMContentLoaded, bench/web.py). With the run panels, the lab page's
+listings (some 500 KB, the lab's programs and the kernels they include) are
+not in the page but in lab-listings.js beside the editions, which the page
+reads after the first frame of the link it was opened with, at once without
+one (book/listings.js).
 
   make_site.py --table programs.tsv --programs <bin> --encoding GBK|UTF-8
                --data <tracer data folder> --site <site folder> --sources <source tree>
@@ -31,6 +35,7 @@ for the tests. Each figure's data files are published in <site>/data/.
 """
 import argparse
 import collections
+import json
 import os
 import re
 import shutil
@@ -94,6 +99,29 @@ def style_sheets(web):
             sys.exit("%s holds </style, which would end the page's <style> element" % path)
         texts.append(sheet.rstrip("\n") + "\n")
     return markupsafe.Markup("".join(texts))
+
+
+# The page whose listings, with the run panels, are a script of their own.
+LISTINGS_APART = {"lab": "lab-listings.js"}
+
+
+def write_listings(path, sections):
+    """The script that fills each listing's <pre> of a page (its
+    <details class="source" data-listing>) from its section's name:
+    {name: listing} as JSON on a line of its own (links_test.py reads it),
+    every character beyond ASCII and every "</" escaped."""
+    listings = json.dumps({s.name: s.listing for s in sections}, ensure_ascii=True).replace("</", "<\\/")
+    with open(path, "w", encoding="ascii") as f:
+        f.write("// The source listings of a page's sections, each into its <pre> by the section's name.\n"
+                "(function (listings) {\n"
+                "  Array.prototype.forEach.call(document.querySelectorAll('details.source[data-listing]'), function (details) {\n"
+                "    const section = details.closest('section');\n"
+                "    const pre = details.querySelector('pre');\n"
+                "    if (section && pre && Object.prototype.hasOwnProperty.call(listings, section.id)) {\n"
+                "      pre.textContent = listings[section.id];\n"
+                "    }\n"
+                "  });\n"
+                "})(\n%s\n);\n" % listings)
 
 
 def figure(ed, name, place):
@@ -200,6 +228,7 @@ def main():
         def render(template, filename, title, **values):
             other = "en" if lang == "zh" else "zh"
             values.setdefault("grading", None)
+            values.setdefault("listings_apart", "")
             return environment.get_template(template).render(
                 lang=lang, html_lang=text.HTML_LANG[lang], other_lang=text.HTML_LANG[other],
                 other_href=("en/" if lang == "zh" else "../") + filename,
@@ -228,7 +257,12 @@ def main():
                 sections[page.NAME] = [s._replace(exercises=[e for e in s.exercises if not classroom.answer_printed(
                     drafts[page.NAME], others, args.site, lang, s.name, e)]) for s in sections[page.NAME]]
         for page in PAGES:
-            write("page.html", page.NAME + ".html", t(*page.TITLE), **page_values(page))
+            apart = LISTINGS_APART.get(page.NAME) if args.web else None
+            if apart:
+                write_listings(os.path.join(args.site, apart), sections[page.NAME])
+            write("page.html", page.NAME + ".html", t(*page.TITLE), **page_values(page),
+                  listings_apart=ed.root + apart if apart else "",
+                  listings_script=classroom.inline_script(args.sources, "book/listings.js") if apart else "")
         write("index.html", "index.html", t("The lesson book", "数值计算练习讲义"), sections=sections,
               figure_places=[(folder, f, figure(ed, f, None).alt) for folder, places in figure_places.items()
                              for f in places])

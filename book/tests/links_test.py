@@ -5,7 +5,8 @@
     console blocks are, joined, exactly what the program prints on its sample
     input (run here), each round labelled with the round's input;
   - each section holds its program's source (collapsed) with the kernel
-    headers it includes, read from the source tree;
+    headers it includes, read from the source tree (in the page, or in the
+    script its listing names, data-listing, and in one of them only);
   - every local link and image resolves (file and #fragment: an element, a
     run link's #run=, a lab link's #lab= on a lab page), nothing points
     off the site; each page has a viewport, its language, a link to the same
@@ -29,6 +30,7 @@
 import argparse
 import html
 import html.parser
+import json
 import math
 import os
 import re
@@ -114,6 +116,16 @@ def short_figures(data):
     return failures
 
 
+def listings_of(path):
+    """The listings a page's listings script fills in (book/make_site.py,
+    write_listings): {section: listing}, {} where there is no such file."""
+    if not os.path.isfile(path):
+        return {}
+    with open(path, encoding="ascii") as f:
+        script = f.read()
+    return json.loads(script.split("\n})(\n", 1)[1].rsplit("\n);", 1)[0])
+
+
 class Page(html.parser.HTMLParser):
     def __init__(self):
         super().__init__()
@@ -124,6 +136,7 @@ class Page(html.parser.HTMLParser):
         self.consoles = {}     # section: [console text]
         self.rounds = {}       # section: [round label]
         self.sources = {}      # section: (open?, listing text)
+        self.listing_files = {}  # section: the script that holds its listing (data-listing), where not in the page
         self.captions = {}     # image source: its figure's caption text
         self.data_links = {}   # image source: data files linked under it
         self.figure_image = None
@@ -173,6 +186,8 @@ class Page(html.parser.HTMLParser):
             self.text_target = ("round", self.section)
         if tag == "details" and self.section and "source" in classes:
             self.sources[self.section] = ["open" in attrs, ""]
+            if attrs.get("data-listing"):
+                self.listing_files[self.section] = attrs["data-listing"]
             self.text_target = ("details", self.section)
         if tag == "footer":
             self.text_target = ("footer", None)
@@ -333,6 +348,11 @@ def main():
                 if re.search("[\x00-\x08\x0b\x0c\x0e-\x1f\x7f]", text):
                     failures.append("%s%s: control characters in the page" % (folder, name))
                 page.feed(text)
+                for section, script in page.listing_files.items():
+                    shown = listings_of(os.path.join(args.site, folder, script))
+                    if page.sources[section][1]:
+                        failures.append("%s%s: %s's listing is in the page and in %s" % (folder, name, section, script))
+                    page.sources[section][1] = shown.get(section, "")
                 pages[folder + name] = page
                 page_texts[folder + name] = text
     commit = subprocess.run(["git", "-C", args.sources, "rev-parse", "HEAD"], capture_output=True, text=True)

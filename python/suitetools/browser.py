@@ -128,8 +128,8 @@ def ready_time(tools, spacer, url):
 
 @contextlib.contextmanager
 def page_without_run_panel(page):
-    """A copy of page beside it without its scripts, run-panel.js and, on the
-    lab page, lab-panel.js and the inline script of the lab's worker
+    """A copy of page beside it without its scripts, run-panel.js, the
+    thirty's suite-panel.js and, on the lab page, lab-panel.js and the inline script of the lab's worker
     (data-module), for what the browser and the page take of themselves;
     removed afterwards."""
     plain = os.path.join(os.path.dirname(page), ".bench-without-run-panel.html")
@@ -140,7 +140,7 @@ def page_without_run_panel(page):
     without, removed = re.subn(r'<script\b[^>]*\bsrc="[^"]*run-panel\.js"[^>]*></script>\s*', "", text)
     if removed != 1:
         raise RuntimeError("%s has %d script tags of run-panel.js, not one" % (page, removed))
-    without = re.sub(r'<script\b[^>]*\bsrc="[^"]*lab-panel\.js"[^>]*></script>\s*', "", without)
+    without = re.sub(r'<script\b[^>]*\bsrc="[^"]*(?:lab|suite)-panel\.js"[^>]*></script>\s*', "", without)
     without = re.sub(r'<script data-module=[^>]*>.*?</script>\s*', "", without, flags=re.S)
     with open(plain, "w", encoding="utf-8") as f:
         f.write(without)

@@ -5,14 +5,15 @@
 // loader and the module in base64 (a comment in a function: module_bytes.js) in it
 // and hands both over as the property
 // suiteProgramModule of the script's element. suite-programs, the thirty,
-// comes with this script (run-panel.js), lab-programs, the lab's four, with
+// comes with suite-panel.js, lab-programs, the lab's four, with
 // lab-panel.js: the program table (SuiteProgramTable, from programs.tsv)
 // names each program's module, SuiteModuleScripts the script of each, and
 // SuiteWorkerScripts the script of a module's worker (lab-worker.js, which
 // the lab page holds inline: worker_start.js, worker_runs.js). A
 // module is decoded and compiled once, when first needed, and those whose
-// scripts have run as soon as this script runs (panels.js), so that they
-// compile while the rest of the page is parsed. A module whose script the
+// scripts the page holds as soon as this script runs (panels.js), or as soon
+// as theirs has run after it, so that they compile while the rest of the
+// page is parsed. A module whose script the
 // page has not run is fetched by a <script src> element beside this
 // script's own (which works from file://, where a page may fetch no .wasm).
 (function (space) {
@@ -80,9 +81,12 @@
     return loaded[name];
   }
 
-  // Starts to compile every module whose script has run.
+  // Starts to compile every module whose script the page holds: at once
+  // where it has run, else once it has (a failed load is left to the run that needs it).
   function loadPresent() {
-    Object.keys(SuiteModuleScripts).forEach(function (name) { if (handedOver(name)) load(name); });
+    Object.keys(SuiteModuleScripts).forEach(function (name) {
+      if (handedOver(name) || scriptOf(name)) load(name).then(null, function () {});
+    });
   }
 
   function programOf(name) {

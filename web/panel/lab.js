@@ -395,7 +395,9 @@
     function runText(name, input, text) {
       clearTimeout(liveTimer);
       stopPlay();
-      if (runs && runs.busy()) runs.stop();
+      const asked = linkRun && linkRun.name === name && sameBytes(linkRun.input, input) ? linkRun : null;
+      linkRun = null;
+      if (!asked && runs && runs.busy()) runs.stop();
       const thisRun = {};
       running = thisRun;
       // The form's values as the run starts: the runs that follow it (the methods', plain against pivoted) are of them.
@@ -427,7 +429,15 @@
         showFirstLines(decoder.decode(bytes));
         afterPaint(function () { marked('suite-lab-first-frame'); });
       }};
-      return runBytes(name, input, early).then(function (done) {
+      let ran;
+      if (asked) {
+        ran = asked.done;
+        asked.early.shown = early.then;
+        if (asked.early.bytes) early.then(asked.early.bytes);
+      } else {
+        ran = runBytes(name, input, early);
+      }
+      return ran.then(function (done) {
         if (running !== thisRun) return null;
         const printed = decoder.decode(done.output);
         showOutput(name, done.output, printed);
@@ -604,7 +614,32 @@
     window.addEventListener('hashchange', openLink);
     openLink();
   }
-  // A page opened with a lab link builds its form once the lab's module's
+  function sameBytes(a, b) {
+    if (a.length !== b.length) return false;
+    for (let k = 0; k < a.length; k++) if (a[k] !== b[k]) return false;
+    return true;
+  }
+
+  // A lab link's run, asked of the worker as soon as this script runs, so
+  // that the worker, once it has compiled the module, runs it at once, not
+  // after the form's build: {name, input, early, done: the run's promise},
+  // which the page's first run of the same bytes (openLink's) takes; any
+  // other run stops it. early.shown(bytes) is the first lines' showing, set
+  // then (early.bytes holds them where they come before).
+  let linkRun = null;
+  function askLinkRun() {
+    const given = parseLabHash(location.hash);
+    if (!given || given.error) return;
+    const early = {lines: 2 * OUTPUT_ENDS + 1, shown: null, bytes: null, then: function (bytes) {
+      if (early.shown) early.shown(bytes); else early.bytes = bytes;
+    }};
+    linkRun = {name: given.name, input: given.input, early: early, done: runs.run(given.name, given.input, early)};
+    // Its failure is the taker's to report (a rejection heard here is not unheard there).
+    linkRun.done.then(null, function () {});
+  }
+
+  // A page opened with a lab link asks the worker for the link's run at
+  // once (askLinkRun), and builds its form once the lab's module's
   // script has run (or failed to load) and the worker has started (its text
   // run): the page's thread, which the form then takes for some 15 ms, is
   // free to hear of the worker's start and to hand it the module's bytes
@@ -614,6 +649,7 @@
       start();
       return;
     }
+    askLinkRun();
     const worker = engine.moduleWorker('lab-programs').then(function (handed) { return handed && handed.ready; });
     Promise.all([engine.moduleScriptRun('lab-programs'), worker]).then(start, start);
   }

@@ -33,9 +33,11 @@ same build, that
   - at 1280 and 390 px, in both editions, nothing is wider than the page and
     the plot is drawn at its own size (its text not shrunk);
   - the page's script leaves no global name behind;
-  - every page loads run-panel.js alone, the lab page lab-panel.js (the
-    lab's module) besides, its worker's script inline, and a run link of a lab program on index.html
-    adds lab-panel.js (the golden cases' links above run it);
+  - every page loads run-panel.js and suite-panel.js (the thirty's module)
+    alone, the lab page run-panel.js and lab-panel.js (the lab's module), its
+    worker's script inline, and a run link of a lab program on index.html
+    adds lab-panel.js (the golden cases' links above run it), one of the
+    thirty on the lab page suite-panel.js;
   - hostile links run no script and add no element: markup in the program's
     name and in the input, an unknown program (refused with a message), and
     a huge input;
@@ -573,34 +575,48 @@ def check_no_globals(tools, page, work, failures):
 
 
 def scripts_loaded(tools, url):
-    """The scripts of the page at url (file names below the site's web/, its
-    <script src> elements, its own and any added), once its load event has
+    """The run panels' scripts of the page at url (the file names of its
+    <script src> elements in the site's web/, its own and any added; not the
+    book's own, the lab page's lab-listings.js), once its load event has
     passed and its run panels are filled."""
     open_url(tools, url)
     wait_until(tools, "document.readyState === 'complete' && Array.from("
                       "document.querySelectorAll('.run-panel[data-program]')).every(p => p.hasAttribute('data-ready'))")
-    return evaluate(tools, "Array.from(document.scripts).filter(s => s.src)"
+    return evaluate(tools, "Array.from(document.scripts).filter(s => /[/]web[/][^/]*$/.test(s.src))"
                            ".map(s => s.src.replace(/^.*[/]web[/]/, ''))")
 
 
-def check_scripts(tools, site, failures, lab_built):
-    """Each page of both editions loads run-panel.js alone, the lab page
-    lab-panel.js besides (and its worker's script inline) (a run link of a lab program on another page loads
-    it too: check_golden_links opens them); the lab page is left out where
-    the web build has no lab."""
+def check_scripts(tools, site, programs, args, failures, lab_built):
+    """Each page of both editions loads run-panel.js and the thirty's
+    suite-panel.js, the lab page run-panel.js and lab-panel.js (and its worker's
+    script inline) (a run link of a lab program on another page loads
+    it too: check_golden_links opens them); a run link of one of the thirty
+    on the lab page loads suite-panel.js then, and shows the golden bytes;
+    the lab page is left out where the web build has no lab."""
     opened = 0
     for folder in (site, os.path.join(site, "en")):
         for name in sorted(os.listdir(folder)):
             if not name.endswith(".html") or name.startswith(".") or (name == "lab.html" and not lab_built):
                 continue
             page = os.path.join(folder, name)
-            expected = ["lab-panel.js", "run-panel.js"] if name == "lab.html" else ["run-panel.js"]
+            expected = ["lab-panel.js", "run-panel.js"] if name == "lab.html" else ["run-panel.js", "suite-panel.js"]
             loaded = scripts_loaded(tools, "file://" + os.path.abspath(page))
             if sorted(loaded) != expected:
                 failures.append("%s loads the scripts %s, not %s" % (os.path.relpath(page, site), loaded, expected))
             opened += 1
     if opened == 0:
         failures.append("no page of %s opened for its scripts" % site)
+    if lab_built:
+        case = golden_cases.cases_of("simult-3a", args.source_dir, programs)[0]
+        lab_page = os.path.join(site, "lab.html")
+        open_url(tools, link(lab_page, "simult-3a", case.input))
+        if not wait_until(tools, LINK_DONE) or linked_result(tools)["output"] != golden_text(case):
+            failures.append("lab.html: the run link of simult-3a does not show its golden output")
+        loaded = evaluate(tools, "Array.from(document.scripts).filter(s => /[/]web[/][^/]*$/.test(s.src))"
+                                 ".map(s => s.src.replace(/^.*[/]web[/]/, ''))")
+        if sorted(loaded) != ["lab-panel.js", "run-panel.js", "suite-panel.js"]:
+            failures.append("lab.html with a run link of simult-3a loads the scripts %s" % loaded)
+        opened += 1
     return opened
 
 
@@ -666,7 +682,7 @@ def main():
             print("layouts at 1280 and 390 px")
             check_no_globals(tools, pages_with_panel(args.site, "relax-4")[0], args.work, failures)
             check_events(tools, failures)
-            print("%d pages' scripts checked" % check_scripts(tools, args.site, failures, lab_built))
+            print("%d pages' scripts checked" % check_scripts(tools, args.site, programs, args, failures, lab_built))
         if links:
             # The elements a page has of itself, to which a hostile link must add none.
             open_url(tools, "file://" + os.path.abspath(pages[0]))

@@ -45,6 +45,8 @@ both editions from file:// and
     letters the lab shows (its text, its figures' texts) is a word of the
     problem, a name, method or word the programs read, a function or a
     symbol (lab/tests/chinese_words.py's words);
+  - the sections' source listings: shown on the page opened without a
+    link, and read only after a lab link's output is shown;
   - no request leaves the page and nothing is written to the console as an
     error; screenshots of each edition's lab are left in <work>/screenshots.
 
@@ -962,6 +964,47 @@ def check_link_first(tools, page, failures):
         tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watch["identifier"])
 
 
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+LISTING = "document.querySelector('section#lab-iterate details.source pre').textContent"
+
+
+def check_listings(tools, page, failures):
+    """The sections' source listings, which the page reads apart from its
+    first parse: opened without a link, the page shows lab-iterate's
+    source; opened with a lab link, the listing is still empty when the
+    link's output is shown, and holds the source after it; opened by the
+    reader while a long run's link has no result yet, it shows the source
+    then."""
+    with open(os.path.join(SOURCE, "lab", "lab-iterate.cpp"), encoding="utf-8") as f:
+        source = f.read()
+    open_url(tools, "file://" + os.path.abspath(page))
+    if not wait_until(tools, "%s.indexOf(%s) >= 0" % (LISTING, json.dumps(source))):
+        failures.append("%s: the page opened without a link shows no source of lab-iterate" % page)
+    watch = tools.call("Page.addScriptToEvaluateOnNewDocument", source="""
+        window.suiteListingAtOutput = null;
+        new MutationObserver(function (changes, observer) {
+          window.suiteListingAtOutput = %s.length;
+          observer.disconnect();
+        }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-output']});""" % LISTING)
+    try:
+        if not open_lab_link(tools, lab_url(page, "lab-iterate", ITERATE_TEXT)):
+            failures.append("%s: a lab link shows no result" % page)
+            return
+        if evaluate(tools, "window.suiteListingAtOutput") != 0:
+            failures.append("%s: a lab link's output is shown after the listings are read (%r characters)"
+                            % (page, evaluate(tools, "window.suiteListingAtOutput")))
+        if not wait_until(tools, "%s.indexOf(%s) >= 0" % (LISTING, json.dumps(source))):
+            failures.append("%s: after a lab link's result the page shows no source of lab-iterate" % page)
+        open_url(tools, lab_url(page, "lab-iterate", LONG_RUN))
+        evaluate(tools, "document.querySelector('section#lab-iterate details.source').open = true")
+        if not wait_until(tools, "%s.indexOf(%s) >= 0" % (LISTING, json.dumps(source)), timeout=10) or \
+                evaluate(tools, "!!document.querySelector('[data-output]')"):
+            failures.append("%s: a listing opened before a long run's result shows no source till the result" % page)
+        click(tools, ".lab-stop")
+    finally:
+        tools.call("Page.removeScriptToEvaluateOnNewDocument", identifier=watch["identifier"])
+
+
 # Runs sent to the lab's worker, by program name (window.suiteRunsAsked).
 COUNT_RUNS = """
     window.suiteRunsAsked = [];
@@ -1169,6 +1212,7 @@ def main():
             check_link_first(tools, page, failures)
             if not edition_line(page):
                 check_chinese_words(tools, page, args, failures)
+            check_listings(tools, page, failures)
             print("%s: lab-iterate and lab-roots typed, run, stepped, re-run live, linked; each method of "
                   "lab-solve and lab-roots run from the form; long runs stopped and "
                   "drawn; bytes and refusals of links; lab links at 390 px"
