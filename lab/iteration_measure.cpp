@@ -109,6 +109,7 @@ double IterationMeasure::exact_measure(const std::vector<Rational>& old, const s
       Rational term;
       for (int i = 0; i < n_; ++i) {
         for (int j = 0; j < n_; ++j) {
+          if (mpq_sgn(a_[i][j].get()) == 0) continue;  // adds an exact 0
           mpq_mul(term.get(), a_[i][j].get(), next[j].get());
           mpq_sub(r[i].get(), r[i].get(), term.get());
         }

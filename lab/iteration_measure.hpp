@@ -54,7 +54,9 @@ class IterationMeasure {
       if (stop_ == Stop::change && norm_ == Norm::infinity) return iterative::largest_change(old, next, n_);
       return std::numeric_limits<double>::infinity();
     }
-    return exact_measure(exact_vector(old), exact_vector(next));
+    // The error and the residual read next alone.
+    const bool reads_old = stop_ == Stop::change || stop_ == Stop::relative;
+    return exact_measure(reads_old ? exact_vector(old) : std::vector<Rational>(), exact_vector(next));
   }
 
   // ||next - x*|| in the infinity norm, rounded once; inf where next has an

@@ -70,6 +70,7 @@ class SweepTrace {
   SweepTrace(lab::Stop stop, lab::Norm norm, const lab::Value& matrix, const std::vector<lab::Number>& rhs, int n,
              const std::vector<lab::Rational>& exact, bool within_limits)
       : stop_(stop),
+        infinity_norm_(norm == lab::Norm::infinity),
         has_error_(!exact.empty()),
         has_residual_(within_limits),
         change_(lab::Stop::change, norm, matrix, rhs, n, {}),
@@ -80,13 +81,19 @@ class SweepTrace {
 
   std::vector<double> solution;  // x* rounded once, empty where there is none
 
+  // printed_error: the sweep's printed error column (the infinity norm's),
+  // NaN where it has none; the error record takes it rather than measuring
+  // again where the problem's norm is that one.
   template <typename Real>
   void record(int sweep, double measure, const Real (&old)[max_unknowns], const Real (&next)[max_unknowns],
-              int n) const {
+              int n, double printed_error) const {
     const double none = std::numeric_limits<double>::quiet_NaN();
+    const double error = stop_ == lab::Stop::error         ? measure
+                         : infinity_norm_ && !std::isnan(printed_error) ? printed_error
+                         : has_error_                       ? error_(old, next)
+                                                            : none;
     std::vector<double> values{static_cast<double>(sweep), measure,
-                               stop_ == lab::Stop::change ? measure : change_(old, next),
-                               stop_ == lab::Stop::error ? measure : has_error_ ? error_(old, next) : none,
+                               stop_ == lab::Stop::change ? measure : change_(old, next), error,
                                stop_ == lab::Stop::residual ? measure : has_residual_ ? residual_(old, next) : none};
     for (int i = 0; i < n; ++i) values.push_back(static_cast<double>(next[i]));
     run_trace::record("sweep", values);
@@ -94,6 +101,7 @@ class SweepTrace {
 
  private:
   lab::Stop stop_;
+  bool infinity_norm_;
   bool has_error_;
   bool has_residual_;
   lab::IterationMeasure change_;
@@ -179,11 +187,15 @@ void sweep_in(const lab::Problem& problem, const std::string& method, int n, int
       line << ' ' << iterate[i];
       if (!isfinite(iterate[i])) early.record(lab::EarlyEnd::overflow, sweep);
     }
-    if (error_column) line << ' ' << measure.error(iterate);
+    [[maybe_unused]] double printed_error = std::numeric_limits<double>::quiet_NaN();
+    if (error_column) {
+      printed_error = measure.error(iterate);
+      line << ' ' << printed_error;
+    }
     line << ' ' << change << '\n';
     line.write_to(out);
 #ifdef SUITE_RUN_TRACE
-    trace.record(sweep, change, x, iterate, n);
+    trace.record(sweep, change, x, iterate, n, printed_error);
 #endif
   };
   const auto overflowed = [&](int, double, const Real (&)[max_unknowns]) { return early.happened(); };
