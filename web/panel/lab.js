@@ -445,7 +445,10 @@
         status.textContent = LABELS.status + ' ' + done.status;
         status.setAttribute('data-status', String(done.status));
         space.dom.linkedResultShown();
-        last = {program: name, text: text, input: input, printed: printed, records: done.records || [], lines: [],
+        // Only lab-float's figure reads its records as it draws; the other programs' are read once into
+        // their runs below, so that a run of 100,000 sweeps is not held twice.
+        last = {program: name, text: text, input: input, printed: printed,
+                records: name === 'lab-float' ? done.records || [] : [], lines: [],
                 parsed: null, shown: 0, compared: null, solved: null, run: null, values: values};
         result.textContent = '';
         shownCount.textContent = '';
